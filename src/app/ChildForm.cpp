@@ -1,0 +1,12 @@
+#include "ChildForm.h"
+
+#include <QCloseEvent>
+
+void TChildForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit Closing(this);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// The groups of commands that are always enabled or disabled together.
+enum class CommandGroup {
+    New,          // N: "&Nuevo", spdnuevo
+    Open,         // A: "&Abrir...", spdabrir
+    Close,        // C: "&Cerrar", spdclose
+    Save,         // G: "&Guardar", spdguardar, "Guardar &como..."
+    Print,        // P: "&Imprimir..." with its items, spdprint, spdprint1
+    CalcMenu,     // K: the menu "&Cálculos"
+    Calculations, // R: the five calculation commands and the capture window's pop-up items
+    Windows,      // W: "&Mosaico", "&Cascada" and their buttons
+};
+inline constexpr std::size_t kCommandGroupCount = 8;
+
+// The moments at which command availability changes.
+enum class CommandEvent {
+    Start,
+    New,            // the capture window has been created by "&Nuevo"
+    Open,           // a file has been read into a new capture window
+    Accept,         // "Ac&eptar número de lotes" pressed
+    GridEntered,    // the focus enters the capture grid
+    LastRowKey,     // a key typed in the grid's last row
+    CloseOnCapture, // "&Cerrar" on the capture window, after it has closed
+    LastChild,      // a child window closes while it is the only one
+    CaptureGone,    // the capture window closes while other child windows stay
+};
+
+class CommandStates {
+public:
+    CommandStates() { Apply(CommandEvent::Start); }
+
+    void Apply(CommandEvent event);
+    bool Enabled(CommandGroup group) const { return enabled_[static_cast<std::size_t>(group)]; }
+
+private:
+    std::array<bool, kCommandGroupCount> enabled_{};
+};

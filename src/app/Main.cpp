@@ -1,0 +1,419 @@
+#include "Main.h"
+
+#include "ChildForm.h"
+#include "Hints.h"
+#include "platform/CommandGuard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr char kHelpContext[] = "helpContext";
+
+void SetHint(QObject* object, const QString& hint) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        action->setToolTip(HintShort(hint));
+        action->setStatusTip(HintLong(hint));
+    } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+        widget->setToolTip(HintShort(hint));
+        widget->setStatusTip(HintLong(hint));
+    }
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& title, const QString& hint,
+               int helpContext) {
+    QMenu* menu = bar->addMenu(title);
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    menu->menuAction()->setProperty(kHelpContext, helpContext);
+    SetHint(menu->menuAction(), hint);
+    return menu;
+}
+
+void SetEnabled(QObject* object, bool enabled) {
+    if (auto* action = qobject_cast<QAction*>(object))
+        action->setEnabled(enabled);
+    else if (auto* widget = qobject_cast<QWidget*>(object))
+        widget->setEnabled(enabled);
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(
+        QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control"));
+
+    auto* central = new QWidget(this);
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setBold(true);
+    central->setFont(font);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* speedBar = new QFrame(central);
+    speedBar->setObjectName(QStringLiteral("SpeedBar"));
+    speedBar->setFrameShape(QFrame::Panel);
+    speedBar->setFrameShadow(QFrame::Raised);
+    speedBar->setFixedHeight(33);
+    layout->addWidget(speedBar);
+
+    clientArea_ = new QMdiArea(central);
+    clientArea_->setObjectName(QStringLiteral("ClientArea"));
+    clientArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    clientArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(clientArea_, 1);
+
+    auto* statusBar = new QFrame(central);
+    statusBar->setObjectName(QStringLiteral("Panel1"));
+    statusBar->setFixedHeight(33);
+    layout->addWidget(statusBar);
+    setCentralWidget(central);
+
+    BuildMenus();
+    BuildSpeedBar(speedBar);
+    BuildStatusBar(statusBar);
+
+    // The normal size, centred; start-up shows the window maximised.
+    resize(589, 419);
+    if (const QScreen* screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    SyncCommandStates();
+}
+
+QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& text, const QString& hint,
+                            int helpContext) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    if (helpContext != 0)
+        action->setProperty(kHelpContext, helpContext);
+    if (!hint.isEmpty())
+        SetHint(action, hint);
+    return action;
+}
+
+void TMainForm::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    using G = CommandGroup;
+    const auto member = [this](G group, QObject* object) {
+        groupMembers_[static_cast<std::size_t>(group)].append(object);
+    };
+    const auto command = [this](QAction* action, void (TMainForm::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                Guarded([this, handler] { (this->*handler)(); }));
+    };
+
+    QMenu* file = AddMenu(bar, "FileMenu", QStringLiteral("&Archivo"),
+                          QStringLiteral("Crea,abre,guarda e imrpime un archivo"), 1);
+    QAction* item = AddItem(file, "FileNewItem", QStringLiteral("&Nuevo"),
+                            QStringLiteral("Archivo|Crea un nuevo archivo"), 2);
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    command(item, &TMainForm::FileNew);
+    member(G::New, item);
+    item = AddItem(file, "FileOpenItem", QStringLiteral("&Abrir..."),
+                   QStringLiteral("Archivo|Abre un archivo ya existente"), 3);
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    member(G::Open, item);
+    item = AddItem(file, "mnuclose", QStringLiteral("&Cerrar"),
+                   QStringLiteral("Archivo|Cierra la ventana activa"), 4);
+    command(item, &TMainForm::mnucloseClick);
+    member(G::Close, item);
+    file->addSeparator();
+    item = AddItem(file, "FileSaveItem", QStringLiteral("&Guardar"),
+                   QStringLiteral("Archivo|Guarda el archivo"), 5);
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    member(G::Save, item);
+    item =
+        AddItem(file, "FileSaveAsItem", QStringLiteral("Guardar &como..."),
+                QStringLiteral("Archivo|Guarda el archivo con un nuevo nombre y/o trayectoria"), 6);
+    member(G::Save, item);
+    file->addSeparator();
+    QMenu* print = file->addMenu(QStringLiteral("&Imprimir..."));
+    print->setObjectName(QStringLiteral("FilePrintItem"));
+    print->menuAction()->setObjectName(QStringLiteral("FilePrintItem"));
+    print->menuAction()->setProperty(kHelpContext, 7);
+    SetHint(print->menuAction(), QStringLiteral("Archivo|Imprime el archivo actual"));
+    member(G::Print, print->menuAction());
+    item = AddItem(print, "PrintLasser", QStringLiteral("Lasser"), QString(), 0);
+    member(G::Print, item);
+    item = AddItem(print, "PrintDeskjet", QStringLiteral("Deskjet"), QString(), 0);
+    item->setVisible(false);
+    member(G::Print, item);
+    file->addSeparator();
+    item = AddItem(file, "FileExitItem", QStringLiteral("&Salir"),
+                   QStringLiteral("Salir del módulo DOLN"), 8);
+    command(item, &TMainForm::FileExit);
+
+    QMenu* calc = AddMenu(bar, "mnucalculos", QStringLiteral("&Cálculos"),
+                          QStringLiteral("Cálculos de Precisión del sistema"), 10);
+    member(G::CalcMenu, calc->menuAction());
+    member(G::Calculations, AddItem(calc, "mnuamovil", QStringLiteral("&Amplitud movil"),
+                                    QStringLiteral("Cálculos|Cálcula la Amplitud Movil"), 11));
+    member(G::Calculations,
+           AddItem(calc, "mnuehistorica", QStringLiteral("&Evaluación Historica"),
+                   QStringLiteral("Cálculos|Calcula la evaluación historica de métodos analíticos "
+                                  "por cartas de control"),
+                   12));
+    calc->addSeparator();
+    member(G::Calculations,
+           AddItem(calc, "mnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
+                   QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "), 13));
+    member(G::Calculations,
+           AddItem(calc, "mnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
+                   QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"), 14));
+    calc->addSeparator();
+    member(G::Calculations, AddItem(calc, "mnuinforme", QStringLiteral("&Informe"),
+                                    QStringLiteral("Cálculos|Presenta datos y resultados"), 19));
+
+    QMenu* window = AddMenu(bar, "WindowMenu", QStringLiteral("&Ventana"),
+                            QStringLiteral("Arregla las ventanas presentes"), 20);
+    item = AddItem(window, "WindowTileItem", QStringLiteral("&Mosaico"),
+                   QStringLiteral("Ventana|Arregla las ventanas en mosaico"), 20);
+    command(item, &TMainForm::WindowTile);
+    member(G::Windows, item);
+    item = AddItem(window, "WindowCascadeItem", QStringLiteral("&Cascada"),
+                   QStringLiteral("Ventana|Arregla las ventanas en cascada"), 20);
+    command(item, &TMainForm::WindowCascade);
+    member(G::Windows, item);
+
+    QMenu* help = AddMenu(bar, "HelpMenu", QStringLiteral("A&yuda"),
+                          QStringLiteral("Ayuda del módulo DOLN"), 30);
+    item = AddItem(help, "HelpContentsItem", QStringLiteral("&Contenido"),
+                   QStringLiteral("Ayuda|Presenta el contenido de la ayuda"), 31);
+    item->setShortcut(QKeySequence(Qt::Key_F1));
+    item = AddItem(help, "HelpSearchItem", QStringLiteral("&Buscar ayuda sobre..."),
+                   QStringLiteral("Ayuda|Busca ayuda sobre"), 32);
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    help->addSeparator();
+    AddItem(help, "HelpAboutItem", QStringLiteral("&Acerca..."),
+            QStringLiteral("Ayuda|Presenta información del programa"), 33);
+}
+
+QToolButton* TMainForm::AddButton(QWidget* bar, const char* name, int left, int side,
+                                  const QString& hint, ToolPicture picture) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setGeometry(left, 4, side, side);
+    button->setIcon(MakeToolPicture(picture));
+    button->setIconSize(QSize(side - 5, side - 5));
+    SetHint(button, hint);
+    return button;
+}
+
+void TMainForm::BuildSpeedBar(QWidget* bar) {
+    using G = CommandGroup;
+    const auto member = [this](G group, QObject* object) {
+        groupMembers_[static_cast<std::size_t>(group)].append(object);
+    };
+    const auto command = [this](QToolButton* button, void (TMainForm::*handler)()) {
+        connect(button, &QToolButton::clicked, this,
+                Guarded([this, handler] { (this->*handler)(); }));
+    };
+
+    QToolButton* button =
+        AddButton(bar, "spdnuevo", 8, 25, QStringLiteral("Nuevo|Crea un nuevo archivo"),
+                  ToolPicture::NewSheet);
+    command(button, &TMainForm::FileNew);
+    member(G::New, button);
+    member(G::Open,
+           AddButton(bar, "spdabrir", 32, 25, QStringLiteral("Abrir|Abre un archivo ya existente"),
+                     ToolPicture::OpenFolder));
+    member(G::Save, AddButton(bar, "spdguardar", 56, 25,
+                              QStringLiteral("Guardar|Guarda el archivo"), ToolPicture::Diskette));
+    member(G::Print, AddButton(bar, "spdprint", 88, 23,
+                               QStringLiteral("Imprimir en Lasser|Imprime el archivo actual"),
+                               ToolPicture::Printer));
+    button = AddButton(bar, "spdprint1", 112, 23,
+                       QStringLiteral("Imprimir en Deskjet|Imprime el Archivo Actual"),
+                       ToolPicture::Printer);
+    button->setVisible(false);
+    member(G::Print, button);
+    button = AddButton(bar, "spdclose", 156, 25, QStringLiteral("Cerrar|Cierra la ventana activa"),
+                       ToolPicture::CloseWindow);
+    command(button, &TMainForm::mnucloseClick);
+    member(G::Close, button);
+    button = AddButton(
+        bar, "spdexit", 182, 25,
+        QStringLiteral("Salir|Salir del módulo Ev. Hist. de Met. Analít./ Cartas de Control"),
+        ToolPicture::Door);
+    command(button, &TMainForm::FileExit);
+    button =
+        AddButton(bar, "spdmosaico", 204, 25,
+                  QStringLiteral("Mosaico|Arregla las ventanas en mosaico"), ToolPicture::Tiled);
+    command(button, &TMainForm::WindowTile);
+    member(G::Windows, button);
+    button =
+        AddButton(bar, "spdcascada", 228, 25,
+                  QStringLiteral("Cascada|Arregla las ventanas en cascada"), ToolPicture::Cascaded);
+    command(button, &TMainForm::WindowCascade);
+    member(G::Windows, button);
+    // Starts disabled and no event enables it; "&Contenido" in the menu is always available.
+    button = AddButton(bar, "spdcontenido", 268, 25,
+                       QStringLiteral("Contenido|Presenta el contenido de la ayuda"),
+                       ToolPicture::Question);
+    button->setEnabled(false);
+}
+
+void TMainForm::BuildStatusBar(QWidget* bar) {
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    const auto panel = [bar, layout](const char* name, int width, const QString& text) {
+        auto* label = new QLabel(text, bar);
+        label->setObjectName(QLatin1String(name));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (width > 0)
+            label->setFixedWidth(width);
+        layout->addWidget(label, width > 0 ? 0 : 1);
+        return label;
+    };
+    statusLine_ = panel("StatusLine", 380, QString());
+    panel("Paneld", 0, QStringLiteral("F1 <Ayuda>"));
+    estado_ = panel("estado", 132, QString());
+}
+
+void TMainForm::ShowHint(const QString& hint) {
+    statusLine_->setText(hint);
+}
+
+QString TMainForm::Marker() const {
+    return estado_->text();
+}
+
+void TMainForm::SetMarker(const QString& text) {
+    estado_->setText(text);
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        emit FormActivate();
+    QMainWindow::changeEvent(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    clientArea_->closeAllSubWindows();
+    // A capture window that could not save what the user chose to save keeps the program open.
+    for (const QMdiSubWindow* window : clientArea_->subWindowList()) {
+        if (!window->isHidden()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+QMdiSubWindow* TMainForm::AddChild(TChildForm* form) {
+    QMdiSubWindow* window = clientArea_->addSubWindow(form);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(form, &TChildForm::Closing, this, &TMainForm::ChildClosing);
+    window->show();
+    clientArea_->setActiveSubWindow(window);
+    return window;
+}
+
+void TMainForm::ChildClosing(TChildForm* form) {
+    qsizetype open = 0;
+    for (const QMdiSubWindow* window : clientArea_->subWindowList()) {
+        if (!window->isHidden())
+            ++open;
+    }
+    if (open <= 1)
+        ApplyCommandEvent(CommandEvent::LastChild);
+    else if (form->IsCapture())
+        ApplyCommandEvent(CommandEvent::CaptureGone);
+}
+
+void TMainForm::FileNew() {}
+
+void TMainForm::mnucloseClick() {
+    QMdiSubWindow* window = clientArea_->currentSubWindow();
+    if (window == nullptr)
+        return;
+    const auto* form = qobject_cast<TChildForm*>(window->widget());
+    const bool capture = form != nullptr && form->IsCapture();
+    if (!window->close())
+        return;
+    if (capture)
+        ApplyCommandEvent(CommandEvent::CloseOnCapture);
+}
+
+void TMainForm::FileExit() {
+    close();
+}
+
+void TMainForm::WindowTile() {
+    // One above the other, each as wide as the client area (QMdiArea::tileSubWindows makes a
+    // grid instead).
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : clientArea_->subWindowList()) {
+        if (!window->isHidden())
+            windows.append(window);
+    }
+    if (windows.isEmpty())
+        return;
+    const QRect area = clientArea_->viewport()->rect();
+    const int count = static_cast<int>(windows.size());
+    const int height = area.height() / count;
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* window = windows[i];
+        window->showNormal();
+        const int top = i * height;
+        const int bottom = i == count - 1 ? area.height() : top + height;
+        window->setGeometry(0, top, area.width(), bottom - top);
+    }
+}
+
+void TMainForm::WindowCascade() {
+    clientArea_->cascadeSubWindows();
+}
+
+void TMainForm::ApplyCommandEvent(CommandEvent event) {
+    states_.Apply(event);
+    SyncCommandStates();
+}
+
+void TMainForm::SetCapturePopupItems(const QList<QAction*>& items) {
+    popupItems_.clear();
+    for (QAction* item : items) {
+        item->setEnabled(false);
+        popupItems_.append(item);
+    }
+}
+
+void TMainForm::SyncCommandStates() {
+    for (std::size_t group = 0; group < kCommandGroupCount; ++group) {
+        const bool enabled = states_.Enabled(static_cast<CommandGroup>(group));
+        for (QObject* member : groupMembers_[group])
+            SetEnabled(member, enabled);
+    }
+    const bool calculations = states_.Enabled(CommandGroup::Calculations);
+    for (const QPointer<QAction>& item : popupItems_) {
+        if (item)
+            item->setEnabled(calculations);
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CommandStates.h"
+#include "ToolPictures.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolButton;
+class TChildForm;
+
+// The main window: a multiple-document frame with the menu bar, the tool bar and the status bar.
+class TMainForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    // Commands of the main window.
+    void FileNew();
+    void mnucloseClick();
+    void FileExit();
+    void WindowTile();
+    void WindowCascade();
+
+    // Shows a new child window inside the client area and makes it the active one.
+    QMdiSubWindow* AddChild(TChildForm* form);
+    QMdiArea* ClientArea() const { return clientArea_; }
+
+    // Applies an event of the command-state table to every action, button and pop-up item.
+    void ApplyCommandEvent(CommandEvent event);
+    const CommandStates& States() const { return states_; }
+    // The current capture window's pop-up items, which follow the calculation group.
+    void SetCapturePopupItems(const QList<QAction*>& items);
+
+    // The record's modified marker in the status panel estado.
+    QString Marker() const;
+    void SetMarker(const QString& text);
+
+    void ShowHint(const QString& hint);
+
+signals:
+    // The main window itself has become the focused window.
+    void FormActivate();
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* AddItem(QMenu* menu, const char* name, const QString& text, const QString& hint,
+                     int helpContext);
+    QToolButton* AddButton(QWidget* bar, const char* name, int left, int side, const QString& hint,
+                           ToolPicture picture);
+    void BuildMenus();
+    void BuildSpeedBar(QWidget* bar);
+    void BuildStatusBar(QWidget* bar);
+    void ChildClosing(TChildForm* form);
+    void SyncCommandStates();
+
+    CommandStates states_;
+    std::array<QList<QObject*>, kCommandGroupCount> groupMembers_;
+    QList<QPointer<QAction>> popupItems_;
+    QMdiArea* clientArea_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    QLabel* estado_ = nullptr;
+};
+
+extern TMainForm* MainForm;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+
+// The tool bar's pictures, drawn in code so that they stay sharp and need no image files. Qt
+// derives the greyed form of each for a disabled button.
+enum class ToolPicture {
+    NewSheet,
+    OpenFolder,
+    Diskette,
+    Printer,
+    CloseWindow,
+    Door,
+    Tiled,
+    Cascaded,
+    Question
+};
+
+QIcon MakeToolPicture(ToolPicture picture);

@@ -1,0 +1,46 @@
+#include "Main.h"
+#include "Startup.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/QtDialogs.h"
+#include "platform/RegionalSettings.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// Every command runs inside its own guard; this only catches what a handler outside the commands
+// might let escape, so that nothing crosses the event loop.
+class EvalhistApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            AppDialogs().ErrorReport(ErrorReportText(QString::fromUtf8(error.what())));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    EvalhistApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("evalhist"));
+    LoadRegionalSettings();
+    QtDialogs dialogs;
+    InstallDialogs(&dialogs);
+
+    CreateForms();
+    const std::unique_ptr<TMainForm> mainForm(MainForm);
+    MainForm->showMaximized();
+    const int result = QApplication::exec();
+    InstallDialogs(nullptr);
+    return result;
+}

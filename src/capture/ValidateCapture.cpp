@@ -1,0 +1,42 @@
+#include "ValidateCapture.h"
+
+#include "Conversions.h"
+#include "platform/Dialogs.h"
+
+std::uint8_t CaptureError = 0;
+
+std::optional<CaptureFault> CheckCapture(const MethodRecord& record) {
+    const QString countText = record.lotCountText();
+    if (countText.isEmpty())
+        return CaptureFault{QStringLiteral("Falta capturar el número de lotes."), 0,
+                            CaptureFocus::LotCount};
+    const int count = StrToInt(countText);
+    if (count < 2 || count > 100)
+        return CaptureFault{QStringLiteral("Datos fuera de rango, 2-100 Lotes"), 0,
+                            CaptureFocus::LotCount};
+    if (count != record.rowCount() - 1)
+        return CaptureFault{
+            QStringLiteral(
+                "El número de celdas de captura, no coincide con el número de lotes especificado."),
+            0, CaptureFocus::LotCount};
+    for (int lot = 1; lot < record.rowCount(); ++lot) {
+        if (LotText(record, lot).isEmpty())
+            return CaptureFault{QStringLiteral("Falta capturar el valor del lote%1.").arg(lot), 1,
+                                CaptureFocus::Grid};
+    }
+    return std::nullopt;
+}
+
+void ValidateCapture(CaptureOperations& capture) {
+    CaptureError = 0;
+    const std::optional<CaptureFault> fault = CheckCapture(capture);
+    if (!fault)
+        return;
+    AppDialogs().PlainMessage(fault->message);
+    CaptureError = 1;
+    capture.ShowPage(fault->page);
+    if (fault->focus == CaptureFocus::LotCount)
+        capture.FocusLotCount();
+    else
+        capture.FocusGrid();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The application title: caption of plain messages and of the general error report. Unlike the
+// main window's caption it has no accent on "Historica".
+inline QString AppTitle() {
+    return QStringLiteral("Evaluación Historica de Métodos Analíticos por Cartas de Control");
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's modal boxes and standard dialogs. Windows reach them only through this interface
+// so that tests can script the answers.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Text, the application title as caption, no icon, one OK button.
+    virtual void PlainMessage(const QString& text) = 0;
+    // The general error report: the text, the application title, an error icon, OK.
+    virtual void ErrorReport(const QString& text) = 0;
+    // A question with Yes and No buttons and a question icon; true for Yes.
+    virtual bool AskYesNo(const QString& caption, const QString& text) = 0;
+};
+
+// The dialogs the program uses; the Qt ones in the program, a scripted double in tests.
+Dialogs& AppDialogs();
+void InstallDialogs(Dialogs* dialogs);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+// A failure that ends a command. what() is the message text in UTF-8; the general error report
+// shows it.
+class EvalError : public std::exception {
+public:
+    explicit EvalError(const QString& message) : message_(message), utf8_(message.toUtf8()) {}
+    const char* what() const noexcept override { return utf8_.constData(); }
+    const QString& message() const noexcept { return message_; }
+
+private:
+    QString message_;
+    QByteArray utf8_;
+};
+
+class ConversionError final : public EvalError {
+public:
+    using EvalError::EvalError;
+};
+
+class FloatError final : public EvalError {
+public:
+    using EvalError::EvalError;
+};
+
+class FileError final : public EvalError {
+public:
+    using EvalError::EvalError;
+};
+
+class RangeError final : public EvalError {
+public:
+    using EvalError::EvalError;
+};
+
+namespace FloatMessages {
+inline constexpr const char* kDivisionByZero = "Floating point division by zero";
+inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
+inline constexpr const char* kOverflow = "Floating point overflow";
+} // namespace FloatMessages
+
+// The text the general error report shows: the message, followed by a full stop when its last
+// character sorts after the full stop.
+QString ErrorReportText(const QString& message);

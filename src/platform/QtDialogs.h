@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Dialogs.h"
+
+class QWidget;
+
+// The dialogs as Qt message boxes, owned by the main window when there is one.
+class QtDialogs final : public Dialogs {
+public:
+    void PlainMessage(const QString& text) override;
+    void ErrorReport(const QString& text) override;
+    bool AskYesNo(const QString& caption, const QString& text) override;
+};

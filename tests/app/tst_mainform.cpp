@@ -1,0 +1,247 @@
+#include "app/ChildForm.h"
+#include "app/Main.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// A child window that reports itself as the capture window and may refuse to close.
+class CaptureStandIn final : public TChildForm {
+public:
+    bool IsCapture() const override { return true; }
+    bool mayClose = true;
+
+protected:
+    bool FormCloseQuery() override { return mayClose; }
+};
+
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> form_;
+
+    QAction* Action(const char* name) const {
+        auto* action = form_->findChild<QAction*>(QLatin1String(name));
+        if (action == nullptr)
+            qFatal("no action %s", name);
+        return action;
+    }
+    QToolButton* Button(const char* name) const {
+        auto* button = form_->findChild<QToolButton*>(QLatin1String(name));
+        if (button == nullptr)
+            qFatal("no button %s", name);
+        return button;
+    }
+    QString StatusLine() const {
+        return form_->findChild<QLabel*>(QStringLiteral("StatusLine"))->text();
+    }
+    QMdiSubWindow* AddChild(TChildForm* child) {
+        child->resize(200, 100);
+        return form_->AddChild(child);
+    }
+    int OpenChildren() const {
+        int open = 0;
+        for (const QMdiSubWindow* window : form_->ClientArea()->subWindowList())
+            open += window->isHidden() ? 0 : 1;
+        return open;
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        form_ = std::make_unique<TMainForm>();
+        form_->resize(800, 600);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        dialogs_.reset();
+    }
+
+    void startState_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("visible");
+        const std::pair<const char*, bool> actions[] = {
+            {"FileMenu", true},       {"FileNewItem", true},      {"FileOpenItem", false},
+            {"mnuclose", false},      {"FileSaveItem", false},    {"FileSaveAsItem", false},
+            {"FilePrintItem", false}, {"PrintLasser", false},     {"FileExitItem", true},
+            {"mnucalculos", false},   {"mnuamovil", false},       {"mnuehistorica", false},
+            {"mnugcontrol", false},   {"mnugam", false},          {"mnuinforme", false},
+            {"WindowMenu", true},     {"WindowTileItem", false},  {"WindowCascadeItem", false},
+            {"HelpMenu", true},       {"HelpContentsItem", true}, {"HelpSearchItem", true},
+            {"HelpAboutItem", true},  {"spdnuevo", true},         {"spdabrir", false},
+            {"spdguardar", false},    {"spdprint", false},        {"spdclose", false},
+            {"spdexit", true},        {"spdmosaico", false},      {"spdcascada", false},
+            {"spdcontenido", false},
+        };
+        for (const auto& [name, enabled] : actions)
+            QTest::newRow(name) << QString::fromLatin1(name) << enabled << true;
+        QTest::newRow("PrintDeskjet") << "PrintDeskjet" << false << false;
+        QTest::newRow("spdprint1") << "spdprint1" << false << false;
+    }
+    void startState() {
+        QFETCH(QString, name);
+        QFETCH(bool, enabled);
+        QFETCH(bool, visible);
+        if (auto* button = form_->findChild<QToolButton*>(name)) {
+            QCOMPARE(button->isEnabled(), enabled);
+            QCOMPARE(button->isVisible(), visible);
+        } else {
+            QAction* action = Action(name.toLatin1().constData());
+            QCOMPARE(action->isEnabled(), enabled);
+            QCOMPARE(action->isVisible(), visible);
+        }
+    }
+
+    void layout() {
+        QCOMPARE(
+            form_->windowTitle(),
+            QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control"));
+        const QStringList titles = {"&Archivo", "&Cálculos", "&Ventana", "A&yuda"};
+        QStringList shown;
+        for (const QAction* menu : form_->menuBar()->actions())
+            shown.append(menu->text());
+        QCOMPARE(shown, titles);
+        QCOMPARE(Action("FileNewItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(Action("FileOpenItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(Action("FileSaveItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        QCOMPARE(Action("HelpContentsItem")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(Action("HelpSearchItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+        QCOMPARE(Action("FileSaveItem")->property("helpContext").toInt(), 5);
+        QCOMPARE(Action("FilePrintItem")->property("helpContext").toInt(), 7);
+        QCOMPARE(Action("mnuinforme")->property("helpContext").toInt(), 19);
+        QCOMPARE(Button("spdprint")->geometry(), QRect(88, 4, 23, 23));
+        QCOMPARE(Button("spdcontenido")->geometry(), QRect(268, 4, 25, 25));
+        QCOMPARE(form_->findChild<QLabel*>(QStringLiteral("Paneld"))->text(),
+                 QStringLiteral("F1 <Ayuda>"));
+        QCOMPARE(form_->findChild<QLabel*>(QStringLiteral("estado"))->width(), 132);
+        QCOMPARE(form_->findChild<QLabel*>(QStringLiteral("StatusLine"))->width(), 380);
+    }
+
+    void hints() {
+        QToolButton* nuevo = Button("spdnuevo");
+        QCOMPARE(nuevo->toolTip(), QStringLiteral("Nuevo"));
+        QTest::mouseMove(nuevo);
+        QTRY_COMPARE(StatusLine(), QStringLiteral("Crea un nuevo archivo"));
+        QTest::mouseMove(Button("spdexit"));
+        QTRY_COMPARE(
+            StatusLine(),
+            QStringLiteral("Salir del módulo Ev. Hist. de Met. Analít./ Cartas de Control"));
+        // Over the client area no control has a hint.
+        QTest::mouseMove(form_->ClientArea());
+        QTRY_COMPARE(StatusLine(), QString());
+
+        auto* file = form_->findChild<QMenu*>(QStringLiteral("FileMenu"));
+        form_->menuBar()->setActiveAction(file->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        QTest::keyClick(file, Qt::Key_Up); // the last item, "&Salir"
+        QTRY_COMPARE(StatusLine(), QStringLiteral("Salir del módulo DOLN"));
+        file->close();
+    }
+
+    void cerrarOnAResultWindowChangesNoCommand() {
+        form_->ApplyCommandEvent(CommandEvent::Open);
+        AddChild(new CaptureStandIn);
+        QMdiSubWindow* result = AddChild(new TChildForm);
+        form_->ClientArea()->setActiveSubWindow(result);
+        const CommandStates before = form_->States();
+        form_->mnucloseClick();
+        QCOMPARE(OpenChildren(), 1);
+        for (std::size_t group = 0; group < kCommandGroupCount; ++group) {
+            const auto g = static_cast<CommandGroup>(group);
+            QCOMPARE(form_->States().Enabled(g), before.Enabled(g));
+        }
+    }
+
+    void captureClosedByItsFrameWhileAResultWindowIsOpen() {
+        form_->ApplyCommandEvent(CommandEvent::Open);
+        QMdiSubWindow* capture = AddChild(new CaptureStandIn);
+        AddChild(new TChildForm);
+        QVERIFY(capture->close());
+        QVERIFY(!Action("FileSaveItem")->isEnabled());
+        QVERIFY(!Button("spdprint")->isEnabled());
+        QVERIFY(!Action("mnuamovil")->isEnabled());
+        QVERIFY(!Action("FileNewItem")->isEnabled());
+        QVERIFY(!Action("FileOpenItem")->isEnabled());
+        // The result window closing last brings back "&Nuevo" and "&Abrir...".
+        form_->mnucloseClick();
+        QCOMPARE(OpenChildren(), 0);
+        QVERIFY(Action("FileNewItem")->isEnabled());
+        QVERIFY(Action("FileOpenItem")->isEnabled());
+    }
+
+    void cerrarOnTheOnlyCapture() {
+        form_->ApplyCommandEvent(CommandEvent::Open);
+        AddChild(new CaptureStandIn);
+        form_->mnucloseClick();
+        QCOMPARE(OpenChildren(), 0);
+        QVERIFY(Button("spdnuevo")->isEnabled());
+        QVERIFY(!Button("spdabrir")->isEnabled());
+        QVERIFY(!Action("mnuclose")->isEnabled());
+        QVERIFY(Action("mnucalculos")->isEnabled()); // the menu keeps its state
+        QVERIFY(!Action("mnuamovil")->isEnabled());
+    }
+
+    void captureThatRefusesStaysWithItsCommands() {
+        form_->ApplyCommandEvent(CommandEvent::Open);
+        auto* capture = new CaptureStandIn;
+        capture->mayClose = false;
+        AddChild(capture);
+        form_->mnucloseClick();
+        QCOMPARE(OpenChildren(), 1);
+        QVERIFY(Action("mnuamovil")->isEnabled());
+        QVERIFY(!Action("FileNewItem")->isEnabled());
+        form_->FileExit();
+        QVERIFY(form_->isVisible()); // the program does not end
+        capture->mayClose = true;
+        form_->FileExit();
+        QVERIFY(!form_->isVisible());
+        QCOMPARE(OpenChildren(), 0);
+    }
+
+    void popupItemsFollowTheCalculations() {
+        QMenu popup;
+        QAction* item = popup.addAction(QStringLiteral("&Amplitud movil"));
+        form_->ApplyCommandEvent(CommandEvent::New);
+        form_->SetCapturePopupItems({item});
+        QVERIFY(!item->isEnabled());
+        form_->ApplyCommandEvent(CommandEvent::GridEntered);
+        QVERIFY(item->isEnabled());
+        form_->ApplyCommandEvent(CommandEvent::Accept);
+        QVERIFY(!item->isEnabled());
+    }
+
+    void mosaicoStacksFullWidth() {
+        for (int i = 0; i < 3; ++i)
+            AddChild(new TChildForm);
+        form_->WindowTile();
+        const QRect area = form_->ClientArea()->viewport()->rect();
+        const QList<QMdiSubWindow*> windows = form_->ClientArea()->subWindowList();
+        int top = 0;
+        for (const QMdiSubWindow* window : windows) {
+            QCOMPARE(window->x(), 0);
+            QCOMPARE(window->width(), area.width());
+            QCOMPARE(window->y(), top);
+            top += window->height();
+        }
+        QCOMPARE(top, area.height());
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
