@@ -2,7 +2,13 @@
 
 #include "ChildForm.h"
 #include "Hints.h"
+#include "capture/Conversions.h"
+#include "capture/Fdatos.h"
 #include "platform/CommandGuard.h"
+#include "stats/ResultLines.h"
+#include "stats/Ucontrol.h"
+#include "stats/Ufamovil.h"
+#include "stats/Uinforme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +60,7 @@ void SetEnabled(QObject* object, bool enabled) {
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(
         QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control"));
@@ -95,6 +102,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
         move(screen->availableGeometry().center() - rect().center());
 
     SyncCommandStates();
+}
+
+TMainForm::~TMainForm() {
+    // The child windows go first: they still reach the main window while they close.
+    delete clientArea_;
+    clientArea_ = nullptr;
+    if (MainForm == this)
+        MainForm = nullptr;
 }
 
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& text, const QString& hint,
@@ -163,13 +178,16 @@ void TMainForm::BuildMenus() {
     QMenu* calc = AddMenu(bar, "mnucalculos", QStringLiteral("&Cálculos"),
                           QStringLiteral("Cálculos de Precisión del sistema"), 10);
     member(G::CalcMenu, calc->menuAction());
-    member(G::Calculations, AddItem(calc, "mnuamovil", QStringLiteral("&Amplitud movil"),
-                                    QStringLiteral("Cálculos|Cálcula la Amplitud Movil"), 11));
-    member(G::Calculations,
-           AddItem(calc, "mnuehistorica", QStringLiteral("&Evaluación Historica"),
+    item = AddItem(calc, "mnuamovil", QStringLiteral("&Amplitud movil"),
+                   QStringLiteral("Cálculos|Cálcula la Amplitud Movil"), 11);
+    command(item, &TMainForm::mnuamovilClick);
+    member(G::Calculations, item);
+    item = AddItem(calc, "mnuehistorica", QStringLiteral("&Evaluación Historica"),
                    QStringLiteral("Cálculos|Calcula la evaluación historica de métodos analíticos "
                                   "por cartas de control"),
-                   12));
+                   12);
+    command(item, &TMainForm::mnuehistoricaClick);
+    member(G::Calculations, item);
     calc->addSeparator();
     member(G::Calculations,
            AddItem(calc, "mnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
@@ -178,8 +196,10 @@ void TMainForm::BuildMenus() {
            AddItem(calc, "mnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
                    QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"), 14));
     calc->addSeparator();
-    member(G::Calculations, AddItem(calc, "mnuinforme", QStringLiteral("&Informe"),
-                                    QStringLiteral("Cálculos|Presenta datos y resultados"), 19));
+    item = AddItem(calc, "mnuinforme", QStringLiteral("&Informe"),
+                   QStringLiteral("Cálculos|Presenta datos y resultados"), 19);
+    command(item, &TMainForm::mnuinformeClick);
+    member(G::Calculations, item);
 
     QMenu* window = AddMenu(bar, "WindowMenu", QStringLiteral("&Ventana"),
                             QStringLiteral("Arregla las ventanas presentes"), 20);
@@ -348,7 +368,52 @@ void TMainForm::ChildClosing(TChildForm* form) {
         ApplyCommandEvent(CommandEvent::CaptureGone);
 }
 
-void TMainForm::FileNew() {}
+void TMainForm::FileNew() {
+    AddChild(new TFinforma);
+    ApplyCommandEvent(CommandEvent::New);
+}
+
+bool TMainForm::CaptureValid() const {
+    if (Finforma == nullptr)
+        return false;
+    ValidateCapture(*Finforma);
+    return CaptureError == 0;
+}
+
+bool TMainForm::FileSave() {
+    if (!CaptureValid())
+        return false;
+    // Writing the file comes with the data file commands; until then nothing is saved.
+    return false;
+}
+
+void TMainForm::mnuamovilClick() {
+    if (!CaptureValid())
+        return;
+    CalcMovingRanges(*Finforma, ranges_);
+    auto* window = new TFamovil;
+    window->AppendLines(MovingRangeLines(ranges_, StrToInt(Finforma->lotCountText())));
+    AddChild(window);
+}
+
+void TMainForm::mnuehistoricaClick() {
+    if (!CaptureValid())
+        return;
+    CalcControlLimits(*Finforma, controlLimits_, ranges_);
+    auto* window = new TFcontrol;
+    window->AppendLines(ControlLimitLines(controlLimits_));
+    AddChild(window);
+}
+
+void TMainForm::mnuinformeClick() {
+    if (!CaptureValid())
+        return;
+    // The window exists before the computations: a failure leaves the lines already written.
+    auto* window = new Tfrminforme;
+    AddChild(window);
+    WriteReport(*Finforma, ranges_, controlLimits_,
+                [window](const QString& line) { window->AppendLine(line); });
+}
 
 void TMainForm::mnucloseClick() {
     QMdiSubWindow* window = clientArea_->currentSubWindow();

@@ -2,6 +2,7 @@
 
 #include "CommandStates.h"
 #include "ToolPictures.h"
+#include "stats/Ucalculo.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -22,6 +23,7 @@ class TMainForm final : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     // Commands of the main window.
     void FileNew();
@@ -29,6 +31,11 @@ public:
     void FileExit();
     void WindowTile();
     void WindowCascade();
+    void mnuamovilClick();
+    void mnuehistoricaClick();
+    void mnuinformeClick();
+    // Validates and writes the record; true when it was saved.
+    bool FileSave();
 
     // Shows a new child window inside the client area and makes it the active one.
     QMdiSubWindow* AddChild(TChildForm* form);
@@ -66,7 +73,12 @@ private:
     void ChildClosing(TChildForm* form);
     void SyncCommandStates();
 
+    // Validates the current record; false when the command must stop.
+    bool CaptureValid() const;
+
     CommandStates states_;
+    MovingRanges ranges_;
+    TControlLimits controlLimits_;
     std::array<QList<QObject*>, kCommandGroupCount> groupMembers_;
     QList<QPointer<QAction>> popupItems_;
     QMdiArea* clientArea_ = nullptr;

@@ -1,0 +1,446 @@
+#include "Fdatos.h"
+
+#include "Conversions.h"
+#include "FieldTests.h"
+#include "app/Hints.h"
+#include "app/Main.h"
+#include "platform/CommandGuard.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+
+TFinforma* Finforma = nullptr;
+
+namespace {
+
+const QString kModified = QStringLiteral("Modificado");
+
+// The grid's cell editor: the cell follows every keystroke, as the record is read from the cells
+// at any moment, and the grid's key rules see the keys typed in the editor.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    using KeyHandler = std::function<bool(QKeyEvent*)>;
+    CellDelegate(QObject* parent, KeyHandler handler)
+        : QStyledItemDelegate(parent), handler_(std::move(handler)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* self = const_cast<CellDelegate*>(this);
+            connect(line, &QLineEdit::textEdited, self,
+                    [self, line] { emit self->commitData(line); });
+        }
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && handler_(static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    KeyHandler handler_;
+};
+
+QString RowTitle(int row) {
+    return QStringLiteral("Lote %1").arg(row);
+}
+
+bool IsTab(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
+} // namespace
+
+TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
+    setObjectName(QStringLiteral("Finforma"));
+    setWindowTitle(QStringLiteral("Nuevo"));
+    setProperty("helpContext", 2);
+    setFont(QFont(QStringLiteral("System"), 10));
+    Finforma = this;
+
+    thojas_ = new QTabWidget(this);
+    thojas_->setObjectName(QStringLiteral("Thojas"));
+    thojas_->tabBar()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    auto* general = new QWidget;
+    general->setObjectName(QStringLiteral("general"));
+    auto* data = new QWidget;
+    data->setObjectName(QStringLiteral("captura"));
+    thojas_->addTab(general, QStringLiteral("Información General"));
+    thojas_->addTab(data, QStringLiteral("Captura Datos"));
+    BuildGeneralPage(general);
+    BuildDataPage(data);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(thojas_);
+
+    connect(thojas_, &QTabWidget::tabBarClicked, this, [this](int index) {
+        if (index == 0) {
+            thojas_->setCurrentIndex(0);
+            emetodo_->setFocus();
+        }
+    });
+    // The tests run once the focus has settled, outside Qt's focus change. Where the focus came
+    // from is taken now: a cell editor that had it is gone by then.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        if (!Within(from, this) && !Within(to, this))
+            return;
+        const FocusOrigin origin{Within(from, this), from == enumero_, Within(from, stgdatos_)};
+        QTimer::singleShot(0, this,
+                           [this, origin, to = QPointer<QWidget>(to)] { FocusMoved(origin, to); });
+    });
+
+    FormCreate();
+    thojas_->setCurrentIndex(0);
+    emetodo_->setFocus();
+}
+
+TFinforma::~TFinforma() {
+    if (Finforma == this)
+        Finforma = nullptr;
+}
+
+void TFinforma::BuildGeneralPage(QWidget* page) {
+    const auto field = [page](const char* name, const QString& label, const char* labelName,
+                              int top, int width, int maxLength) {
+        auto* edit = new QLineEdit(page);
+        edit->setObjectName(QLatin1String(name));
+        edit->setGeometry(16, top + 20, width, 24);
+        edit->setMaxLength(maxLength);
+        auto* caption = new QLabel(label, page);
+        caption->setObjectName(QLatin1String(labelName));
+        caption->move(16, top);
+        caption->setBuddy(edit);
+        return edit;
+    };
+    emetodo_ = field("emetodo", QStringLiteral("Nombre del &método:"), "Label1", 35, 577, 60);
+    eanalista_ =
+        field("eanalista", QStringLiteral("Nombre del A&nalista:"), "Lanalista", 92, 577, 60);
+    efecha_ = field("efecha", QStringLiteral("&Fecha:"), "Lfecha", 146, 201, 20);
+    enumero_ = field("enumero", QStringLiteral("Número de &Lotes:"), "Lnodetermina", 212, 41, 3);
+    enumero_->setText(QStringLiteral("9"));
+
+    btnsinumero_ = new QPushButton(QStringLiteral("Ac&eptar número de lotes"), page);
+    btnsinumero_->setObjectName(QStringLiteral("btnsinumero"));
+    btnsinumero_->setGeometry(280, 229, 185, 33);
+    btnsinumero_->setAutoDefault(false);
+    btnsinumero_->setDefault(false);
+    connect(btnsinumero_, &QPushButton::clicked, this, Guarded([this] { btnsinumeroClick(); }));
+
+    for (QLineEdit* edit : {emetodo_, eanalista_, efecha_, enumero_})
+        edit->installEventFilter(this);
+    QWidget::setTabOrder(emetodo_, eanalista_);
+    QWidget::setTabOrder(eanalista_, efecha_);
+    QWidget::setTabOrder(efecha_, enumero_);
+    QWidget::setTabOrder(enumero_, btnsinumero_);
+}
+
+void TFinforma::BuildDataPage(QWidget* page) {
+    auto* pan = new QFrame(page);
+    pan->setObjectName(QStringLiteral("pan"));
+    pan->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pan->setGeometry(64, 10, 465, 287);
+
+    stgdatos_ = new QTableWidget(9, 1, pan);
+    stgdatos_->setObjectName(QStringLiteral("stgdatos"));
+    stgdatos_->setGeometry(117, 16, 228, 257);
+    stgdatos_->setHorizontalHeaderLabels({QStringLiteral("Lotes")});
+    stgdatos_->verticalHeader()->setFixedWidth(50);
+    stgdatos_->verticalHeader()->setDefaultSectionSize(24);
+    stgdatos_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    stgdatos_->setColumnWidth(0, 100);
+    stgdatos_->setShowGrid(true);
+    stgdatos_->setSelectionMode(QAbstractItemView::SingleSelection);
+    stgdatos_->setTabKeyNavigation(false);
+    // The editor is always shown on the current cell while the grid has the focus.
+    stgdatos_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::SelectedClicked |
+                               QAbstractItemView::EditKeyPressed);
+    connect(stgdatos_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0 && Within(QApplication::focusWidget(), stgdatos_))
+            stgdatos_->edit(stgdatos_->model()->index(row, 0));
+    });
+    stgdatos_->setItemDelegate(
+        new CellDelegate(stgdatos_, [this](QKeyEvent* event) { return GridKey(event); }));
+    stgdatos_->installEventFilter(this);
+    stgdatos_->setCurrentCell(0, 0);
+    const QString hint = QStringLiteral("menú botón derecho");
+    stgdatos_->setToolTip(HintShort(hint));
+    stgdatos_->setStatusTip(HintLong(hint));
+
+    poMenu_ = new QMenu(this);
+    poMenu_->setObjectName(QStringLiteral("PoMenu"));
+    const auto item = [this](const char* name, const QString& text, const QString& hint,
+                             void (TMainForm::*command)()) {
+        QAction* action = poMenu_->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setToolTip(HintShort(hint));
+        action->setStatusTip(HintLong(hint));
+        if (command != nullptr)
+            connect(action, &QAction::triggered, this,
+                    Guarded([command] { (MainForm->*command)(); }));
+        return action;
+    };
+    QList<QAction*> items;
+    items.append(item("pmnuamovil", QStringLiteral("&Amplitud movil"),
+                      QStringLiteral("Cálculos|Cálcula la Amplitud Movil"),
+                      &TMainForm::mnuamovilClick));
+    items.append(item("pmnuehistorica", QStringLiteral("&Evaluación Historica"),
+                      QStringLiteral("Cálculos|Calcula la evaluación historica de métodos "
+                                     "analíticos por cartas de control"),
+                      &TMainForm::mnuehistoricaClick));
+    poMenu_->addSeparator();
+    items.append(item("pmnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
+                      QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "),
+                      nullptr));
+    items.append(item("pmnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
+                      QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"),
+                      nullptr));
+    for (QAction* action : items)
+        action->setEnabled(false);
+    // A pop-up opened from the grid has no menu bar to pass its hints on.
+    connect(poMenu_, &QMenu::hovered, this,
+            [](QAction* action) { MainForm->ShowHint(action->statusTip()); });
+    stgdatos_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(stgdatos_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { poMenu_->popup(stgdatos_->viewport()->mapToGlobal(pos)); });
+    if (MainForm != nullptr)
+        MainForm->SetCapturePopupItems(items);
+}
+
+void TFinforma::FormCreate() {
+    const int count = StrToInt(enumero_->text());
+    for (int row = 1; row <= count && row < rowCount(); ++row)
+        SetCellText(0, row, RowTitle(row));
+}
+
+QString TFinforma::methodName() const {
+    return emetodo_->text();
+}
+QString TFinforma::analyst() const {
+    return eanalista_->text();
+}
+QString TFinforma::date() const {
+    return efecha_->text();
+}
+QString TFinforma::lotCountText() const {
+    return enumero_->text();
+}
+int TFinforma::rowCount() const {
+    return stgdatos_->rowCount() + 1;
+}
+
+QString TFinforma::cellText(int column, int row) const {
+    if (row < 0 || row >= rowCount())
+        return QString();
+    if (row == 0)
+        return column == 1 ? stgdatos_->horizontalHeaderItem(0)->text() : QString();
+    const QTableWidgetItem* item = column == 0   ? stgdatos_->verticalHeaderItem(row - 1)
+                                   : column == 1 ? stgdatos_->item(row - 1, 0)
+                                                 : nullptr;
+    return item != nullptr ? item->text() : QString();
+}
+
+void TFinforma::SetCellText(int column, int row, const QString& text) {
+    if (row < 1 || row >= rowCount())
+        return;
+    if (column == 0)
+        stgdatos_->setVerticalHeaderItem(row - 1, new QTableWidgetItem(text));
+    else if (column == 1)
+        stgdatos_->setItem(row - 1, 0, new QTableWidgetItem(text));
+}
+
+void TFinforma::SetRowCount(int count) {
+    const int old = rowCount();
+    stgdatos_->setRowCount(count - 1);
+    for (int row = old; row < count; ++row)
+        SetCellText(0, row, RowTitle(row));
+}
+
+void TFinforma::SetFields(const QString& method, const QString& analystName,
+                          const QString& dateText, const QString& lotCount) {
+    emetodo_->setText(method);
+    eanalista_->setText(analystName);
+    efecha_->setText(dateText);
+    enumero_->setText(lotCount);
+}
+
+void TFinforma::MakeReadOnly() {
+    for (QLineEdit* edit : {emetodo_, eanalista_, efecha_, enumero_})
+        edit->setReadOnly(true);
+    stgdatos_->setEnabled(false);
+}
+
+void TFinforma::ShowPage(int page) {
+    thojas_->setCurrentIndex(page);
+}
+
+// Focus that the window moves itself runs neither the leaving nor the entering tests.
+void TFinforma::FocusLotCount() {
+    ShowPage(0);
+    if (!enumero_->hasFocus())
+        ownMoveTarget_ = enumero_;
+    enumero_->setFocus();
+}
+
+void TFinforma::FocusGrid() {
+    ShowPage(1);
+    if (!Within(QApplication::focusWidget(), stgdatos_))
+        ownMoveTarget_ = stgdatos_;
+    stgdatos_->setFocus();
+}
+
+bool TFinforma::Within(const QWidget* widget, const QWidget* container) const {
+    return widget != nullptr && (widget == container || container->isAncestorOf(widget));
+}
+
+bool TFinforma::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == stgdatos_)
+            return GridKey(key);
+        if (auto* field = qobject_cast<QLineEdit*>(watched); field != nullptr && !IsTab(key))
+            FieldKeyPress(field, key->text(), key->key());
+    }
+    return TChildForm::eventFilter(watched, event);
+}
+
+void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
+    if (text.isEmpty())
+        return;
+    MainForm->SetMarker(kModified);
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !field->text().isEmpty()) {
+        QWidget* next = field == emetodo_     ? eanalista_
+                        : field == eanalista_ ? efecha_
+                        : field == efecha_    ? static_cast<QWidget*>(enumero_)
+                                              : btnsinumero_;
+        next->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool TFinforma::GridKey(QKeyEvent* event) {
+    if (IsTab(event) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return GridTab(event->key() == Qt::Key_Backtab);
+    if (!event->text().isEmpty())
+        RunGuarded([this] { stgdatosKeyPress(); });
+    return false;
+}
+
+bool TFinforma::GridTab(bool backwards) {
+    const int row = stgdatos_->currentRow();
+    const int target = backwards ? row - 1 : row + 1;
+    if (tabBetweenCells_ && target >= 0 && target < stgdatos_->rowCount()) {
+        stgdatos_->setCurrentCell(target, 0);
+        return true;
+    }
+    // Out of the grid to the next control of this window that takes the focus by Tab.
+    QWidget* next = stgdatos_;
+    do {
+        next = backwards ? next->previousInFocusChain() : next->nextInFocusChain();
+    } while (next != stgdatos_ &&
+             (!Within(next, this) || Within(next, stgdatos_) || !next->isVisible() ||
+              !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)));
+    if (next != stgdatos_)
+        next->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+void TFinforma::FocusMoved(FocusOrigin from, QWidget* to) {
+    if (to == nullptr || !Within(to, this))
+        return;
+    const bool toGrid = Within(to, stgdatos_);
+    if (ownMoveTarget_ != nullptr && Within(to, ownMoveTarget_)) {
+        ownMoveTarget_ = nullptr;
+    } else {
+        if (from.lotCount && to != enumero_ && !enumeroExit())
+            return;
+        if (from.grid && !toGrid && !stgdatosExit())
+            return;
+        if (toGrid && !from.grid && from.window)
+            RunGuarded([this] { stgdatosEnter(); });
+    }
+    if (toGrid && Within(QApplication::focusWidget(), stgdatos_) &&
+        stgdatos_->currentIndex().isValid())
+        stgdatos_->edit(stgdatos_->currentIndex());
+}
+
+bool TFinforma::enumeroExit() {
+    const std::optional<QString> fault = LotCountFieldFault(enumero_->text());
+    if (!fault)
+        return true;
+    AppDialogs().PlainMessage(*fault);
+    FocusLotCount();
+    return false;
+}
+
+void TFinforma::btnsinumeroClick() {
+    MainForm->ApplyCommandEvent(CommandEvent::Accept);
+    // A new record takes the accepted number of lots; enumeroExit reports a number it refuses.
+    if (!stgdatos_->isEnabled() || LotCountFieldFault(enumero_->text()))
+        return;
+    SetRowCount(StrToInt(enumero_->text()) + 1);
+}
+
+void TFinforma::stgdatosEnter() {
+    MainForm->ApplyCommandEvent(CommandEvent::GridEntered);
+    const int count = StrToInt(enumero_->text());
+    if (rowCount() != count + 1) {
+        AppDialogs().PlainMessage(QStringLiteral(
+            "El número de celdas de captura, no coincide con el número de lotes especificado."));
+        FocusLotCount();
+    }
+}
+
+void TFinforma::stgdatosKeyPress() {
+    MainForm->SetMarker(kModified);
+    if (stgdatos_->currentRow() != stgdatos_->rowCount() - 1) {
+        tabBetweenCells_ = true;
+        return;
+    }
+    MainForm->ApplyCommandEvent(CommandEvent::LastRowKey);
+    tabBetweenCells_ = false;
+}
+
+bool TFinforma::stgdatosExit() {
+    tabBetweenCells_ = true;
+    if (stgdatos_->rowCount() > 0)
+        stgdatos_->setCurrentCell(0, 0);
+    const std::optional<QString> fault = LotValuesFault(*this);
+    if (!fault)
+        return true;
+    AppDialogs().PlainMessage(*fault);
+    FocusGrid();
+    return false;
+}
+
+bool TFinforma::FormCloseQuery() {
+    if (MainForm->Marker() == kModified) {
+        const bool save = AppDialogs().AskYesNo(
+            QStringLiteral("Guardar archivo?"),
+            QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"));
+        if (save) {
+            bool saved = false;
+            RunGuarded([&saved] { saved = MainForm->FileSave(); });
+            // What the user chose to keep and could not save stays open, still modified.
+            if (!saved)
+                return false;
+        }
+    }
+    MainForm->SetMarker(QStringLiteral(" "));
+    return true;
+}

@@ -1,0 +1,32 @@
+#include "FieldTests.h"
+
+#include "Conversions.h"
+#include "platform/Errors.h"
+
+std::optional<QString> LotCountFieldFault(const QString& text) {
+    if (text.isEmpty())
+        return QStringLiteral("Falta capturar el número de lotes.");
+    int count = 0;
+    try {
+        count = StrToInt(text);
+    } catch (const ConversionError&) {
+        return QStringLiteral("El valor de captura no es un valor numérico.");
+    }
+    if (count < 2 || count > 100)
+        return QStringLiteral("Datos fuera de rango, 2-100 Lotes");
+    return std::nullopt;
+}
+
+std::optional<QString> LotValuesFault(const MethodRecord& record) {
+    for (int lot = 1; lot < record.rowCount(); ++lot) {
+        const QString text = LotText(record, lot);
+        if (text.isEmpty())
+            return QStringLiteral("Falta el dato %1").arg(lot);
+        try {
+            StrToFloat(text);
+        } catch (const ConversionError&) {
+            return QStringLiteral("El dato del Lote%1 no es un valor numérico.").arg(lot);
+        }
+    }
+    return std::nullopt;
+}

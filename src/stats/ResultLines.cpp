@@ -1,0 +1,81 @@
+#include "ResultLines.h"
+
+#include "capture/Conversions.h"
+#include "capture/MethodRecord.h"
+
+namespace {
+
+constexpr int kPrecision = 6;
+
+QString Figure(double value) {
+    return FormatGeneral(value, kPrecision);
+}
+
+} // namespace
+
+QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount) {
+    QStringList lines{
+        QStringLiteral("VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES"),
+        QString()};
+    for (int k = 1; k <= lotCount - 1; ++k)
+        lines.append(QStringLiteral("Amplitud Móvil (%1 ) = ").arg(k) + Figure(ranges[k]));
+    return lines;
+}
+
+QStringList ControlLimitLines(const TControlLimits& limits) {
+    return {
+        QStringLiteral("EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL"),
+        QString(),
+        QStringLiteral("LÍMITES DE CONTROL PARA EL PORCENTAJE DE RECOBRO DE LOS LOTES"),
+        QString(),
+        QStringLiteral("MEDIA ARITMÉTICA = ") + Figure(limits.Mean),
+        QStringLiteral("LÍMITE SUPERIOR DE CONTROL = ") + Figure(limits.UpperLimit),
+        QStringLiteral("LÍMITE INFERIOR DE CONTROL = ") + Figure(limits.LowerLimit),
+        QString(),
+        QStringLiteral("LÍMITE DE CONTROL PARA LA AMPLITUD DEL PORCENTAJE DE RECOBRO DE LOS LOTES"),
+        QString(),
+        QStringLiteral("AMPLITUD PROMEDIO = ") + Figure(limits.AverageRange),
+        QStringLiteral("LÍMITE SUPERIOR DE CONTROL = ") + Figure(limits.RangeUpperLimit),
+        QString(),
+        QStringLiteral("CÁLCULOS DE LA PRECISIÓN DEL PORCENTAJE DE RECOBRO DE LOS LOTES"),
+        QString(),
+        QStringLiteral("DESVIACIÓN ESTÁNDAR = ") + Figure(limits.StdDev),
+        QStringLiteral("COEFICIENTE DE VARIACIÓN = ") + Figure(limits.CoefVar),
+    };
+}
+
+QStringList GeneralInfoLines(const MethodRecord& record, int lotCount) {
+    QStringList lines{
+        QStringLiteral("EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL"),
+        QString(),
+        QStringLiteral("Información General"),
+        QString(),
+        QStringLiteral("Nombre del método: ") + record.methodName(),
+        QStringLiteral("Nombre del Analista: ") + record.analyst(),
+        QStringLiteral("Fecha: ") + record.date(),
+        QStringLiteral("Número de Lotes:"),
+        record.lotCountText(),
+        QString(),
+    };
+    const QString gap(15, QLatin1Char(' '));
+    lines.append(gap + QStringLiteral("LOTES"));
+    for (int k = 1; k <= lotCount; ++k)
+        lines.append(QString::number(k) + gap + LotText(record, k));
+    lines.append(QString());
+    return lines;
+}
+
+void WriteReport(const MethodRecord& record, MovingRanges& ranges, TControlLimits& limits,
+                 const std::function<void(const QString&)>& append) {
+    const auto appendAll = [&append](const QStringList& lines) {
+        for (const QString& line : lines)
+            append(line);
+    };
+    const int lotCount = StrToInt(record.lotCountText());
+    appendAll(GeneralInfoLines(record, lotCount));
+    CalcMovingRanges(record, ranges);
+    appendAll(MovingRangeLines(ranges, lotCount));
+    append(QString());
+    CalcControlLimits(record, limits, ranges);
+    appendAll(ControlLimitLines(limits));
+}

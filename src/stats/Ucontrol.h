@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ResultForm.h"
+
+// The control-limits result window.
+class TFcontrol final : public TResultForm {
+    Q_OBJECT
+public:
+    explicit TFcontrol(QWidget* parent = nullptr)
+        : TResultForm(QStringLiteral("Cartas de Control"), "memocontrol", 12, parent) {
+        setObjectName(QStringLiteral("Fcontrol"));
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ResultForm.h"
+
+// The moving-range result window.
+class TFamovil final : public TResultForm {
+    Q_OBJECT
+public:
+    explicit TFamovil(QWidget* parent = nullptr)
+        : TResultForm(QStringLiteral("Amplitud Movil"), "memoamovil", 11, parent) {
+        setObjectName(QStringLiteral("Famovil"));
+        SetDesignSize(QSize(435, 210));
+    }
+};

@@ -1,0 +1,29 @@
+#include "Uinforme.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+
+Tfrminforme::Tfrminforme(QWidget* parent)
+    : TResultForm(QStringLiteral("Informe"), "mminforme", 0, parent) {
+    setObjectName(QStringLiteral("frminforme"));
+    // Unlike the result windows, the report's text takes the focus, so a key can close it.
+    Memo()->setFocusPolicy(Qt::StrongFocus);
+    Memo()->installEventFilter(this);
+    Memo()->viewport()->installEventFilter(this);
+    setFocusProxy(Memo());
+    SetDesignSize(QSize(435, 300));
+}
+
+bool Tfrminforme::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = watched == Memo() && event->type() == QEvent::KeyPress;
+    const bool mouse = watched == Memo()->viewport() && event->type() == QEvent::MouseButtonPress;
+    if (key || mouse) {
+        // The window lives in a sub-window of the client area: close that.
+        if (QWidget* frame = parentWidget())
+            frame->close();
+        else
+            close();
+        return true;
+    }
+    return TResultForm::eventFilter(watched, event);
+}

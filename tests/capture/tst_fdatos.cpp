@@ -1,0 +1,328 @@
+#include "app/Main.h"
+#include "capture/Fdatos.h"
+#include "stats/ResultForm.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+class TestFdatos : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> main_;
+
+    // A control of the current capture window, or else of the main window.
+    template <typename T> T* Find(const char* name) const {
+        T* widget = Finforma != nullptr ? Finforma->findChild<T*>(QLatin1String(name)) : nullptr;
+        if (widget == nullptr)
+            widget = main_->findChild<T*>(QLatin1String(name));
+        if (widget == nullptr)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
+    QTableWidget* Grid() const { return Find<QTableWidget>("stgdatos"); }
+    bool Enabled(const char* name) const {
+        if (auto* button = main_->findChild<QWidget*>(QLatin1String(name)))
+            return button->isEnabled();
+        return Find<QAction>(name)->isEnabled();
+    }
+    // Lets the window's focus handling run.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    void FocusAndSettle(QWidget* widget) {
+        widget->setFocus(Qt::MouseFocusReason);
+        Settle();
+    }
+    void TypeIntoGrid(int row, const QString& text) {
+        Grid()->setCurrentCell(row, 0);
+        Settle();
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor != nullptr && Grid()->isAncestorOf(editor));
+        QTest::keyClicks(editor, text);
+    }
+    int OpenChildren() const {
+        int open = 0;
+        for (const QMdiSubWindow* window : main_->ClientArea()->subWindowList())
+            open += window->isHidden() ? 0 : 1;
+        return open;
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        main_ = std::make_unique<TMainForm>();
+        main_->resize(1000, 700);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        main_->FileNew();
+        QVERIFY(Finforma != nullptr);
+        main_->ClientArea()->currentSubWindow()->resize(660, 420);
+        Settle();
+    }
+    void cleanup() {
+        main_.reset();
+        dialogs_.reset();
+        QVERIFY(Finforma == nullptr);
+    }
+
+    void newWindow() {
+        QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
+        QCOMPARE(Finforma->rowCount(), 10);
+        QCOMPARE(Finforma->cellText(1, 0), QStringLiteral("Lotes"));
+        QCOMPARE(Finforma->cellText(0, 0), QString());
+        for (int row = 1; row <= 9; ++row) {
+            QCOMPARE(Finforma->cellText(0, row), QStringLiteral("Lote %1").arg(row));
+            QCOMPARE(Finforma->cellText(1, row), QString());
+        }
+        QCOMPARE(Field("enumero")->text(), QStringLiteral("9"));
+        QCOMPARE(Field("emetodo")->maxLength(), 60);
+        QCOMPARE(Field("efecha")->maxLength(), 20);
+        QCOMPARE(Field("enumero")->maxLength(), 3);
+        QVERIFY(Field("emetodo")->hasFocus());
+        for (const char* item : {"pmnuamovil", "pmnuehistorica", "pmnugcontrol", "pmnugam"})
+            QVERIFY(!Enabled(item));
+        QVERIFY(!Enabled("FileNewItem"));
+        QVERIFY(Enabled("mnuclose"));
+    }
+
+    void enterMovesOnFromAFilledField() {
+        QLineEdit* method = Field("emetodo");
+        QTest::keyClick(method, Qt::Key_Return);
+        QVERIFY(method->hasFocus());
+        QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
+        QTest::keyClicks(method, QStringLiteral("Valoracion"));
+        QTest::keyClick(method, Qt::Key_Return);
+        QVERIFY(Field("eanalista")->hasFocus());
+        FocusAndSettle(Field("enumero"));
+        QTest::keyClick(Field("enumero"), Qt::Key_Return);
+        Settle();
+        QVERIFY(Find<QPushButton>("btnsinumero")->hasFocus());
+    }
+
+    void keysThatMark_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("marks");
+        QTest::newRow("letter") << int(Qt::Key_A) << true;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << false;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << false;
+        QTest::newRow("function key") << int(Qt::Key_F5) << false;
+    }
+    void keysThatMark() {
+        QFETCH(int, key);
+        QFETCH(bool, marks);
+        QTest::keyClick(Field("efecha"), Qt::Key(key));
+        QCOMPARE(main_->Marker() == QStringLiteral("Modificado"), marks);
+    }
+
+    void lotCountFieldTest_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << ""
+                               << "Falta capturar el número de lotes.";
+        QTest::newRow("not a number") << "1x"
+                                      << "El valor de captura no es un valor numérico.";
+        QTest::newRow("above 100") << "101"
+                                   << "Datos fuera de rango, 2-100 Lotes";
+        QTest::newRow("below 2") << "1"
+                                 << "Datos fuera de rango, 2-100 Lotes";
+        QTest::newRow("hex in range") << "$10"
+                                      << "";
+    }
+    void lotCountFieldTest() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        FocusAndSettle(Field("enumero"));
+        Field("enumero")->setText(text);
+        FocusAndSettle(Field("efecha"));
+        QCOMPARE(dialogs_->messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(Field("enumero")->hasFocus(), !message.isEmpty());
+        QCOMPARE(Field("enumero")->text(), text);
+    }
+
+    void acceptGivesTheGridItsLots() {
+        Finforma->SetCellText(1, 2, QStringLiteral("99.1"));
+        Field("enumero")->setText(QStringLiteral("12"));
+        Find<QPushButton>("btnsinumero")->click();
+        QCOMPARE(Finforma->rowCount(), 13);
+        QCOMPARE(Finforma->cellText(0, 12), QStringLiteral("Lote 12"));
+        QCOMPARE(Finforma->cellText(1, 2), QStringLiteral("99.1"));
+        QVERIFY(Enabled("mnucalculos"));
+        QVERIFY(!Enabled("mnuamovil"));
+        QVERIFY(!Enabled("FileSaveItem"));
+        Field("enumero")->setText(QStringLiteral("3"));
+        Find<QPushButton>("btnsinumero")->click();
+        QCOMPARE(Finforma->rowCount(), 4);
+        QCOMPARE(Finforma->cellText(1, 2), QStringLiteral("99.1"));
+        // A number the field test refuses leaves the grid alone.
+        Field("enumero")->setText(QStringLiteral("200"));
+        Find<QPushButton>("btnsinumero")->click();
+        QCOMPARE(Finforma->rowCount(), 4);
+    }
+
+    void gridEnteredWithAMismatchedCount() {
+        Field("enumero")->setText(QStringLiteral("12"));
+        FocusAndSettle(Field("emetodo"));
+        FocusAndSettle(Grid());
+        QCOMPARE(dialogs_->messages,
+                 QStringList{QStringLiteral("El número de celdas de captura, no coincide con el "
+                                            "número de lotes especificado.")});
+        QCOMPARE(Find<QTabWidget>("Thojas")->currentIndex(), 0);
+        QVERIFY(Field("enumero")->hasFocus());
+        QVERIFY(Enabled("FileSaveItem"));
+        QVERIFY(Enabled("mnuamovil"));
+        QVERIFY(Enabled("pmnuamovil"));
+    }
+
+    void typicalUse() {
+        QTest::keyClicks(Field("emetodo"), QStringLiteral("Valoracion de acido"));
+        FocusAndSettle(Field("emetodo"));
+        Find<QTabWidget>("Thojas")->setCurrentIndex(1);
+        FocusAndSettle(Grid());
+        QVERIFY(Enabled("FileSaveItem"));
+        QVERIFY(!Enabled("spdprint") && !Enabled("PrintLasser"));
+        const QStringList values = {"99.8", "100.4", "98.7",  "101.2", "100.0",
+                                    "99.5", "98.9",  "100.7", "99.95"};
+        for (int row = 0; row < 9; ++row)
+            TypeIntoGrid(row, values[row]);
+        QVERIFY(Enabled("PrintLasser"));
+        QVERIFY(!Finforma->TabBetweenCells());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Settle();
+        QVERIFY(!Grid()->isAncestorOf(QApplication::focusWidget()) &&
+                QApplication::focusWidget() != Grid());
+        QVERIFY(dialogs_->messages.isEmpty());
+        QCOMPARE(Grid()->currentRow(), 0);
+        for (int row = 1; row <= 9; ++row)
+            QCOMPARE(Finforma->cellText(1, row), values[row - 1]);
+
+        main_->mnuehistoricaClick();
+        auto* window =
+            qobject_cast<TResultForm*>(main_->ClientArea()->currentSubWindow()->widget());
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Cartas de Control"));
+        const QStringList lines = window->Lines();
+        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines[4], QStringLiteral("MEDIA ARITMÉTICA = 99.9056"));
+        QCOMPARE(lines[5], QStringLiteral("LÍMITE SUPERIOR DE CONTROL = 103.114"));
+        QCOMPARE(lines[6], QStringLiteral("LÍMITE INFERIOR DE CONTROL = 96.6969"));
+        QCOMPARE(lines[10], QStringLiteral("AMPLITUD PROMEDIO = 1.20625"));
+        QCOMPARE(lines[11], QStringLiteral("LÍMITE SUPERIOR DE CONTROL = 3.94082"));
+        QCOMPARE(lines[15], QStringLiteral("DESVIACIÓN ESTÁNDAR = 1.06937"));
+        QCOMPARE(lines[16], QStringLiteral("COEFICIENTE DE VARIACIÓN = 1.07038"));
+    }
+
+    void tabMovesBetweenCellsUntilTheLastRow() {
+        Find<QTabWidget>("Thojas")->setCurrentIndex(1);
+        FocusAndSettle(Grid());
+        TypeIntoGrid(0, QStringLiteral("98"));
+        QVERIFY(Finforma->TabBetweenCells());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Settle();
+        QCOMPARE(Grid()->currentRow(), 1);
+        QVERIFY(Grid()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(Finforma->cellText(1, 1), QStringLiteral("98"));
+    }
+
+    void leavingTheGridTestsTheValues_data() {
+        QTest::addColumn<QString>("lot4");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << ""
+                               << "Falta el dato 4";
+        QTest::newRow("letters") << "abc"
+                                 << "El dato del Lote4 no es un valor numérico.";
+        QTest::newRow("comma where a point is the separator")
+            << "98,5"
+            << "El dato del Lote4 no es un valor numérico.";
+    }
+    void leavingTheGridTestsTheValues() {
+        QFETCH(QString, lot4);
+        for (int row = 1; row <= 9; ++row)
+            Finforma->SetCellText(1, row, QStringLiteral("99"));
+        QFETCH(QString, message);
+        Finforma->SetCellText(1, 4, lot4);
+        Find<QTabWidget>("Thojas")->setCurrentIndex(1);
+        FocusAndSettle(Grid());
+        Grid()->setCurrentCell(6, 0);
+        FocusAndSettle(Find<QTabWidget>("Thojas")->tabBar());
+        QCOMPARE(dialogs_->messages, QStringList{message});
+        QVERIFY(Grid()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == Grid());
+        QCOMPARE(Grid()->currentRow(), 0);
+    }
+
+    void closingQuestion() {
+        // No typing: nothing is asked.
+        QVERIFY(main_->ClientArea()->currentSubWindow()->close());
+        QVERIFY(dialogs_->questions.isEmpty());
+        QCOMPARE(main_->Marker(), QStringLiteral(" "));
+
+        main_->FileNew();
+        QTest::keyClick(Field("emetodo"), Qt::Key_X);
+        dialogs_->yesNoAnswers = {true};
+        // Yes, but the record does not pass the check: it stays, still modified.
+        Field("enumero")->setText(QString());
+        QVERIFY(!main_->ClientArea()->currentSubWindow()->close());
+        QCOMPARE(dialogs_->questions,
+                 QStringList{QStringLiteral(
+                     "Guardar archivo?: Se realizaron cambios!\nQuiere guardar su información?")});
+        QCOMPARE(dialogs_->messages,
+                 QStringList{QStringLiteral("Falta capturar el número de lotes.")});
+        QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
+        QCOMPARE(OpenChildren(), 1);
+        QVERIFY(!Enabled("FileNewItem"));
+
+        dialogs_->yesNoAnswers = {false};
+        main_->mnucloseClick();
+        QCOMPARE(OpenChildren(), 0);
+        QCOMPARE(main_->Marker(), QStringLiteral(" "));
+        QVERIFY(Enabled("FileNewItem"));
+        QVERIFY(!Enabled("FileOpenItem")); // Last child, then Cerrar on capture
+    }
+
+    void readOnlyFieldStillMarks() {
+        Field("emetodo")->setText(QStringLiteral("Método"));
+        Finforma->MakeReadOnly();
+        QTest::keyClick(Field("emetodo"), Qt::Key_Z);
+        QCOMPARE(Field("emetodo")->text(), QStringLiteral("Método"));
+        QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
+        QVERIFY(!Grid()->isEnabled());
+    }
+
+    void popupItemsRunTheCommands() {
+        Finforma->SetRowCount(3);
+        Field("enumero")->setText(QStringLiteral("2"));
+        Finforma->SetCellText(1, 1, QStringLiteral("98"));
+        Finforma->SetCellText(1, 2, QStringLiteral("100"));
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        QAction* item = Find<QAction>("pmnuamovil");
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        auto* window =
+            qobject_cast<TResultForm*>(main_->ClientArea()->currentSubWindow()->widget());
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->Lines().size(), 3);
+        QCOMPARE(window->Lines().last(), QStringLiteral("Amplitud Móvil (1 ) = 2"));
+    }
+};
+
+QTEST_MAIN(TestFdatos)
+#include "tst_fdatos.moc"

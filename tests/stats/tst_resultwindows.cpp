@@ -1,0 +1,158 @@
+#include "app/Main.h"
+#include "capture/Fdatos.h"
+#include "stats/ResultForm.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+class TestResultWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> main_;
+
+    void Capture(const QStringList& values) {
+        Finforma->findChild<QLineEdit*>(QStringLiteral("enumero"))
+            ->setText(QString::number(values.size()));
+        Finforma->SetRowCount(static_cast<int>(values.size()) + 1);
+        for (int row = 1; row <= values.size(); ++row)
+            Finforma->SetCellText(1, row, values[row - 1]);
+    }
+    QList<TResultForm*> Windows(const QString& caption) const {
+        QList<TResultForm*> windows;
+        for (QMdiSubWindow* window : main_->ClientArea()->subWindowList()) {
+            auto* form = qobject_cast<TResultForm*>(window->widget());
+            if (form != nullptr && !window->isHidden() && form->windowTitle() == caption)
+                windows.append(form);
+        }
+        return windows;
+    }
+    // Runs a command as the menu does, inside its guard.
+    void Run(const char* item) {
+        auto* action = main_->findChild<QAction*>(QLatin1String(item));
+        QVERIFY(action != nullptr && action->isEnabled());
+        action->trigger();
+    }
+    static void Settle() {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        main_ = std::make_unique<TMainForm>();
+        main_->resize(1000, 700);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+    }
+    void cleanup() {
+        main_.reset();
+        dialogs_.reset();
+    }
+
+    void eachRunIsASnapshot() {
+        Capture({"98", "100", "99"});
+        Run("mnuehistorica");
+        Run("mnuehistorica");
+        QList<TResultForm*> windows = Windows(QStringLiteral("Cartas de Control"));
+        QCOMPARE(windows.size(), 2);
+        QCOMPARE(windows[0]->Lines(), windows[1]->Lines());
+        Finforma->SetCellText(1, 3, QStringLiteral("102"));
+        Run("mnuehistorica");
+        windows = Windows(QStringLiteral("Cartas de Control"));
+        QCOMPARE(windows.size(), 3);
+        QCOMPARE(windows[0]->Lines()[4], QStringLiteral("MEDIA ARITMÉTICA = 99"));
+        QCOMPARE(windows[2]->Lines()[4], QStringLiteral("MEDIA ARITMÉTICA = 100"));
+    }
+
+    void allLotsZero() {
+        Capture({"0", "0", "0"});
+        Run("mnuehistorica");
+        QVERIFY(Windows(QStringLiteral("Cartas de Control")).isEmpty());
+        QCOMPARE(dialogs_->errors,
+                 QStringList{QStringLiteral("Invalid floating point operation.")});
+        Run("mnuamovil");
+        const QList<TResultForm*> windows = Windows(QStringLiteral("Amplitud Movil"));
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows[0]->Lines().mid(2),
+                 (QStringList{"Amplitud Móvil (1 ) = 0", "Amplitud Móvil (2 ) = 0"}));
+    }
+
+    void failedValidationOpensNoWindow() {
+        Capture({"98", "", "99"});
+        Run("mnuamovil");
+        Run("mnuinforme");
+        QVERIFY(Windows(QStringLiteral("Amplitud Movil")).isEmpty());
+        QVERIFY(Windows(QStringLiteral("Informe")).isEmpty());
+        QCOMPARE(dialogs_->messages.size(), 2);
+    }
+
+    void hundredLotsCanBeScrolledTo() {
+        QStringList values;
+        for (int i = 0; i < 100; ++i)
+            values.append(QStringLiteral("99.%1").arg(i));
+        Capture(values);
+        Run("mnuamovil");
+        TResultForm* window = Windows(QStringLiteral("Amplitud Movil")).value(0);
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->Lines().size(), 101);
+        auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("memoamovil"));
+        QVERIFY(memo->isReadOnly());
+        QVERIFY(memo->isEnabled());
+        QScrollBar* bar = memo->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        Settle();
+        QCOMPARE(memo->cursorForPosition(QPoint(5, memo->viewport()->height() - 5)).block().text(),
+                 QStringLiteral("Amplitud Móvil (99 ) = 0.01"));
+    }
+
+    void reportClosesOnAnyKeyOrClick() {
+        Capture({"98", "100", "99"});
+        Run("mnuinforme");
+        Run("mnuinforme");
+        QList<TResultForm*> reports = Windows(QStringLiteral("Informe"));
+        QCOMPARE(reports.size(), 2);
+        QCOMPARE(reports[0]->Lines().size(), 37);
+        auto* text = reports[1]->findChild<QPlainTextEdit*>(QStringLiteral("mminforme"));
+        // The scroll bars are not the text.
+        QTest::mousePress(text->verticalScrollBar(), Qt::LeftButton);
+        QTest::mouseRelease(text->verticalScrollBar(), Qt::LeftButton);
+        Settle();
+        QCOMPARE(Windows(QStringLiteral("Informe")).size(), 2);
+        QTest::keyClick(text, Qt::Key_Shift);
+        Settle();
+        QCOMPARE(Windows(QStringLiteral("Informe")).size(), 1);
+        text = Windows(QStringLiteral("Informe"))[0]->findChild<QPlainTextEdit*>(
+            QStringLiteral("mminforme"));
+        QTest::mouseClick(text->viewport(), Qt::RightButton);
+        Settle();
+        QVERIFY(Windows(QStringLiteral("Informe")).isEmpty());
+        QVERIFY(Finforma != nullptr); // the capture window stays
+    }
+
+    void failedReportKeepsItsWindow() {
+        Capture({"-1", "1"});
+        Run("mnuinforme");
+        const QList<TResultForm*> reports = Windows(QStringLiteral("Informe"));
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0]->Lines().size(), 14 + 2 * 2);
+        QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Floating point division by zero.")});
+    }
+};
+
+QTEST_MAIN(TestResultWindows)
+#include "tst_resultwindows.moc"
