@@ -1,0 +1,353 @@
+#include "Plotter.h"
+
+#include "AxisScale.h"
+#include "capture/MethodRecord.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kFace = QStringLiteral("Arial");
+
+// A device position: rounded half to even and kept within what a canvas can take.
+int ToDevice(long double value) {
+    constexpr long double kLimit = 1 << 30;
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(value, -kLimit, kLimit)));
+}
+
+double Scale(int size, double min, double max) {
+    return static_cast<double>(static_cast<long double>(size) /
+                               (static_cast<long double>(max) - min));
+}
+
+PenStyle StyleOf(int code) {
+    switch (code) {
+    case 0:
+        return PenStyle::Clear;
+    case 1:
+        return PenStyle::Dot;
+    case 2:
+        return PenStyle::Dash;
+    default:
+        return PenStyle::Solid;
+    }
+}
+
+} // namespace
+
+ChartParameters ChartParameters::ControlChart() {
+    return {30,
+            20,
+            50,
+            {{"LSC = ", &TControlLimits::UpperLimit, 6, 8},
+             {"LC = ", &TControlLimits::Mean, 6, 9},
+             {"LIC = ", &TControlLimits::LowerLimit, 6, 10},
+             {"S = ", &TControlLimits::StdDev, 6, 11},
+             {"CV = ", &TControlLimits::CoefVar, 3, 12}}};
+}
+
+ChartParameters ChartParameters::MovingRangeChart() {
+    return {40,
+            30,
+            0,
+            {{"LSC = ", &TControlLimits::RangeUpperLimit, 6, 9},
+             {"LC = ", &TControlLimits::AverageRange, 6, 10},
+             {"S = ", &TControlLimits::StdDev, 6, 11}}};
+}
+
+QString AxisScaleFailure(char axis) {
+    return QStringLiteral("No es posible escalar el eje %1 con esos límites.")
+        .arg(QLatin1Char(axis));
+}
+
+void TPlotter::ClearPlot() {
+    Histogram = false;
+    LogX = false;
+    LogY = false;
+    GridLevel = 0;
+    RangesKnown = false;
+    Data = TDataType();
+    XMin = 1e30;
+    XMax = -1e30;
+    YMin = 1e30;
+    YMax = -1e30;
+}
+
+void TPlotter::AddPoint(int curve, double x, double y, double dx, double dy) {
+    if (curve < 1 || curve > kCurveCount) {
+        ShowPlotError(QStringLiteral("Curva fuera de intervalo."));
+        return;
+    }
+    TCurve& target = Data[curve];
+    if (target.Count >= kCurveCapacity) {
+        ShowPlotError(QStringLiteral("Limite de datos excedido"));
+        return;
+    }
+    ++target.Count;
+    target.Point(target.Count) = {x, y, dx, dy};
+}
+
+void TPlotter::SetSymbol(int curve, std::uint8_t code) {
+    if (curve >= 1 && curve <= kCurveCount)
+        Data[curve].Symbol = code;
+}
+
+void TPlotter::SetLineStyle(int curve, std::uint8_t code) {
+    if (curve >= 1 && curve <= kCurveCount)
+        Data[curve].LineStyle = code;
+}
+
+void TPlotter::FindRanges() {
+    for (int curve = 1; curve <= kCurveCount; ++curve) {
+        const TCurve& c = Data[curve];
+        for (int i = 1; i <= c.Count; ++i) {
+            const TPlotPoint& p = c.Point(i);
+            if (p.X < XMin)
+                XMin = p.X;
+            if (p.X > XMax)
+                XMax = p.X;
+            if (p.Y < YMin)
+                YMin = p.Y;
+            if (p.Y > YMax)
+                YMax = p.Y;
+        }
+    }
+    RangesKnown = true;
+    SavedData = Data;
+    SavedXMin = XMin;
+    SavedYMin = YMin;
+    SavedXMax = XMax;
+    SavedYMax = YMax;
+}
+
+void TPlotter::ShowPlotError(const QString& text) {
+    lastError_ = text;
+    ++errorCount_;
+}
+
+void TPlotter::RestoreReference() {
+    if (!RangesKnown)
+        FindRanges();
+    Data = SavedData;
+    XMin = SavedXMin;
+    YMin = SavedYMin;
+    XMax = SavedXMax;
+    YMax = SavedYMax;
+}
+
+void TPlotter::Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record,
+                    bool background) {
+    RestoreReference();
+    SetupGeometry(canvas, rect);
+    if (background) {
+        canvas.SetBrushColor(kWhite);
+        canvas.SetBrushStyle(BrushStyle::Solid);
+        canvas.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+    }
+    if (DrawFrame(canvas, rect, record))
+        DrawCurves(canvas, rect);
+}
+
+void TPlotter::SetupGeometry(Canvas& canvas, const CanvasRect& rect) {
+    const int height = rect.bottom - rect.top;
+    FontHeight = height / 55;
+    TitleFontHeight = height / 40;
+    TitleBand = 2 * FontHeight;
+    SymbolSize = FontHeight / 4;
+    canvas.SetFont(kFace, FontHeight);
+    canvas.SetFontColor(kBlack);
+    PlotLeft = rect.left + canvas.TextWidth(QStringLiteral(" ###.##"));
+    PlotTop = rect.top + 4;
+    PlotHeight = height - 2 * FontHeight - parameters_.BottomReserve;
+    PlotWidth = rect.right - rect.left - canvas.TextWidth(QStringLiteral("#######")) - 50;
+    if (!Title.isEmpty()) {
+        PlotTop += TitleBand + parameters_.TitleGap;
+        PlotHeight -= TitleBand;
+    }
+    if (!XLabel.isEmpty())
+        PlotHeight -= FontHeight;
+    if (!YLabel.isEmpty()) {
+        PlotLeft += 2 * FontHeight;
+        PlotWidth -= canvas.TextWidth(QStringLiteral("###.##"));
+    }
+}
+
+bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
+    CalcControlLimits(record, Limits, Ranges);
+    canvas.SetPenColor(kBlack);
+    canvas.SetPenStyle(PenStyle::Solid);
+
+    const auto centred = [&](const QString& text, int y) {
+        canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 2, y, text);
+    };
+    const auto rightAligned = [&](const QString& text, int y) {
+        canvas.TextOut(PlotLeft + PlotWidth - canvas.TextWidth(text), y, text);
+    };
+
+    canvas.SetFont(kFace, TitleFontHeight);
+    const QString demo = QStringLiteral("DEMO");
+    centred(demo, rect.top + 1);
+    const QString quality = QStringLiteral("Control de Calidad");
+    centred(quality, rect.top + canvas.TextHeight(quality));
+    const QString heading =
+        QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control");
+    centred(heading, rect.top + 2 * canvas.TextHeight(heading));
+    if (!Title.isEmpty())
+        centred(Title, rect.top + 3 * canvas.TextHeight(Title));
+
+    canvas.SetFont(kFace, FontHeight);
+    const std::pair<QString, int> footer[] = {
+        {QStringLiteral("Nombre del Método = ") + record.methodName(), 16},
+        {QStringLiteral("Nombre del Analista = ") + record.analyst(), 14},
+        {QStringLiteral("Fecha = ") + record.date(), 12},
+        {QStringLiteral("Realizó = _____________________"), 10},
+        {QStringLiteral("Revisó = _____________________"), 8},
+    };
+    for (const auto& [text, k] : footer)
+        rightAligned(text, rect.bottom - k * canvas.TextHeight(text));
+
+    canvas.SetFont(kFace, TitleFontHeight);
+    if (!XLabel.isEmpty())
+        centred(XLabel, rect.bottom - canvas.TextHeight(XLabel));
+    if (!YLabel.isEmpty()) {
+        const int t = canvas.TextHeight(QStringLiteral("j"));
+        const int n = static_cast<int>(YLabel.size());
+        for (int i = 1; i <= n; ++i) {
+            const QString character = YLabel.mid(i - 1, 1);
+            canvas.TextOut(rect.left + (PlotLeft - rect.left - canvas.TextWidth(character)) / 3,
+                           PlotTop + (rect.bottom - rect.top - t * n) / 2 + (i - 1) * t, character);
+        }
+    }
+
+    canvas.SetFont(kFace, FontHeight);
+    for (const StatisticsLine& line : parameters_.Statistics) {
+        const QString text =
+            QLatin1String(line.label) + FormatGeneral(Limits.*line.field, line.precision);
+        canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 9,
+                       rect.top + line.position * canvas.TextHeight(text), text);
+    }
+
+    const int bottom = PlotTop + PlotHeight;
+    DrawLine(canvas, PlotLeft, bottom, PlotLeft + PlotWidth, bottom);
+    DrawLine(canvas, PlotLeft, PlotTop, PlotLeft, bottom);
+
+    const std::optional<double> stepY = ScaleAxis(YMin, YMax);
+    if (!stepY) {
+        ShowPlotError(AxisScaleFailure('Y'));
+        return false;
+    }
+    const std::optional<double> stepX = ScaleAxis(XMin, XMax);
+    if (!stepX) {
+        ShowPlotError(AxisScaleFailure('X'));
+        return false;
+    }
+    const double xScale = Scale(PlotWidth, XMin, XMax);
+    const double yScale = Scale(PlotHeight, YMin, YMax);
+    const PenStyle gridStyle = StyleOf(GridLevel);
+
+    for (double v : TickValues(XMin, XMax, *stepX)) {
+        const int px = PlotLeft + ToDevice((static_cast<long double>(v) - XMin) * xScale);
+        DrawLine(canvas, px, bottom, px, bottom + 5);
+        canvas.SetPenStyle(gridStyle);
+        DrawLine(canvas, px, PlotTop, px, bottom);
+        canvas.SetPenStyle(PenStyle::Solid);
+        const QString label = FormatTick(v);
+        canvas.TextOut(px - canvas.TextWidth(label) / 2, bottom + canvas.TextHeight(label) / 2,
+                       label);
+    }
+    for (double v : TickValues(YMin, YMax, *stepY)) {
+        const int py = bottom - ToDevice((static_cast<long double>(v) - YMin) * yScale);
+        DrawLine(canvas, PlotLeft - 5, py, PlotLeft, py);
+        canvas.SetPenStyle(gridStyle);
+        DrawLine(canvas, PlotLeft, py, PlotLeft + PlotWidth, py);
+        canvas.SetPenStyle(PenStyle::Solid);
+        const QString label = FormatTick(v);
+        canvas.TextOut(PlotLeft - 10 - canvas.TextWidth(label), py - canvas.TextHeight(label) / 2,
+                       label);
+    }
+    return true;
+}
+
+void TPlotter::DrawCurves(Canvas& canvas, const CanvasRect&) {
+    canvas.SetBrushColor(kBlack);
+    canvas.SetFont(kFace, FontHeight);
+    for (int curve = 1; curve <= kCurveCount; ++curve) {
+        const TCurve& c = Data[curve];
+        if (c.Count == 0)
+            continue;
+        const double xScale = Scale(PlotWidth, XMin, XMax);
+        const double yScale = Scale(PlotHeight, YMin, YMax);
+        const auto px = [&](const TPlotPoint& p) {
+            return PlotLeft + ToDevice((static_cast<long double>(p.X) - XMin) * xScale);
+        };
+        const auto py = [&](const TPlotPoint& p) {
+            return PlotTop + PlotHeight - ToDevice((static_cast<long double>(p.Y) - YMin) * yScale);
+        };
+        canvas.MoveTo(px(c.Point(1)), py(c.Point(1)));
+        for (int i = 1; i <= c.Count; ++i) {
+            const TPlotPoint& p = c.Point(i);
+            const int x = px(p);
+            const int y = py(p);
+            const int ex = ToDevice(static_cast<long double>(p.DX) * xScale);
+            const int ey = ToDevice(static_cast<long double>(p.DY) * yScale);
+            if (c.LineStyle <= 3)
+                canvas.SetPenStyle(StyleOf(c.LineStyle));
+            canvas.SetPenColor(kBlack);
+            canvas.LineTo(x, y);
+            canvas.SetPenStyle(PenStyle::Solid);
+            DrawSymbol(canvas, x, y, c.Symbol, ex, ey);
+            canvas.SetPenColor(kBlack);
+        }
+    }
+}
+
+void TPlotter::DrawSymbol(Canvas& canvas, int x, int y, int code, int ex, int ey) const {
+    canvas.SetBrushColor(kBlack);
+    const int s = SymbolSize;
+    const bool filled = code >= 6 && code <= 9;
+    const int shape = filled ? code - 5 : code;
+    if (code == 0) {
+        canvas.SetPixel(x, y, kBlack);
+        return;
+    }
+    if (code == 5) {
+        DrawLine(canvas, x - ex, y, x + ex, y);
+        DrawLine(canvas, x, y - ey, x, y + ey);
+        DrawLine(canvas, x - ex, y - 1, x - ex, y + 1);
+        DrawLine(canvas, x + ex, y - 1, x + ex, y + 1);
+        DrawLine(canvas, x - 1, y - ey, x + 1, y - ey);
+        DrawLine(canvas, x - 1, y + ey, x + 1, y + ey);
+        canvas.MoveTo(x, y);
+        return;
+    }
+    if (shape < 1 || shape > 4)
+        return;
+    canvas.SetBrushStyle(filled ? BrushStyle::Solid : BrushStyle::Clear);
+    switch (shape) {
+    case 1:
+        canvas.Ellipse(x - s, y - s, x + s, y + s);
+        break;
+    case 2:
+        canvas.Rectangle(x - s, y - s, x + s, y + s);
+        break;
+    case 3:
+        canvas.Polygon({{x, y - s}, {x + s, y}, {x, y + s}, {x - s, y}, {x, y - s}});
+        canvas.MoveTo(x, y);
+        break;
+    case 4:
+        canvas.Polygon(
+            {{x, y - s}, {x - s, y + (2 * s) / 3}, {x + s, y + (2 * s) / 3}, {x, y - s}});
+        canvas.MoveTo(x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPlotter::DrawLine(Canvas& canvas, int x1, int y1, int x2, int y2) {
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "stats/Ucalculo.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class MethodRecord;
+
+// One point of a curve, in data units; DX and DY are the half-sizes of error bars.
+struct TPlotPoint {
+    double X = 0;
+    double Y = 0;
+    double DX = 0;
+    double DY = 0;
+};
+
+// Room for the largest method, so that no lot value is left off its chart.
+inline constexpr int kCurveCapacity = 100;
+inline constexpr int kCurveCount = 4;
+
+struct TCurve {
+    std::int32_t Count = 0;
+    std::uint8_t Symbol = 2;
+    std::uint8_t LineStyle = 3;
+    QString Name;
+    std::array<TPlotPoint, kCurveCapacity> Points{};
+
+    // Points are numbered from 1.
+    TPlotPoint& Point(int i) { return Points[static_cast<std::size_t>(i - 1)]; }
+    const TPlotPoint& Point(int i) const { return Points[static_cast<std::size_t>(i - 1)]; }
+};
+
+// Curves numbered 1 to 4.
+class TDataType {
+public:
+    TCurve& operator[](int curve) { return curves_[static_cast<std::size_t>(curve - 1)]; }
+    const TCurve& operator[](int curve) const {
+        return curves_[static_cast<std::size_t>(curve - 1)];
+    }
+
+private:
+    std::array<TCurve, kCurveCount> curves_{};
+};
+
+// A line of the statistics block printed on a chart.
+struct StatisticsLine {
+    const char* label;
+    double TControlLimits::*field;
+    int precision;
+    int position; // the line's y is rect.top + position × text height
+};
+
+// What differs between the two charts.
+struct ChartParameters {
+    int BottomReserve = 30;
+    int TitleGap = 20;
+    int PrintRightMargin = 50;
+    std::vector<StatisticsLine> Statistics;
+
+    static ChartParameters ControlChart();
+    static ChartParameters MovingRangeChart();
+};
+
+// The plotter a chart window carries: up to four curves, the axis ranges, the captions, and the
+// drawing of the whole chart on any canvas.
+class TPlotter {
+public:
+    explicit TPlotter(ChartParameters parameters) : parameters_(std::move(parameters)) {}
+
+    void ClearPlot();
+    void SetTitle(const QString& text) { Title = text; }
+    void SetXLabel(const QString& text) { XLabel = text; }
+    void SetYLabel(const QString& text) { YLabel = text; }
+    void AddPoint(int curve, double x, double y, double dx, double dy);
+    void SetSymbol(int curve, std::uint8_t code);
+    void SetLineStyle(int curve, std::uint8_t code);
+    void FindRanges();
+    // Plotter errors go on the chart, never into a message box.
+    void ShowPlotError(const QString& text);
+    const QString& LastError() const { return lastError_; }
+    int ErrorCount() const { return errorCount_; }
+
+    // The whole chart: the reference copy restored, then geometry, frame and curves. The
+    // background is painted on the screen only.
+    void Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record, bool background);
+    // Finds the ranges when they are not known, then restores curves and ranges from the
+    // reference copy.
+    void RestoreReference();
+    void SetupGeometry(Canvas& canvas, const CanvasRect& rect);
+    // Returns false when an axis could not be scaled (the failure is on the chart).
+    bool DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record);
+    void DrawCurves(Canvas& canvas, const CanvasRect& rect);
+    void DrawSymbol(Canvas& canvas, int x, int y, int code, int ex, int ey) const;
+    static void DrawLine(Canvas& canvas, int x1, int y1, int x2, int y2);
+
+    const ChartParameters& Parameters() const { return parameters_; }
+
+    bool Histogram = false;
+    bool LogX = false;
+    bool LogY = false;
+    std::uint8_t GridLevel = 0;
+    TDataType Data;
+    double XMin = 1e30;
+    double XMax = -1e30;
+    double YMin = 1e30;
+    double YMax = -1e30;
+    QString XLabel;
+    QString YLabel;
+    QString Title;
+    bool RangesKnown = false;
+
+    TDataType SavedData;
+    double SavedXMin = 0;
+    double SavedXMax = 0;
+    double SavedYMin = 0;
+    double SavedYMax = 0;
+
+    // Drawing state, set by SetupGeometry.
+    int FontHeight = 0;
+    int TitleFontHeight = 0;
+    int TitleBand = 0;
+    int SymbolSize = 0;
+    int PlotLeft = 0;
+    int PlotTop = 0;
+    int PlotWidth = 0;
+    int PlotHeight = 0;
+
+    // The statistics printed on the chart, refilled at every drawing.
+    TControlLimits Limits;
+    MovingRanges Ranges;
+
+private:
+    ChartParameters parameters_;
+    QString lastError_;
+    int errorCount_ = 0;
+};
+
+// The message for an axis whose ranges cannot be scaled.
+QString AxisScaleFailure(char axis);

@@ -1,0 +1,105 @@
+#include "RecordingCanvas.h"
+
+namespace {
+
+QString PenName(PenStyle style) {
+    switch (style) {
+    case PenStyle::Solid:
+        return QStringLiteral("solid");
+    case PenStyle::Dot:
+        return QStringLiteral("dot");
+    case PenStyle::Dash:
+        return QStringLiteral("dash");
+    case PenStyle::Clear:
+        return QStringLiteral("clear");
+    }
+    return QString();
+}
+
+QString Colour(Rgb color) {
+    return QStringLiteral("%1").arg(color, 6, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+void RecordingCanvas::SetFont(const QString& face, int height) {
+    fontHeight = height;
+    calls.append(QStringLiteral("font %1 %2").arg(face).arg(height));
+}
+
+void RecordingCanvas::SetFontColor(Rgb color) {
+    calls.append(QStringLiteral("fontcolor ") + Colour(color));
+}
+
+int RecordingCanvas::TextWidth(const QString& text) {
+    return static_cast<int>(text.size()) * fontHeight / 2;
+}
+
+int RecordingCanvas::TextHeight(const QString&) {
+    return fontHeight;
+}
+
+void RecordingCanvas::TextOut(int x, int y, const QString& text) {
+    calls.append(QStringLiteral("text %1,%2 %3").arg(x).arg(y).arg(text));
+}
+
+void RecordingCanvas::SetPenColor(Rgb color) {
+    calls.append(QStringLiteral("pencolor ") + Colour(color));
+}
+
+void RecordingCanvas::SetPenStyle(PenStyle style) {
+    penStyle = style;
+    calls.append(QStringLiteral("pen ") + PenName(style));
+}
+
+void RecordingCanvas::SetBrushColor(Rgb color) {
+    calls.append(QStringLiteral("brushcolor ") + Colour(color));
+}
+
+void RecordingCanvas::SetBrushStyle(BrushStyle style) {
+    calls.append(style == BrushStyle::Solid ? QStringLiteral("brush solid")
+                                            : QStringLiteral("brush clear"));
+}
+
+void RecordingCanvas::MoveTo(int x, int y) {
+    pen = {x, y};
+    calls.append(QStringLiteral("move %1,%2").arg(x).arg(y));
+}
+
+void RecordingCanvas::LineTo(int x, int y) {
+    calls.append(QStringLiteral("line %1,%2-%3,%4 %5")
+                     .arg(pen.x)
+                     .arg(pen.y)
+                     .arg(x)
+                     .arg(y)
+                     .arg(PenName(penStyle)));
+    pen = {x, y};
+}
+
+void RecordingCanvas::Rectangle(int left, int top, int right, int bottom) {
+    calls.append(QStringLiteral("rect %1,%2-%3,%4").arg(left).arg(top).arg(right).arg(bottom));
+}
+
+void RecordingCanvas::Ellipse(int left, int top, int right, int bottom) {
+    calls.append(QStringLiteral("ellipse %1,%2-%3,%4").arg(left).arg(top).arg(right).arg(bottom));
+}
+
+void RecordingCanvas::Polygon(const std::vector<CanvasPoint>& points) {
+    QStringList corners;
+    for (const CanvasPoint& point : points)
+        corners.append(QStringLiteral("%1,%2").arg(point.x).arg(point.y));
+    calls.append(QStringLiteral("polygon ") + corners.join(QLatin1Char(' ')));
+}
+
+void RecordingCanvas::SetPixel(int x, int y, Rgb color) {
+    calls.append(QStringLiteral("pixel %1,%2 ").arg(x).arg(y) + Colour(color));
+}
+
+QStringList RecordingCanvas::Calls(const QString& prefix) const {
+    QStringList matching;
+    for (const QString& call : calls) {
+        if (call.startsWith(prefix))
+            matching.append(call);
+    }
+    return matching;
+}
