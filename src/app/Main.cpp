@@ -5,6 +5,9 @@
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
 #include "platform/CommandGuard.h"
+#include "plot/ChartLoading.h"
+#include "plot/FrmPlot.h"
+#include "plot/PlotForm.h"
 #include "stats/ResultLines.h"
 #include "stats/Ucontrol.h"
 #include "stats/Ufamovil.h"
@@ -189,12 +192,14 @@ void TMainForm::BuildMenus() {
     command(item, &TMainForm::mnuehistoricaClick);
     member(G::Calculations, item);
     calc->addSeparator();
-    member(G::Calculations,
-           AddItem(calc, "mnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
-                   QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "), 13));
-    member(G::Calculations,
-           AddItem(calc, "mnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
-                   QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"), 14));
+    item = AddItem(calc, "mnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
+                   QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "), 13);
+    command(item, &TMainForm::mnugcontrolClick);
+    member(G::Calculations, item);
+    item = AddItem(calc, "mnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
+                   QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"), 14);
+    command(item, &TMainForm::mnugamClick);
+    member(G::Calculations, item);
     calc->addSeparator();
     item = AddItem(calc, "mnuinforme", QStringLiteral("&Informe"),
                    QStringLiteral("Cálculos|Presenta datos y resultados"), 19);
@@ -403,6 +408,20 @@ void TMainForm::mnuehistoricaClick() {
     auto* window = new TFcontrol;
     window->AppendLines(ControlLimitLines(controlLimits_));
     AddChild(window);
+}
+
+void TMainForm::mnugcontrolClick() {
+    if (!CaptureValid() || PlotForm == nullptr)
+        return;
+    LoadControlChart(PlotForm->Plotter(), *Finforma, controlLimits_, ranges_);
+    PlotForm->ShowModal();
+}
+
+void TMainForm::mnugamClick() {
+    if (!CaptureValid() || FrmPlot == nullptr)
+        return;
+    LoadMovingRangeChart(FrmPlot->Plotter(), *Finforma, controlLimits_, ranges_);
+    FrmPlot->ShowModal();
 }
 
 void TMainForm::mnuinformeClick() {

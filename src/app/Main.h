@@ -34,6 +34,8 @@ public:
     void mnuamovilClick();
     void mnuehistoricaClick();
     void mnuinformeClick();
+    void mnugcontrolClick();
+    void mnugamClick();
     // Validates and writes the record; true when it was saved.
     bool FileSave();
 

@@ -173,7 +173,7 @@ void TFinforma::BuildDataPage(QWidget* page) {
                                QAbstractItemView::EditKeyPressed);
     connect(stgdatos_, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0 && Within(QApplication::focusWidget(), stgdatos_))
-            stgdatos_->edit(stgdatos_->model()->index(row, 0));
+            OpenEditor();
     });
     stgdatos_->setItemDelegate(
         new CellDelegate(stgdatos_, [this](QKeyEvent* event) { return GridKey(event); }));
@@ -207,10 +207,10 @@ void TFinforma::BuildDataPage(QWidget* page) {
     poMenu_->addSeparator();
     items.append(item("pmnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
                       QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "),
-                      nullptr));
+                      &TMainForm::mnugcontrolClick));
     items.append(item("pmnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
                       QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"),
-                      nullptr));
+                      &TMainForm::mnugamClick));
     for (QAction* action : items)
         action->setEnabled(false);
     // A pop-up opened from the grid has no menu bar to pass its hints on.
@@ -305,6 +305,13 @@ void TFinforma::FocusGrid() {
     stgdatos_->setFocus();
 }
 
+void TFinforma::OpenEditor() {
+    const QModelIndex current = stgdatos_->currentIndex();
+    // While a cell is being edited its editor, not the grid, has the focus.
+    if (current.isValid() && QApplication::focusWidget() == stgdatos_)
+        stgdatos_->edit(current);
+}
+
 bool TFinforma::Within(const QWidget* widget, const QWidget* container) const {
     return widget != nullptr && (widget == container || container->isAncestorOf(widget));
 }
@@ -374,9 +381,8 @@ void TFinforma::FocusMoved(FocusOrigin from, QWidget* to) {
         if (toGrid && !from.grid && from.window)
             RunGuarded([this] { stgdatosEnter(); });
     }
-    if (toGrid && Within(QApplication::focusWidget(), stgdatos_) &&
-        stgdatos_->currentIndex().isValid())
-        stgdatos_->edit(stgdatos_->currentIndex());
+    if (toGrid && Within(QApplication::focusWidget(), stgdatos_))
+        OpenEditor();
 }
 
 bool TFinforma::enumeroExit() {

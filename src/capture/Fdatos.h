@@ -72,6 +72,8 @@ private:
     bool stgdatosExit();
     bool GridKey(QKeyEvent* event);
     bool GridTab(bool backwards);
+    // The grid's editor is always shown on the current cell while the grid has the focus.
+    void OpenEditor();
 
     QTabWidget* thojas_ = nullptr;
     QLineEdit* emetodo_ = nullptr;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class PrintDevice;
+
 // The program's modal boxes and standard dialogs. Windows reach them only through this interface
 // so that tests can script the answers.
 class Dialogs {
@@ -15,6 +17,8 @@ public:
     virtual void ErrorReport(const QString& text) = 0;
     // A question with Yes and No buttons and a question icon; true for Yes.
     virtual bool AskYesNo(const QString& caption, const QString& text) = 0;
+    // The standard print dialog on the program's printer; false when the user cancels.
+    virtual bool PrintSetup(PrintDevice& device) = 0;
 };
 
 // The dialogs the program uses; the Qt ones in the program, a scripted double in tests.

@@ -2,8 +2,11 @@
 
 #include "AppTitle.h"
 
+#include "QtPrintDevice.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 
@@ -31,4 +34,10 @@ bool QtDialogs::AskYesNo(const QString& caption, const QString& text) {
                     Owner());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool QtDialogs::PrintSetup(PrintDevice& device) {
+    auto& printer = dynamic_cast<QtPrintDevice&>(device).Printer();
+    QPrintDialog dialog(&printer, Owner());
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -10,4 +10,5 @@ public:
     void PlainMessage(const QString& text) override;
     void ErrorReport(const QString& text) override;
     bool AskYesNo(const QString& caption, const QString& text) override;
+    bool PrintSetup(PrintDevice& device) override;
 };

@@ -1,8 +1,12 @@
 #include "FrmPlot.h"
 
+#include "Options.h"
+
 TFrmPlot* FrmPlot = nullptr;
 
-TFrmPlot::TFrmPlot(QWidget* parent) : QDialog(parent, Qt::Window) {
+TFrmPlot::TFrmPlot(QWidget* parent)
+    : TChartWindow(parent, QStringLiteral("Gráfica de la Amplitud Movil"), 14,
+                   ChartParameters::MovingRangeChart(),
+                   [] { return static_cast<TOptionsDialog*>(optdlg); }) {
     setObjectName(QStringLiteral("FrmPlot"));
-    setWindowTitle(QStringLiteral("Gráfica de la Amplitud Movil"));
 }

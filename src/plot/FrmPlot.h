@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "ChartWindow.h"
 
 // The moving-range chart window.
-class TFrmPlot final : public QDialog {
+class TFrmPlot final : public TChartWindow {
     Q_OBJECT
 public:
     explicit TFrmPlot(QWidget* parent);

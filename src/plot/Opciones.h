@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "OptionsDialog.h"
 
-// Options of the control chart.
-class TOptionsDlg final : public QDialog {
+// The options of the control chart.
+class TOptionsDlg final : public TOptionsDialog {
     Q_OBJECT
 public:
-    explicit TOptionsDlg(QWidget* parent);
+    explicit TOptionsDlg(QWidget* parent) : TOptionsDialog(parent) {
+        setObjectName(QStringLiteral("OptionsDlg"));
+    }
 };
 
 extern TOptionsDlg* OptionsDlg;

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "OptionsDialog.h"
 
-// Options of the moving-range chart.
-class Toptdlg final : public QDialog {
+// The options of the moving-range chart.
+class Toptdlg final : public TOptionsDialog {
     Q_OBJECT
 public:
-    explicit Toptdlg(QWidget* parent);
+    explicit Toptdlg(QWidget* parent) : TOptionsDialog(parent) {
+        setObjectName(QStringLiteral("optdlg"));
+    }
 };
 
 extern Toptdlg* optdlg;

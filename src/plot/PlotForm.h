@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "ChartWindow.h"
 
-// The control-chart window.
-class TPlotForm final : public QDialog {
+// The control chart window.
+class TPlotForm final : public TChartWindow {
     Q_OBJECT
 public:
     explicit TPlotForm(QWidget* parent);

@@ -18,9 +18,15 @@ public:
     void PlainMessage(const QString& text) override { messages.append(text); }
     void ErrorReport(const QString& text) override { errors.append(text); }
     bool AskYesNo(const QString& caption, const QString& text) override;
+    bool PrintSetup(PrintDevice&) override {
+        ++printDialogs;
+        return printAnswer;
+    }
 
     QStringList messages;
     QStringList errors;
     QStringList questions;    // "caption: text"
     QList<bool> yesNoAnswers; // consumed in order; No when empty
+    int printDialogs = 0;
+    bool printAnswer = true;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QPoint>
+
+class QPainter;
+
+// The canvas on a QPainter: a widget, an image or a printer page. Antialiasing stays off, so a
+// drawing comes out the same, unit for unit, on every device.
+class QtCanvas final : public Canvas {
+public:
+    explicit QtCanvas(QPainter& painter);
+
+    void SetFont(const QString& face, int height) override;
+    void SetFontColor(Rgb color) override;
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void SetPenColor(Rgb color) override;
+    void SetPenStyle(PenStyle style) override;
+    void SetBrushColor(Rgb color) override;
+    void SetBrushStyle(BrushStyle style) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void Polygon(const std::vector<CanvasPoint>& points) override;
+    void SetPixel(int x, int y, Rgb color) override;
+
+private:
+    void ApplyPenAndBrush();
+
+    QPainter& painter_;
+    QFont font_;
+    int ascent_ = 0;
+    int cellHeight_ = 0;
+    QColor fontColor_ = Qt::black;
+    QColor penColor_ = Qt::black;
+    Qt::PenStyle penStyle_ = Qt::SolidLine;
+    QColor brushColor_ = Qt::white;
+    Qt::BrushStyle brushStyle_ = Qt::SolidPattern;
+    QPoint position_;
+};

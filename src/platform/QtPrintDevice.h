@@ -1,0 +1,40 @@
+#pragma once
+
+#include "PrintDevice.h"
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QtCanvas;
+
+// The program's one printer object: the printer, settings and copies chosen in any print dialog
+// stay for later jobs, and so does the orientation.
+QPrinter& AppPrinter();
+
+// A print device over a QPrinter at 600 dots per inch, so that a page is laid out the same on
+// every printer and in a PDF file.
+class QtPrintDevice final : public PrintDevice {
+public:
+    static constexpr int kResolution = 600;
+
+    explicit QtPrintDevice(QPrinter& printer);
+    ~QtPrintDevice() override;
+
+    int PageWidth() const override;
+    int PageHeight() const override;
+    int Resolution() const override { return kResolution; }
+    void SetLandscape(bool landscape) override;
+    bool Begin() override;
+    void NewPage() override;
+    void End() override;
+    void Abort() override;
+    Canvas& PageCanvas() override;
+
+    QPrinter& Printer() const { return printer_; }
+
+private:
+    QPrinter& printer_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QtCanvas> canvas_;
+};

@@ -1,0 +1,160 @@
+#include "ChartWindow.h"
+
+#include "OptionsDialog.h"
+#include "app/Main.h"
+#include "capture/Fdatos.h"
+#include "platform/CommandGuard.h"
+#include "platform/QtCanvas.h"
+#include "platform/QtPrintDevice.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The paint box: fills the client area and paints the chart.
+class PlotterBox final : public QWidget {
+public:
+    explicit PlotterBox(TChartWindow* window) : QWidget(window), window_(window) {
+        setObjectName(QStringLiteral("PlotterBox"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        window_->Render(painter, size());
+    }
+
+private:
+    TChartWindow* window_;
+};
+
+} // namespace
+
+TChartWindow::TChartWindow(QWidget* parent, const QString& caption, int helpContext,
+                           ChartParameters parameters, std::function<TOptionsDialog*()> options)
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinMaxButtonsHint),
+      plotter_(std::move(parameters)), options_(std::move(options)) {
+    setWindowTitle(caption);
+    setProperty("helpContext", helpContext);
+    setModal(true);
+
+    box_ = new PlotterBox(this);
+    const QString hint = QStringLiteral("Botón derecho para opciones");
+    box_->setToolTip(hint);
+    box_->setStatusTip(hint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box_);
+    resize(491, 315);
+
+    popup_ = new QMenu(this);
+    popup_->setObjectName(QStringLiteral("PlotterPopupMenu"));
+    const auto item = [this](const char* name, const QString& text, void (TChartWindow::*slot)()) {
+        QAction* action = popup_->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, Guarded([this, slot] { (this->*slot)(); }));
+        return action;
+    };
+    item("Opc", QStringLiteral("&Opciones"), &TChartWindow::OpcClick);
+    QAction* recalc =
+        item("Recalc", QStringLiteral("&Recalcula Límites"), &TChartWindow::RecalcClick);
+    recalc->setVisible(false);
+    recalc->setEnabled(false);
+    item("Imprime", QStringLiteral("&Imprimir"), &TChartWindow::ImprimeClick);
+    popup_->addSeparator()->setObjectName(QStringLiteral("N1"));
+    item("Crr", QStringLiteral("&Cerrar"), &TChartWindow::CrrClick);
+    box_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { popup_->popup(box_->mapToGlobal(pos)); });
+
+    plotter_.ClearPlot();
+}
+
+void TChartWindow::ShowModal() {
+    pendingFailure_.clear();
+    exec();
+}
+
+void TChartWindow::done(int result) {
+    // Closing empties the plotter; the captions stay for the next chart.
+    plotter_.ClearPlot();
+    QDialog::done(result);
+}
+
+bool TChartWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip && MainForm != nullptr) {
+        MainForm->ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void TChartWindow::Render(QPainter& painter, const QSize& size) {
+    QtCanvas canvas(painter);
+    const CanvasRect rect{0, 0, size.width(), size.height()};
+    // A window not loaded by its command (or already emptied by closing) shows a blank surface.
+    const bool loaded = plotter_.RangesKnown || plotter_.Data[1].Count > 0;
+    if (Finforma == nullptr || !loaded) {
+        canvas.SetBrushColor(kWhite);
+        canvas.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+        return;
+    }
+    const int errorsBefore = plotter_.ErrorCount();
+    try {
+        plotter_.Draw(canvas, rect, *Finforma, true);
+    } catch (const std::exception& error) {
+        // Reported once, after the paint: a message box cannot open inside one.
+        const QString message = QString::fromUtf8(error.what());
+        if (pendingFailure_ != message) {
+            pendingFailure_ = message;
+            QTimer::singleShot(0, this,
+                               [message] { RunGuarded([&] { throw EvalError(message); }); });
+        }
+    }
+    if (plotter_.ErrorCount() != errorsBefore) {
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.TextOut(10, 10, plotter_.LastError());
+    }
+}
+
+void TChartWindow::RedrawPlot() {
+    box_->update();
+}
+
+void TChartWindow::OpcClick() {
+    if (TOptionsDialog* dialog = options_ ? options_() : nullptr)
+        dialog->Run(plotter_, [this] { RedrawPlot(); });
+}
+
+void TChartWindow::RecalcClick() {
+    plotter_.FindRanges();
+    RedrawPlot();
+}
+
+void TChartWindow::CrrClick() {
+    close();
+}
+
+void TChartWindow::ImprimeClick() {
+    QtPrintDevice device(AppPrinter());
+    device.SetLandscape(true);
+    if (!AppDialogs().PrintSetup(device) || Finforma == nullptr)
+        return;
+    const CanvasRect rect{250, 400, device.PageWidth() - plotter_.Parameters().PrintRightMargin,
+                          device.PageHeight()};
+    if (!device.Begin())
+        throw EvalError(QStringLiteral("No se pudo iniciar la impresión"));
+    try {
+        plotter_.Draw(device.PageCanvas(), rect, *Finforma, false);
+    } catch (...) {
+        device.Abort();
+        throw;
+    }
+    device.End();
+}

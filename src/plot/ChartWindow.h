@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Plotter.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QMenu;
+class TOptionsDialog;
+
+// A chart window: a top-level window that stays on top, shown modally by its command, with a
+// plotter painted at every paint and a pop-up menu for options, printing and closing.
+class TChartWindow : public QDialog {
+    Q_OBJECT
+public:
+    TChartWindow(QWidget* parent, const QString& caption, int helpContext,
+                 ChartParameters parameters, std::function<TOptionsDialog*()> options);
+
+    TPlotter& Plotter() { return plotter_; }
+    QMenu* PlotterPopupMenu() const { return popup_; }
+    // Shows the window modally; returns when it is closed.
+    void ShowModal();
+
+    void OpcClick();
+    void ImprimeClick();
+    void CrrClick();
+    void RecalcClick();
+    // Paints the chart on the paint box.
+    void RedrawPlot();
+    // Draws the chart as the paint box shows it.
+    void Render(class QPainter& painter, const QSize& size);
+
+    void done(int result) override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    TPlotter plotter_;
+    std::function<TOptionsDialog*()> options_;
+    QWidget* box_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QString pendingFailure_;
+};

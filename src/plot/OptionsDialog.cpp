@@ -1,0 +1,261 @@
+#include "OptionsDialog.h"
+
+#include "AxisScale.h"
+#include "Plotter.h"
+#include "capture/Conversions.h"
+#include "platform/CheckedFloat.h"
+#include "platform/Dialogs.h"
+#include "stats/Ucalculo.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+QFont PixelFont(const QString& face, int pixels, bool bold = false) {
+    QFont font(face);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* AddLabel(QWidget* page, const char* name, const QString& text, int x, int y,
+                 bool bold = false) {
+    auto* label = new QLabel(text, page);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(PixelFont(QStringLiteral("Arial"), 17, bold));
+    label->move(x, y);
+    return label;
+}
+
+QLineEdit* AddEdit(QWidget* page, const char* name, const QRect& geometry, const QFont& font) {
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    edit->setFont(font);
+    return edit;
+}
+
+QCheckBox* AddHiddenBox(QWidget* page, const char* name, const QString& text, const QRect& rect) {
+    auto* box = new QCheckBox(text, page);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(rect);
+    box->setFont(PixelFont(QStringLiteral("Arial"), 17));
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+TOptionsDialog::TOptionsDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Opciones"));
+    setProperty("helpContext", 1100);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 17));
+    setFixedSize(534, 193);
+
+    notebook_ = new QTabWidget(this);
+    notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+    notebook_->setProperty("helpContext", 1100);
+    notebook_->tabBar()->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 12));
+    notebook_->setGeometry(0, 0, 534, 193);
+
+    const QFont arial = PixelFont(QStringLiteral("Arial"), 17);
+    const QFont sans = PixelFont(QStringLiteral("MS Sans Serif"), 17);
+    // Page positions are given from the notebook's corner; a page starts 4 right, 31 down.
+    const auto at = [](int x, int y, int w, int h) { return QRect(x - 4, y - 31, w, h); };
+
+    auto* titles = new QWidget;
+    AddLabel(titles, "Label1", QStringLiteral("Título"), 16 - 4, 44 - 31);
+    AddLabel(titles, "Label2", QStringLiteral("Eje X"), 16 - 4, 84 - 31);
+    AddLabel(titles, "Label3", QStringLiteral("Eje Y"), 16 - 4, 124 - 31);
+    titleEdit_ = AddEdit(titles, "TitleEdit", at(80, 40, 298, 27), arial);
+    titleEdit_->setMaxLength(60);
+    xLblEdit_ = AddEdit(titles, "XLblEdit", at(80, 80, 298, 27), arial);
+    xLblEdit_->setMaxLength(60);
+    yLblEdit_ = AddEdit(titles, "YLblEdit", at(80, 120, 298, 27), arial);
+    yLblEdit_->setMaxLength(40);
+    for (QLineEdit* edit : {titleEdit_, xLblEdit_, yLblEdit_})
+        edit->installEventFilter(this);
+    notebook_->addTab(titles, QStringLiteral("Títulos"));
+
+    auto* scale = new QWidget;
+    auto* bevel2 = new QFrame(scale);
+    bevel2->setObjectName(QStringLiteral("Bevel2"));
+    bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel2->setGeometry(8, 9, 377, 144);
+    auto* bevel1 = new QFrame(scale);
+    bevel1->setObjectName(QStringLiteral("Bevel1"));
+    bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel1->setGeometry(8, 33, 177, 105);
+    AddLabel(scale, "Label9", QStringLiteral("Modificadores"), 16, 8, true)->hide();
+    AddLabel(scale, "Label10", QStringLiteral("Límites:"), 16, 16, true);
+    AddLabel(scale, "Label11", QStringLiteral("X min."), 16, 45);
+    xMinEdit_ = AddEdit(scale, "XMinEdit", QRect(72, 40, 121, 28), sans);
+    AddLabel(scale, "Label13", QStringLiteral("X max."), 16, 106);
+    xMaxEdit_ = AddEdit(scale, "XMaxEdit", QRect(72, 101, 121, 28), sans);
+    AddLabel(scale, "Label12", QStringLiteral("Y min."), 208, 48);
+    yMinEdit_ = AddEdit(scale, "YMinEdit", QRect(256, 43, 121, 28), sans);
+    AddLabel(scale, "Label14", QStringLiteral("Y max."), 208, 101);
+    yMaxEdit_ = AddEdit(scale, "YMaxEdit", QRect(256, 96, 121, 28), sans);
+    histogramBox_ =
+        AddHiddenBox(scale, "HistogramBox", QStringLiteral("Histogram"), QRect(24, 40, 145, 21));
+    logXBox_ =
+        AddHiddenBox(scale, "LogXBox", QStringLiteral("Logarítmico en X"), QRect(24, 80, 145, 21));
+    logYBox_ =
+        AddHiddenBox(scale, "LogYBox", QStringLiteral("Logarítmico en Y"), QRect(24, 104, 145, 27));
+    QWidget::setTabOrder(xMinEdit_, yMinEdit_);
+    QWidget::setTabOrder(yMinEdit_, xMaxEdit_);
+    QWidget::setTabOrder(xMaxEdit_, yMaxEdit_);
+    notebook_->addTab(scale, QStringLiteral("Escala"));
+
+    auto* grid = new QWidget;
+    auto* group = new QGroupBox(QStringLiteral("&Referencias:"), grid);
+    group->setObjectName(QStringLiteral("ReferenceGroup"));
+    group->setFont(arial);
+    group->setGeometry(168, 33 - 31, 121, 112);
+    auto* groupLayout = new QVBoxLayout(group);
+    for (const char* item : {"Ninguno", "Ligero", "Medio", "Fuerte"}) {
+        auto* button = new QRadioButton(QString::fromUtf8(item), group);
+        groupLayout->addWidget(button);
+        references_.append(button);
+    }
+    references_.front()->setChecked(true);
+    notebook_->addTab(grid, QStringLiteral("Grid"));
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, true));
+    ok->setGeometry(410, 63, 96, 33);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = ok;
+    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                   QStringLiteral("Cancelar"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    cancel->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, true));
+    cancel->setGeometry(410, 127, 96, 33);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QWidget::setTabOrder(notebook_, ok);
+    QWidget::setTabOrder(ok, cancel);
+}
+
+QString TOptionsDialog::TitleText() const {
+    return titleEdit_->text();
+}
+QString TOptionsDialog::XLabelText() const {
+    return xLblEdit_->text();
+}
+QString TOptionsDialog::YLabelText() const {
+    return yLblEdit_->text();
+}
+
+void TOptionsDialog::SetCaptions(const QString& title, const QString& xLabel,
+                                 const QString& yLabel) {
+    titleEdit_->setText(title);
+    xLblEdit_->setText(xLabel);
+    yLblEdit_->setText(yLabel);
+}
+
+void TOptionsDialog::Fill(const TPlotter& plotter) {
+    SetCaptions(plotter.Title, plotter.XLabel, plotter.YLabel);
+    histogramBox_->setChecked(plotter.Histogram);
+    logXBox_->setChecked(plotter.LogX);
+    logYBox_->setChecked(plotter.LogY);
+    xMinEdit_->setText(FormatGeneral(plotter.XMin, 15));
+    yMinEdit_->setText(FormatGeneral(plotter.YMin, 15));
+    xMaxEdit_->setText(FormatGeneral(plotter.XMax, 15));
+    yMaxEdit_->setText(FormatGeneral(plotter.YMax, 15));
+    if (plotter.GridLevel < references_.size())
+        references_[plotter.GridLevel]->setChecked(true);
+}
+
+void TOptionsDialog::TakeBack(TPlotter& plotter) {
+    plotter.Title = titleEdit_->text();
+    plotter.XLabel = xLblEdit_->text();
+    plotter.YLabel = yLblEdit_->text();
+    plotter.Histogram = histogramBox_->isChecked();
+    plotter.LogX = logXBox_->isChecked();
+    plotter.LogY = logYBox_->isChecked();
+
+    // In the order XMin, YMin, XMax, YMax; a field that does not convert ends the transfer with
+    // the ones before it taken.
+    const std::array<QLineEdit*, 4> fields{xMinEdit_, yMinEdit_, xMaxEdit_, yMaxEdit_};
+    const std::array<double*, 4> saved{&plotter.SavedXMin, &plotter.SavedYMin, &plotter.SavedXMax,
+                                       &plotter.SavedYMax};
+    std::array<double, 4> typed{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        try {
+            typed[i] = Checked::Store(StrToFloat(fields[i]->text()));
+        } catch (...) {
+            for (std::size_t j = 0; j < i; ++j)
+                *saved[j] = typed[j];
+            throw;
+        }
+    }
+    // Ranges that cannot be scaled are refused before they reach the chart.
+    double xMin = typed[0];
+    double xMax = typed[2];
+    double yMin = typed[1];
+    double yMax = typed[3];
+    if (!ScaleAxis(xMin, xMax)) {
+        AppDialogs().PlainMessage(AxisScaleFailure('X'));
+    } else if (!ScaleAxis(yMin, yMax)) {
+        AppDialogs().PlainMessage(AxisScaleFailure('Y'));
+    } else {
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            *saved[i] = typed[i];
+    }
+
+    plotter.GridLevel = 0;
+    for (int level = 0; level < references_.size(); ++level) {
+        if (references_[level]->isChecked())
+            plotter.GridLevel = static_cast<std::uint8_t>(level);
+    }
+}
+
+void TOptionsDialog::Run(TPlotter& plotter, const std::function<void()>& redraw) {
+    Fill(plotter);
+    if (exec() != QDialog::Accepted)
+        return;
+    TakeBack(plotter);
+    redraw();
+}
+
+bool TOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
+    // A carriage return typed as a character (Ctrl+M) moves on from a filled caption field; the
+    // Return key itself presses OK.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool returnKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        const bool carriageReturn =
+            key->text() == QStringLiteral("\r") ||
+            (key->key() == Qt::Key_M && key->modifiers().testFlag(Qt::ControlModifier));
+        if (field != nullptr && !returnKey && carriageReturn) {
+            if (!field->text().isEmpty()) {
+                QWidget* next = field == titleEdit_  ? xLblEdit_
+                                : field == xLblEdit_ ? static_cast<QWidget*>(yLblEdit_)
+                                                     : okButton_;
+                next->setFocus(Qt::TabFocusReason);
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,247 @@
+#include "app/Main.h"
+#include "app/Startup.h"
+#include "capture/Fdatos.h"
+#include "platform/Errors.h"
+#include "platform/QtPrintDevice.h"
+#include "plot/ChartLoading.h"
+#include "plot/FrmPlot.h"
+#include "plot/Opciones.h"
+#include "plot/PlotForm.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TestChartWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> main_;
+
+    void Capture(const QStringList& values) {
+        Finforma->findChild<QLineEdit*>(QStringLiteral("enumero"))
+            ->setText(QString::number(values.size()));
+        Finforma->SetRowCount(static_cast<int>(values.size()) + 1);
+        for (int row = 1; row <= values.size(); ++row)
+            Finforma->SetCellText(1, row, values[row - 1]);
+    }
+    // Runs a command whose window is modal; inspect runs inside the modal loop, then the window
+    // closes.
+    void RunModal(const char* item, TChartWindow* window, const std::function<void()>& inspect) {
+        QTimer::singleShot(0, window, [window, inspect] {
+            inspect();
+            window->CrrClick();
+        });
+        main_->findChild<QAction*>(QLatin1String(item))->trigger();
+    }
+    QLineEdit* Field(TOptionsDialog* dialog, const char* name) {
+        return dialog->findChild<QLineEdit*>(QLatin1String(name));
+    }
+    // Draws the chart as a paint does.
+    static QImage Paint(TChartWindow* window, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        window->Render(painter, size);
+        return image;
+    }
+    static int DarkPixels(const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return dark;
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        CreateForms();
+        main_.reset(MainForm);
+        main_->show();
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+    }
+    void cleanup() {
+        main_.reset();
+        dialogs_.reset();
+    }
+
+    void controlChartCommand() {
+        Capture({"98", "100", "99"});
+        bool shown = false;
+        RunModal("mnugcontrol", PlotForm, [&] {
+            shown = PlotForm->isVisible();
+            TPlotter& plotter = PlotForm->Plotter();
+            QCOMPARE(plotter.Data[1].Count, 3);
+            QCOMPARE(plotter.Data[2].Point(2).X, 3.0);
+            QCOMPARE(plotter.Data[4].Point(1).Y, 99 - 2.66 * 1.5);
+            QCOMPARE(plotter.YLabel, QStringLiteral("Porcentaje Recuperado"));
+            QVERIFY(DarkPixels(Paint(PlotForm, QSize(491, 315))) > 500);
+            QVERIFY(plotter.RangesKnown);
+        });
+        QVERIFY(shown);
+        QVERIFY(!PlotForm->isVisible());
+        QCOMPARE(PlotForm->Plotter().Data[1].Count, 0); // closing empties it
+        QCOMPARE(PlotForm->Plotter().XLabel, QStringLiteral("Lote"));
+    }
+
+    void movingRangeChartCommand() {
+        Capture({"98", "100"});
+        RunModal("mnugam", FrmPlot, [&] {
+            TPlotter& plotter = FrmPlot->Plotter();
+            QCOMPARE(plotter.Data[1].Count, 1);
+            QCOMPARE(plotter.Data[3].Point(2).X, 2.0);
+            QCOMPARE(plotter.YLabel, QStringLiteral("Amplitud Movil"));
+        });
+    }
+
+    void failedComputationShowsNoWindow() {
+        Capture({"-1", "1"});
+        main_->findChild<QAction*>(QStringLiteral("mnugcontrol"))->trigger();
+        QVERIFY(!PlotForm->isVisible());
+        QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Floating point division by zero.")});
+        QCOMPARE(PlotForm->Plotter().Data[1].Count, 0);
+    }
+
+    void optionsOkTwice() {
+        Capture({"95.01", "104.99"});
+        TPlotter& plotter = PlotForm->Plotter();
+        LoadControlChart(plotter, *Finforma, PlotForm->Plotter().Limits,
+                         PlotForm->Plotter().Ranges);
+        plotter.ClearPlot();
+        plotter.AddPoint(1, 1, 95.01, 0, 0);
+        plotter.AddPoint(1, 2, 104.99, 0, 0);
+        Paint(PlotForm, QSize(491, 315));
+        OptionsDlg->Fill(plotter);
+        QCOMPARE(Field(OptionsDlg, "YMinEdit")->text(), QStringLiteral("95"));
+        QCOMPARE(Field(OptionsDlg, "YMaxEdit")->text(), QStringLiteral("105"));
+        for (int press = 0; press < 2; ++press) {
+            OptionsDlg->TakeBack(plotter);
+            Paint(PlotForm, QSize(491, 315));
+            OptionsDlg->Fill(plotter);
+            QCOMPARE(Field(OptionsDlg, "YMinEdit")->text(), QStringLiteral("94"));
+            QCOMPARE(Field(OptionsDlg, "YMaxEdit")->text(), QStringLiteral("105"));
+        }
+        Field(OptionsDlg, "YMinEdit")->setText(QStringLiteral("90"));
+        Field(OptionsDlg, "YMaxEdit")->setText(QStringLiteral("110"));
+        OptionsDlg->TakeBack(plotter);
+        Paint(PlotForm, QSize(491, 315));
+        QCOMPARE(plotter.YMin, 88.0);
+        QCOMPARE(plotter.YMax, 110.0);
+    }
+
+    void optionsTransferStopsAtAFieldThatDoesNotConvert() {
+        TPlotter& plotter = PlotForm->Plotter();
+        plotter.ClearPlot();
+        plotter.SavedXMin = 1;
+        plotter.SavedYMin = 2;
+        plotter.SavedXMax = 3;
+        plotter.SavedYMax = 4;
+        OptionsDlg->Fill(plotter);
+        OptionsDlg->SetCaptions(QStringLiteral("Nuevo título"), QStringLiteral("X"),
+                                QStringLiteral("Y"));
+        Field(OptionsDlg, "XMinEdit")->setText(QStringLiteral("0"));
+        Field(OptionsDlg, "YMinEdit")->setText(QStringLiteral("abc"));
+        OptionsDlg->findChildren<QRadioButton*>().last()->setChecked(true);
+        try {
+            OptionsDlg->TakeBack(plotter);
+            QFAIL("no failure");
+        } catch (const ConversionError& error) {
+            QCOMPARE(error.message(), QStringLiteral("'abc' is not a valid floating point value"));
+        }
+        QCOMPARE(plotter.Title, QStringLiteral("Nuevo título"));
+        QCOMPARE(plotter.SavedXMin, 0.0);
+        QCOMPARE(plotter.SavedYMin, 2.0);
+        QCOMPARE(plotter.SavedYMax, 4.0);
+        QCOMPARE(plotter.GridLevel, std::uint8_t{0});
+    }
+
+    void optionsRefuseRangesThatCannotBeScaled() {
+        TPlotter& plotter = PlotForm->Plotter();
+        plotter.ClearPlot();
+        plotter.SavedXMin = 1;
+        plotter.SavedXMax = 3;
+        OptionsDlg->Fill(plotter);
+        Field(OptionsDlg, "XMinEdit")->setText(QStringLiteral("1e17"));
+        Field(OptionsDlg, "XMaxEdit")->setText(QStringLiteral("100000000000000016"));
+        Field(OptionsDlg, "YMinEdit")->setText(QStringLiteral("0"));
+        Field(OptionsDlg, "YMaxEdit")->setText(QStringLiteral("10"));
+        OptionsDlg->findChildren<QRadioButton*>()[3]->setChecked(true);
+        OptionsDlg->TakeBack(plotter);
+        QCOMPARE(dialogs_->messages,
+                 QStringList{QStringLiteral("No es posible escalar el eje X con esos límites.")});
+        QCOMPARE(plotter.SavedXMin, 1.0);
+        QCOMPARE(plotter.SavedXMax, 3.0);
+        QCOMPARE(plotter.GridLevel, std::uint8_t{3});
+    }
+
+    void optionsCancelKeepsThePlotter() {
+        TPlotter& plotter = PlotForm->Plotter();
+        plotter.SetTitle(QStringLiteral("Viejo"));
+        QTimer::singleShot(0, OptionsDlg, [this] {
+            Field(OptionsDlg, "TitleEdit")->setText(QStringLiteral("Tecleado"));
+            OptionsDlg->reject();
+        });
+        bool redrawn = false;
+        OptionsDlg->Run(plotter, [&] { redrawn = true; });
+        QVERIFY(!redrawn);
+        QCOMPARE(plotter.Title, QStringLiteral("Viejo"));
+        QCOMPARE(OptionsDlg->TitleText(), QStringLiteral("Tecleado"));
+    }
+
+    void optionsKeyboard() {
+        QLineEdit* title = Field(OptionsDlg, "TitleEdit");
+        QCOMPARE(title->maxLength(), 60);
+        QCOMPARE(Field(OptionsDlg, "YLblEdit")->maxLength(), 40);
+        OptionsDlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(OptionsDlg));
+        title->setFocus();
+        title->clear();
+        QTest::keyClick(title, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(title->hasFocus()); // an empty field keeps the focus
+        title->setText(QStringLiteral("T"));
+        QTest::keyClick(title, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(Field(OptionsDlg, "XLblEdit")->hasFocus());
+        QTest::keyClick(Field(OptionsDlg, "XLblEdit"), Qt::Key_Return);
+        QCOMPARE(OptionsDlg->result(), int(QDialog::Accepted));
+        QVERIFY(!OptionsDlg->isVisible());
+    }
+
+    void printToPdf() {
+        Capture({"98", "100", "99"});
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("carta.pdf"));
+        AppPrinter().setOutputFormat(QPrinter::PdfFormat);
+        AppPrinter().setOutputFileName(file);
+        AppPrinter().setPageOrientation(QPageLayout::Portrait);
+        dialogs_->printAnswer = false;
+        RunModal("mnugcontrol", PlotForm, [&] { PlotForm->ImprimeClick(); });
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(AppPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+
+        dialogs_->printAnswer = true;
+        RunModal("mnugcontrol", PlotForm, [&] { PlotForm->ImprimeClick(); });
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), qsizetype{1});
+        QVERIFY(bytes.size() > 2000);
+        AppPrinter().setOutputFileName(QString());
+    }
+};
+
+QTEST_MAIN(TestChartWindows)
+#include "tst_chartwindows.moc"
