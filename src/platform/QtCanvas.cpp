@@ -5,8 +5,12 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QStaticText>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -16,19 +20,20 @@ QColor ToColor(Rgb color) {
 
 struct SizedFont {
     QFont font;
+    QFontMetrics metrics;
     int ascent = 0;
     int height = 0;
+    int id = 0;
 };
 
 // The largest pixel size whose character cell is no higher than the height asked for. The
 // search runs once per face, height and resolution.
 const SizedFont& FontOfCellHeight(const QString& face, int height, const QPaintDevice* device) {
-    static QHash<QString, SizedFont> cache;
+    static std::map<std::tuple<QString, int, int>, SizedFont> cache;
     const int dpi = device != nullptr ? device->logicalDpiY() : 96;
-    const QString key = QStringLiteral("%1|%2|%3").arg(face).arg(height).arg(dpi);
-    auto found = cache.find(key);
-    if (found != cache.end())
-        return *found;
+    const auto key = std::make_tuple(face, height, dpi);
+    if (const auto found = cache.find(key); found != cache.end())
+        return found->second;
     QFont font(face);
     font.setStyleStrategy(QFont::NoAntialias);
     int pixels = std::max(1, height);
@@ -39,7 +44,54 @@ const SizedFont& FontOfCellHeight(const QString& face, int height, const QPaintD
     }
     font.setPixelSize(pixels);
     const QFontMetrics metrics(font, device);
-    return *cache.insert(key, SizedFont{font, metrics.ascent(), metrics.height()});
+    const int id = static_cast<int>(cache.size());
+    return cache.emplace(key, SizedFont{font, metrics, metrics.ascent(), metrics.height(), id})
+        .first->second;
+}
+
+struct LaidOutText {
+    QStaticText text;
+    int width = 0;
+};
+
+const LaidOutText& LaidOut(int fontId, const QFont& font, const QFontMetrics& metrics,
+                           const QString& text) {
+    static QHash<std::pair<int, QString>, LaidOutText> cache;
+    constexpr qsizetype kLimit = 4096;
+    const auto key = std::make_pair(fontId, text);
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return *found;
+    if (cache.size() >= kLimit)
+        cache.clear();
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare(QTransform(), font);
+    return *cache.insert(key, LaidOutText{laidOut, metrics.horizontalAdvance(text)});
+}
+
+// A dotted or dashed line along an axis as a strip of pixels, with the on and off runs of Qt's
+// own patterns (dots 1 on 2 off, dashes 4 on 2 off).
+const QImage& PatternStrip(int length, bool horizontal, Qt::PenStyle style, QRgb color) {
+    static QHash<QString, QImage> cache;
+    const QString key =
+        QStringLiteral("%1|%2|%3|%4").arg(length).arg(horizontal).arg(style).arg(color);
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return *found;
+    if (cache.size() >= 64)
+        cache.clear();
+    const int on = style == Qt::DotLine ? 1 : 4;
+    const int period = on + 2;
+    QImage strip(horizontal ? length : 1, horizontal ? 1 : length,
+                 QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    for (int i = 0; i < length; ++i) {
+        if (i % period < on)
+            strip.setPixel(horizontal ? i : 0, horizontal ? 0 : i, color | 0xff000000u);
+    }
+    return *cache.insert(key, strip);
 }
 
 } // namespace
@@ -48,14 +100,48 @@ QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     SetFont(QStringLiteral("Arial"), 12);
-    ApplyPenAndBrush();
+    Sync();
+}
+
+QtCanvas::~QtCanvas() {
+    FlushLines();
+}
+
+// Solid lines are collected and drawn in one call, which is much cheaper than one call each.
+// Pixels of one opaque colour come out the same in any order, so the batch is flushed only
+// before something of another colour, or a text, is painted.
+void QtCanvas::FlushLines() {
+    if (pendingLines_.empty())
+        return;
+    QPen pen(pendingColor_, 1, Qt::SolidLine);
+    pen.setCosmetic(true);
+    painter_.setPen(pen);
+    appliedPen_.reset();
+    painter_.drawLines(pendingLines_.data(), static_cast<int>(pendingLines_.size()));
+    pendingLines_.clear();
+}
+
+void QtCanvas::FlushUnless(const QColor& color) {
+    if (!pendingLines_.empty() && color != pendingColor_)
+        FlushLines();
+}
+
+void QtCanvas::FlushForShape() {
+    if (pendingLines_.empty())
+        return;
+    const bool penMatches = penStyle_ == Qt::NoPen || penColor_ == pendingColor_;
+    const bool brushMatches = brushStyle_ == Qt::NoBrush || brushColor_ == pendingColor_;
+    if (!penMatches || !brushMatches)
+        FlushLines();
 }
 
 void QtCanvas::SetFont(const QString& face, int height) {
     const SizedFont& sized = FontOfCellHeight(face, height, painter_.device());
     font_ = sized.font;
+    metrics_ = sized.metrics;
     ascent_ = sized.ascent;
     cellHeight_ = sized.height;
+    fontId_ = sized.id;
     painter_.setFont(font_);
 }
 
@@ -64,7 +150,7 @@ void QtCanvas::SetFontColor(Rgb color) {
 }
 
 int QtCanvas::TextWidth(const QString& text) {
-    return QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
+    return LaidOut(fontId_, font_, *metrics_, text).width;
 }
 
 int QtCanvas::TextHeight(const QString&) {
@@ -72,16 +158,17 @@ int QtCanvas::TextHeight(const QString&) {
 }
 
 void QtCanvas::TextOut(int x, int y, const QString& text) {
+    FlushLines();
+    const LaidOutText& laidOut = LaidOut(fontId_, font_, *metrics_, text);
     if (brushStyle_ == Qt::SolidPattern)
-        painter_.fillRect(QRect(x, y, TextWidth(text), cellHeight_), brushColor_);
+        painter_.fillRect(QRect(x, y, laidOut.width, cellHeight_), brushColor_);
     painter_.setPen(fontColor_);
-    painter_.drawText(x, y + ascent_, text);
-    ApplyPenAndBrush();
+    appliedPen_.reset();
+    painter_.drawStaticText(QPoint(x, y), laidOut.text);
 }
 
 void QtCanvas::SetPenColor(Rgb color) {
     penColor_ = ToColor(color);
-    ApplyPenAndBrush();
 }
 
 void QtCanvas::SetPenStyle(PenStyle style) {
@@ -99,24 +186,31 @@ void QtCanvas::SetPenStyle(PenStyle style) {
         penStyle_ = Qt::NoPen;
         break;
     }
-    ApplyPenAndBrush();
 }
 
 void QtCanvas::SetBrushColor(Rgb color) {
     brushColor_ = ToColor(color);
-    ApplyPenAndBrush();
 }
 
 void QtCanvas::SetBrushStyle(BrushStyle style) {
     brushStyle_ = style == BrushStyle::Solid ? Qt::SolidPattern : Qt::NoBrush;
-    ApplyPenAndBrush();
 }
 
-void QtCanvas::ApplyPenAndBrush() {
-    QPen pen(penColor_, 1, penStyle_);
-    pen.setCosmetic(true);
-    painter_.setPen(pen);
-    painter_.setBrush(QBrush(brushColor_, brushStyle_));
+// Pen and brush reach the painter only when a drawing needs them and they have changed: a chart
+// changes them several times per point.
+void QtCanvas::Sync() {
+    const PenKey pen{penColor_.rgb(), penStyle_};
+    if (appliedPen_ != pen) {
+        QPen qpen(penColor_, 1, penStyle_);
+        qpen.setCosmetic(true);
+        painter_.setPen(qpen);
+        appliedPen_ = pen;
+    }
+    const BrushKey brush{brushColor_.rgb(), brushStyle_};
+    if (appliedBrush_ != brush) {
+        painter_.setBrush(QBrush(brushColor_, brushStyle_));
+        appliedBrush_ = brush;
+    }
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -125,20 +219,46 @@ void QtCanvas::MoveTo(int x, int y) {
 
 void QtCanvas::LineTo(int x, int y) {
     const QPoint to(x, y);
-    if (penStyle_ != Qt::NoPen)
+    if (penStyle_ == Qt::SolidLine && (position_.x() == x || position_.y() == y)) {
+        // A solid line along an axis is a one-unit-wide rectangle; filling it is far cheaper
+        // than stroking it.
+        FlushUnless(penColor_);
+        painter_.fillRect(QRect(position_, to).normalized(), penColor_);
+    } else if ((penStyle_ == Qt::DotLine || penStyle_ == Qt::DashLine) &&
+               (position_.x() == x || position_.y() == y)) {
+        const QRect line = QRect(position_, to).normalized();
+        const bool horizontal = line.height() == 1;
+        const int length = horizontal ? line.width() : line.height();
+        FlushUnless(penColor_);
+        painter_.drawImage(line.topLeft(),
+                           PatternStrip(length, horizontal, penStyle_, penColor_.rgb()));
+    } else if (penStyle_ == Qt::SolidLine) {
+        FlushUnless(penColor_);
+        pendingColor_ = penColor_;
+        pendingLines_.emplace_back(position_, to);
+    } else if (penStyle_ != Qt::NoPen) {
+        FlushLines();
+        Sync();
         painter_.drawLine(position_, to);
+    }
     position_ = to;
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
+    FlushForShape();
+    Sync();
     painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
 void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
+    FlushForShape();
+    Sync();
     painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
 void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
+    FlushForShape();
+    Sync();
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const CanvasPoint& point : points)
@@ -147,7 +267,8 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
 }
 
 void QtCanvas::SetPixel(int x, int y, Rgb color) {
+    FlushUnless(ToColor(color));
     painter_.setPen(ToColor(color));
+    appliedPen_.reset();
     painter_.drawPoint(x, y);
-    ApplyPenAndBrush();
 }

@@ -4,8 +4,13 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
+#include <QLine>
 #include <QPen>
 #include <QPoint>
+
+#include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -14,6 +19,9 @@ class QPainter;
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
 
     void SetFont(const QString& face, int height) override;
     void SetFontColor(Rgb color) override;
@@ -32,10 +40,17 @@ public:
     void SetPixel(int x, int y, Rgb color) override;
 
 private:
-    void ApplyPenAndBrush();
+    using PenKey = std::pair<QRgb, Qt::PenStyle>;
+    using BrushKey = std::pair<QRgb, Qt::BrushStyle>;
+    void Sync();
+    void FlushLines();
+    void FlushUnless(const QColor& color);
+    void FlushForShape();
 
     QPainter& painter_;
     QFont font_;
+    std::optional<QFontMetrics> metrics_;
+    int fontId_ = 0;
     int ascent_ = 0;
     int cellHeight_ = 0;
     QColor fontColor_ = Qt::black;
@@ -44,4 +59,8 @@ private:
     QColor brushColor_ = Qt::white;
     Qt::BrushStyle brushStyle_ = Qt::SolidPattern;
     QPoint position_;
+    std::optional<PenKey> appliedPen_;
+    std::optional<BrushKey> appliedBrush_;
+    std::vector<QLine> pendingLines_;
+    QColor pendingColor_;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/CheckedFloat.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +87,8 @@ QString ScientificFour(double x) {
     return text;
 }
 
+QString TickLabel(double x);
+
 } // namespace
 
 double PowerOfTen(int n) {
@@ -160,6 +164,20 @@ void StripSpaces(QString& text) {
 QString FormatTick(double x) {
     if (x == 0)
         return QStringLiteral("0");
+    // A chart repeats the same labels at every paint, and the exact digit expansion is costly.
+    static QHash<double, QString> cache;
+    if (const auto found = cache.constFind(x); found != cache.constEnd())
+        return *found;
+    if (cache.size() >= 4096)
+        cache.clear();
+    QString label = TickLabel(x);
+    cache.insert(x, label);
+    return label;
+}
+
+namespace {
+
+QString TickLabel(double x) {
     const double magnitude = std::fabs(x);
     QString text;
     if (magnitude >= 10000 || magnitude < 0.01) {
@@ -187,3 +205,5 @@ QString FormatTick(double x) {
         text.chop(1);
     return text;
 }
+
+} // namespace
