@@ -147,6 +147,7 @@ void TMainForm::BuildMenus() {
     item = AddItem(file, "FileOpenItem", QStringLiteral("&Abrir..."),
                    QStringLiteral("Archivo|Abre un archivo ya existente"), 3);
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    command(item, &TMainForm::FileOpen);
     member(G::Open, item);
     item = AddItem(file, "mnuclose", QStringLiteral("&Cerrar"),
                    QStringLiteral("Archivo|Cierra la ventana activa"), 4);
@@ -156,10 +157,12 @@ void TMainForm::BuildMenus() {
     item = AddItem(file, "FileSaveItem", QStringLiteral("&Guardar"),
                    QStringLiteral("Archivo|Guarda el archivo"), 5);
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(item, &QAction::triggered, this, Guarded([this] { FileSave(); }));
     member(G::Save, item);
     item =
         AddItem(file, "FileSaveAsItem", QStringLiteral("Guardar &como..."),
                 QStringLiteral("Archivo|Guarda el archivo con un nuevo nombre y/o trayectoria"), 6);
+    connect(item, &QAction::triggered, this, Guarded([this] { FileSaveAs(); }));
     member(G::Save, item);
     file->addSeparator();
     QMenu* print = file->addMenu(QStringLiteral("&Imprimir..."));
@@ -257,11 +260,15 @@ void TMainForm::BuildSpeedBar(QWidget* bar) {
                   ToolPicture::NewSheet);
     command(button, &TMainForm::FileNew);
     member(G::New, button);
-    member(G::Open,
-           AddButton(bar, "spdabrir", 32, 25, QStringLiteral("Abrir|Abre un archivo ya existente"),
-                     ToolPicture::OpenFolder));
-    member(G::Save, AddButton(bar, "spdguardar", 56, 25,
-                              QStringLiteral("Guardar|Guarda el archivo"), ToolPicture::Diskette));
+    button =
+        AddButton(bar, "spdabrir", 32, 25, QStringLiteral("Abrir|Abre un archivo ya existente"),
+                  ToolPicture::OpenFolder);
+    command(button, &TMainForm::FileOpen);
+    member(G::Open, button);
+    button = AddButton(bar, "spdguardar", 56, 25, QStringLiteral("Guardar|Guarda el archivo"),
+                       ToolPicture::Diskette);
+    connect(button, &QToolButton::clicked, this, Guarded([this] { FileSave(); }));
+    member(G::Save, button);
     member(G::Print, AddButton(bar, "spdprint", 88, 23,
                                QStringLiteral("Imprimir en Lasser|Imprime el archivo actual"),
                                ToolPicture::Printer));
@@ -383,13 +390,6 @@ bool TMainForm::CaptureValid() const {
         return false;
     ValidateCapture(*Finforma);
     return CaptureError == 0;
-}
-
-bool TMainForm::FileSave() {
-    if (!CaptureValid())
-        return false;
-    // Writing the file comes with the data file commands; until then nothing is saved.
-    return false;
 }
 
 void TMainForm::mnuamovilClick() {

@@ -36,8 +36,10 @@ public:
     void mnuinformeClick();
     void mnugcontrolClick();
     void mnugamClick();
-    // Validates and writes the record; true when it was saved.
+    // The file commands; the save commands return true when the record was written.
+    void FileOpen();
     bool FileSave();
+    bool FileSaveAs();
 
     // Shows a new child window inside the client area and makes it the active one.
     QMdiSubWindow* AddChild(TChildForm* form);
@@ -80,6 +82,9 @@ private:
 
     CommandStates states_;
     MovingRanges ranges_;
+    // What the two file dialogs keep from one use to the next.
+    QString openFileName_;
+    QString saveFileName_ = QStringLiteral("Nuevo");
     TControlLimits controlLimits_;
     std::array<QList<QObject*>, kCommandGroupCount> groupMembers_;
     QList<QPointer<QAction>> popupItems_;

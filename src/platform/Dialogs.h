@@ -5,6 +5,16 @@
 
 class PrintDevice;
 
+// The settings of an open or save dialog.
+struct FileDialogOptions {
+    QString title;
+    QString filter;        // "Description (*.ext)"
+    QString defaultSuffix; // added to a name typed without one
+    QString fileName;      // the name it starts with
+    QString folder;        // the folder it starts in; empty for the system's default
+    bool confirmOverwrite = false;
+};
+
 // The program's modal boxes and standard dialogs. Windows reach them only through this interface
 // so that tests can script the answers.
 class Dialogs {
@@ -17,6 +27,9 @@ public:
     virtual void ErrorReport(const QString& text) = 0;
     // A question with Yes and No buttons and a question icon; true for Yes.
     virtual bool AskYesNo(const QString& caption, const QString& text) = 0;
+    // The standard open and save dialogs: the chosen full path, empty when the user cancels.
+    virtual QString OpenFileName(const FileDialogOptions& options) = 0;
+    virtual QString SaveFileName(const FileDialogOptions& options) = 0;
     // The standard print dialog on the program's printer; false when the user cancels.
     virtual bool PrintSetup(PrintDevice& device) = 0;
 };

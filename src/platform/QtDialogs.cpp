@@ -5,6 +5,8 @@
 #include "QtPrintDevice.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -40,4 +42,33 @@ bool QtDialogs::PrintSetup(PrintDevice& device) {
     auto& printer = dynamic_cast<QtPrintDevice&>(device).Printer();
     QPrintDialog dialog(&printer, Owner());
     return dialog.exec() == QDialog::Accepted;
+}
+
+namespace {
+
+QString RunFileDialog(const FileDialogOptions& options, bool save) {
+    QFileDialog dialog(Owner(), options.title);
+    dialog.setNameFilter(options.filter);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    if (!options.folder.isEmpty())
+        dialog.setDirectory(options.folder);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+QString QtDialogs::OpenFileName(const FileDialogOptions& options) {
+    return RunFileDialog(options, false);
+}
+
+QString QtDialogs::SaveFileName(const FileDialogOptions& options) {
+    return RunFileDialog(options, true);
 }

@@ -10,5 +10,7 @@ public:
     void PlainMessage(const QString& text) override;
     void ErrorReport(const QString& text) override;
     bool AskYesNo(const QString& caption, const QString& text) override;
+    QString OpenFileName(const FileDialogOptions& options) override;
+    QString SaveFileName(const FileDialogOptions& options) override;
     bool PrintSetup(PrintDevice& device) override;
 };

@@ -18,6 +18,14 @@ public:
     void PlainMessage(const QString& text) override { messages.append(text); }
     void ErrorReport(const QString& text) override { errors.append(text); }
     bool AskYesNo(const QString& caption, const QString& text) override;
+    QString OpenFileName(const FileDialogOptions& options) override {
+        openDialogs.append(options);
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
+    QString SaveFileName(const FileDialogOptions& options) override {
+        saveDialogs.append(options);
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
     bool PrintSetup(PrintDevice&) override {
         ++printDialogs;
         return printAnswer;
@@ -27,6 +35,10 @@ public:
     QStringList errors;
     QStringList questions;    // "caption: text"
     QList<bool> yesNoAnswers; // consumed in order; No when empty
+    QList<FileDialogOptions> openDialogs;
+    QList<FileDialogOptions> saveDialogs;
+    QStringList openAnswers; // consumed in order; cancel when empty
+    QStringList saveAnswers;
     int printDialogs = 0;
     bool printAnswer = true;
 };

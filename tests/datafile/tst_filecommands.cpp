@@ -1,0 +1,210 @@
+#include "app/Main.h"
+#include "app/Startup.h"
+#include "capture/Fdatos.h"
+#include "plot/FrmPlot.h"
+#include "plot/Opciones.h"
+#include "plot/Options.h"
+#include "plot/PlotForm.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> main_;
+    QTemporaryDir dir_;
+
+    QString Copy(const char* fixture) {
+        const QString path = dir_.filePath(QLatin1String(fixture));
+        QFile::remove(path);
+        QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/") + QLatin1String(fixture), path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    bool Enabled(const char* name) const {
+        return main_->findChild<QAction*>(QLatin1String(name))->isEnabled();
+    }
+    void Trigger(const char* name) { main_->findChild<QAction*>(QLatin1String(name))->trigger(); }
+    int OpenChildren() const {
+        int open = 0;
+        for (const QMdiSubWindow* window : main_->ClientArea()->subWindowList())
+            open += window->isHidden() ? 0 : 1;
+        return open;
+    }
+    static void Settle() {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        CreateForms();
+        main_.reset(MainForm);
+        main_->show();
+        // "&Abrir..." is available once a child window has closed as the last one.
+        main_->ApplyCommandEvent(CommandEvent::LastChild);
+    }
+    void cleanup() {
+        main_.reset();
+        dialogs_.reset();
+    }
+
+    void openAFieldFile() {
+        const QString path = Copy("valoracion-9-lotes.w10");
+        dialogs_->openAnswers = {path};
+        main_->SetMarker(QStringLiteral(" "));
+        Trigger("FileOpenItem");
+        QCOMPARE(dialogs_->openDialogs.size(), 1);
+        QCOMPARE(dialogs_->openDialogs[0].title, QStringLiteral("Abrir archivo"));
+        QCOMPARE(dialogs_->openDialogs[0].filter, QStringLiteral("Koldex v. w3.0 (*.w10)"));
+        QCOMPARE(dialogs_->openDialogs[0].defaultSuffix, QStringLiteral("w10"));
+        QVERIFY(Finforma != nullptr);
+        QCOMPARE(Finforma->windowTitle(), path);
+        QCOMPARE(Finforma->methodName(),
+                 QStringLiteral("Valoración de ácido acetilsalicílico por HPLC"));
+        QCOMPARE(Finforma->lotCountText(), QStringLiteral("9"));
+        QCOMPARE(Finforma->rowCount(), 10);
+        QCOMPARE(Finforma->cellText(0, 9), QStringLiteral("9"));
+        QCOMPARE(Finforma->cellText(1, 9), QStringLiteral("99.95"));
+        QVERIFY(Finforma->findChild<QLineEdit*>(QStringLiteral("emetodo"))->isReadOnly());
+        QVERIFY(!Finforma->findChild<QTableWidget*>(QStringLiteral("stgdatos"))->isEnabled());
+        QCOMPARE(PlotForm->Plotter().Title,
+                 QStringLiteral("Carta de control: valoración de ácido acetilsalicílico"));
+        QCOMPARE(FrmPlot->Plotter().YLabel, QStringLiteral("Amplitud Movil"));
+        QCOMPARE(OptionsDlg->TitleText(), PlotForm->Plotter().Title);
+        QCOMPARE(optdlg->TitleText(), QStringLiteral("Amplitud móvil: valoración"));
+        for (const char* on : {"mnuclose", "FilePrintItem", "mnucalculos", "mnuamovil",
+                               "mnuinforme", "WindowTileItem", "pmnugam"})
+            QVERIFY2(Enabled(on), on);
+        for (const char* off : {"FileNewItem", "FileOpenItem", "FileSaveItem", "FileSaveAsItem"})
+            QVERIFY2(!Enabled(off), off);
+        QCOMPARE(main_->Marker(), QStringLiteral(" ")); // the marker stays as it was
+    }
+
+    void openedMethodSavedThroughTheClosingQuestion() {
+        const QString path = Copy("valoracion-9-lotes.w10");
+        const QByteArray before = Contents(path);
+        dialogs_->openAnswers = {path};
+        Trigger("FileOpenItem");
+        QTest::keyClick(Finforma->findChild<QLineEdit*>(QStringLiteral("emetodo")), Qt::Key_A);
+        QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
+        dialogs_->yesNoAnswers = {true};
+        main_->mnucloseClick();
+        Settle();
+        QCOMPARE(OpenChildren(), 0);
+        QVERIFY(dialogs_->saveDialogs.isEmpty());
+        // Fields, values and the six captions come back byte for byte.
+        QCOMPARE(Contents(path), before);
+    }
+
+    void failedOpenLeavesNoWindow_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("count not an integer")
+            << QByteArray("M\r\nA\r\nx\r\nF\r\n") << "'x' is not a valid integer value."
+            << "";
+        QTest::newRow("count out of range") << QByteArray("M\r\nA\r\n101\r\nF\r\n") << ""
+                                            << "Datos fuera de rango, 2-100 Lotes";
+    }
+    void failedOpenLeavesNoWindow() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QFETCH(QString, message);
+        const QString path = dir_.filePath(QStringLiteral("malo.w10"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        dialogs_->openAnswers = {path};
+        Trigger("FileOpenItem");
+        Settle();
+        QVERIFY(Finforma == nullptr);
+        QCOMPARE(OpenChildren(), 0);
+        QCOMPARE(dialogs_->errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(dialogs_->messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(Enabled("FileOpenItem"));
+        QVERIFY(Enabled("FileNewItem"));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void cancelChangesNothing() {
+        const QStringList files = QDir(dir_.path()).entryList(QDir::Files);
+        Trigger("FileOpenItem");
+        QCOMPARE(OpenChildren(), 0);
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        for (int lot = 1; lot <= 9; ++lot)
+            Finforma->SetCellText(1, lot, QStringLiteral("99"));
+        Trigger("FileSaveAsItem");
+        QCOMPARE(dialogs_->saveDialogs.size(), 1);
+        QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), files);
+        QVERIFY(dialogs_->errors.isEmpty());
+    }
+
+    void newMethodSavedTwice() {
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        Finforma->SetFields(QStringLiteral("Método"), QStringLiteral("Analista"),
+                            QStringLiteral("hoy"), QStringLiteral("2"));
+        Finforma->SetRowCount(3);
+        Finforma->SetCellText(1, 1, QStringLiteral("98.50"));
+        Finforma->SetCellText(1, 2, QStringLiteral("100"));
+        OptionsDlg->SetCaptions(QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y"));
+        optdlg->SetCaptions(QString(), QString(), QString());
+        main_->SetMarker(QStringLiteral("Modificado"));
+        const QString path = dir_.filePath(QStringLiteral("Nuevo.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        QCOMPARE(dialogs_->saveDialogs.size(), 1);
+        const FileDialogOptions& options = dialogs_->saveDialogs[0];
+        QCOMPARE(options.title, QStringLiteral("Guardar como"));
+        QCOMPARE(options.fileName, QStringLiteral("Nuevo"));
+        QVERIFY(options.confirmOverwrite);
+        QCOMPARE(Finforma->windowTitle(), path);
+        QCOMPARE(main_->Marker(), QString());
+        QCOMPARE(Contents(path), QByteArray("M\xe9todo\r\nAnalista\r\n2\r\nhoy\r\n98.50\r\n100\r\n"
+                                            "T\r\nX\r\nY\r\n\r\n\r\n\r\n"));
+        // The second "&Guardar" writes straight to the same file.
+        Finforma->SetCellText(1, 2, QStringLiteral("101"));
+        Trigger("FileSaveItem");
+        QCOMPARE(dialogs_->saveDialogs.size(), 1);
+        QVERIFY(Contents(path).contains("\r\n101\r\n"));
+    }
+
+    void failedSaveKeepsTheCaptionAndTheMarker() {
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        for (int lot = 1; lot <= 9; ++lot)
+            Finforma->SetCellText(1, lot, QStringLiteral("99"));
+        main_->SetMarker(QStringLiteral("Modificado"));
+        dialogs_->saveAnswers = {dir_.filePath(QStringLiteral("no/existe.w10"))};
+        Trigger("FileSaveAsItem");
+        QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Invalid filename.")});
+        QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
+        QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"

@@ -1,0 +1,242 @@
+#include "datafile/W10File.h"
+#include "platform/Errors.h"
+
+#include <QDir>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray Fixture(const char* name) {
+    QFile file(QStringLiteral(EVALHIST_FIXTURES "/w10/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
+W10Method Method(int lots) {
+    W10Method method;
+    method.methodName = QStringLiteral("Valoración de ácido acetilsalicílico");
+    method.analyst = QStringLiteral("Químico analista, turno matutino");
+    method.lotCountText = QString::number(lots);
+    method.date = QStringLiteral("14/12/2026");
+    for (int i = 1; i <= lots; ++i)
+        method.values.append(QStringLiteral("99,%1").arg(i));
+    method.captions = {QStringLiteral("Carta de control"),
+                       QStringLiteral("Lote"),
+                       QStringLiteral("Porcentaje Recuperado"),
+                       QString(),
+                       QStringLiteral("Lote"),
+                       QStringLiteral("Amplitud móvil")};
+    return method;
+}
+
+QString FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const EvalError& error) {
+        return error.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestW10File : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString Existing(const char* name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(QLatin1String(name));
+        QFile file(path);
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", name);
+        return path;
+    }
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void fieldFilesOpenAndSaveUnchanged_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lots");
+        QTest::addColumn<QString>("firstValue");
+        QTest::addColumn<QString>("firstCaption");
+        QTest::newRow("accents") << "valoracion-9-lotes.w10" << 9 << "99.8"
+                                 << QStringLiteral(
+                                        "Carta de control: valoración de ácido acetilsalicílico");
+        QTest::newRow("two lots") << "dos-lotes.w10" << 2 << ""
+                                  << "";
+        QTest::newRow("hundred lots") << "cien-lotes.w10" << 100 << ""
+                                      << "";
+        QTest::newRow("comma") << "coma-decimal.w10" << 4 << "99,8"
+                               << "";
+        QTest::newRow("end mark") << "fin-1a.w10" << 3 << ""
+                                  << "";
+    }
+    void fieldFilesOpenAndSaveUnchanged() {
+        QFETCH(QString, name);
+        QFETCH(int, lots);
+        QFETCH(QString, firstValue);
+        QFETCH(QString, firstCaption);
+        QByteArray bytes = Fixture(name.toLatin1().constData());
+        const W10Method method = DecodeW10(bytes);
+        QCOMPARE(method.values.size(), lots);
+        if (!firstValue.isEmpty())
+            QCOMPARE(method.values.first(), firstValue);
+        if (!firstCaption.isEmpty())
+            QCOMPARE(method.captions[0], firstCaption);
+        // Saved again, a file gives back its bytes; the end mark and what follows it are gone.
+        const qsizetype end = bytes.indexOf('\x1a');
+        if (end >= 0)
+            bytes.truncate(end);
+        QCOMPARE(EncodeW10(method), bytes);
+    }
+
+    void accentsAreWindows1252() {
+        const W10Method method = DecodeW10(Fixture("valoracion-9-lotes.w10"));
+        QCOMPARE(method.methodName,
+                 QStringLiteral("Valoración de ácido acetilsalicílico por HPLC"));
+        QCOMPARE(method.analyst, QStringLiteral("Químico analista, turno matutino"));
+        QCOMPARE(method.date, QStringLiteral("14/12/2026"));
+        QCOMPARE(method.captions[3], QStringLiteral("Amplitud móvil: valoración"));
+        QCOMPARE(method.values.last(), QStringLiteral("99.95"));
+    }
+
+    void roundTrip_data() {
+        QTest::addColumn<int>("lots");
+        QTest::newRow("2") << 2;
+        QTest::newRow("100") << 100;
+    }
+    void roundTrip() {
+        QFETCH(int, lots);
+        const W10Method method = Method(lots);
+        const QByteArray bytes = EncodeW10(method);
+        QCOMPARE(bytes.count("\r\n"), qsizetype(10 + lots));
+        QVERIFY(bytes.endsWith("Amplitud m\xf3vil\r\n"));
+        QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));
+        const W10Method back = DecodeW10(bytes);
+        QCOMPARE(back.methodName, method.methodName);
+        QCOMPARE(back.analyst, method.analyst);
+        QCOMPARE(back.lotCountText, method.lotCountText);
+        QCOMPARE(back.date, method.date);
+        QCOMPARE(back.values, method.values);
+        QVERIFY(back.captions == method.captions);
+    }
+
+    void readerLineRules() {
+        // LF alone is an ordinary character: the whole file is the method name.
+        const QString failure =
+            FailureOf([] { DecodeW10(QByteArray("M\nA\n3\nF\n98\n99\n100\n")); });
+        QCOMPARE(failure, QStringLiteral("'' is not a valid integer value"));
+
+        const W10Method padded =
+            DecodeW10(QByteArray("M\r\nA\r\n05\r\nF\r\n1\r\n2\r\n3\r\n4\r\n5\r\n"));
+        QCOMPARE(padded.lotCountText, QStringLiteral("05"));
+        QCOMPARE(padded.values, (QStringList{"1", "2", "3", "4", "5"}));
+        QVERIFY(padded.captions[0].isEmpty()); // the file ended early
+
+        QByteArray nine = Fixture("valoracion-9-lotes.w10");
+        nine.replace("\r\n9\r\n", "\r\n5\r\n");
+        const W10Method five = DecodeW10(nine);
+        QCOMPARE(five.values.size(), 5);
+        QCOMPARE(five.captions[0], QStringLiteral("99.5"));
+        QCOMPARE(five.captions[3], QStringLiteral("99.95"));
+        QCOMPARE(five.captions[5], QStringLiteral("Lote"));
+
+        const W10Method marked = DecodeW10(QByteArray("M\r\nA\r\n2\r\nF\r\n98\r\n9\x1a"
+                                                      "9\r\nX\r\n"));
+        QCOMPARE(marked.values, (QStringList{"98", "9"}));
+        QVERIFY(marked.captions[0].isEmpty());
+
+        const W10Method bareCr = DecodeW10(QByteArray("M\rA\r2\rF\r1\r2"));
+        QCOMPARE(bareCr.values, (QStringList{"1", "2"}));
+    }
+
+    void countsTheReaderRefuses_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << "nueve"
+                                 << "'nueve' is not a valid integer value";
+        QTest::newRow("one") << "1"
+                             << "Datos fuera de rango, 2-100 Lotes";
+        QTest::newRow("101") << "101"
+                             << "Datos fuera de rango, 2-100 Lotes";
+        QTest::newRow("huge") << "2000000000"
+                              << "Datos fuera de rango, 2-100 Lotes";
+    }
+    void countsTheReaderRefuses() {
+        QFETCH(QString, count);
+        QFETCH(QString, message);
+        const QByteArray bytes = "M\r\nA\r\n" + count.toLatin1() + "\r\nF\r\n";
+        QCOMPARE(FailureOf([&] { DecodeW10(bytes); }), message);
+    }
+
+    void textsWindows1252CannotHoldAreRefused() {
+        W10Method method = Method(2);
+        method.analyst = QStringLiteral("Łukasz");
+        QCOMPARE(FailureOf([&] { EncodeW10(method); }),
+                 QStringLiteral("El carácter «Ł» no se puede guardar en un archivo .w10."));
+    }
+
+    void writeReplacesTheFile() {
+        const QString path = Existing("metodo.w10", "viejo");
+        const QByteArray bytes = EncodeW10(Method(3));
+        WriteFileBytes(path, bytes);
+        QCOMPARE(Contents(path), bytes);
+        QCOMPARE(ReadFileBytes(path), bytes);
+    }
+
+    void fileErrors() {
+        const QByteArray old = "viejo\r\n";
+        const QByteArray bytes = EncodeW10(Method(3));
+        QCOMPARE(FailureOf([&] { WriteFileBytes(dir_.filePath("falta/metodo.w10"), bytes); }),
+                 QStringLiteral("Invalid filename"));
+        QCOMPARE(FailureOf([&] { ReadFileBytes(dir_.filePath("no-existe.w10")); }),
+                 QStringLiteral("File not found"));
+
+        const QString readOnly = Existing("solo-lectura.w10", old);
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QCOMPARE(FailureOf([&] { WriteFileBytes(readOnly, bytes); }),
+                 QStringLiteral("File access denied"));
+        QCOMPARE(Contents(readOnly), old);
+
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("carpeta.w10")));
+        QCOMPARE(FailureOf([&] { WriteFileBytes(dir_.filePath("carpeta.w10"), bytes); }),
+                 QStringLiteral("File access denied"));
+        QCOMPARE(FailureOf([&] { ReadFileBytes(dir_.filePath("carpeta.w10")); }),
+                 QStringLiteral("File access denied"));
+    }
+
+    void fullDeviceKeepsTheOldFile() {
+        const QByteArray old = "viejo\r\n";
+        const QString path = Existing("lleno.w10", old);
+        // A file size limit makes the device take fewer bytes than are written.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const QString failure = FailureOf([&] { WriteFileBytes(path, EncodeW10(Method(100))); });
+        setrlimit(RLIMIT_FSIZE, &before);
+        QCOMPARE(failure, QStringLiteral("Disk full"));
+        QCOMPARE(Contents(path), old);
+        QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("lleno.w10*")}, QDir::Files).size(),
+                 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestW10File)
+#include "tst_w10file.moc"
