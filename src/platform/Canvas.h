@@ -32,6 +32,8 @@ public:
 
     // A regular font whose character cell, internal leading included, is height units high.
     virtual void SetFont(const QString& face, int height) = 0;
+    // A regular font of the given size in points, as printed reports ask for it.
+    virtual void SetFontPoints(const QString& face, int points) = 0;
     virtual void SetFontColor(Rgb color) = 0;
     virtual int TextWidth(const QString& text) = 0;
     virtual int TextHeight(const QString& text) = 0;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QStaticText>
@@ -96,7 +97,9 @@ const QImage& PatternStrip(int length, bool horizontal, Qt::PenStyle style, QRgb
 
 } // namespace
 
-QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {
+QtCanvas::QtCanvas(QPainter& painter)
+    : painter_(painter), raster_(painter.paintEngine() != nullptr &&
+                                 painter.paintEngine()->type() == QPaintEngine::Raster) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     SetFont(QStringLiteral("Arial"), 12);
@@ -137,11 +140,23 @@ void QtCanvas::FlushForShape() {
 
 void QtCanvas::SetFont(const QString& face, int height) {
     const SizedFont& sized = FontOfCellHeight(face, height, painter_.device());
-    font_ = sized.font;
-    metrics_ = sized.metrics;
-    ascent_ = sized.ascent;
-    cellHeight_ = sized.height;
-    fontId_ = sized.id;
+    UseFont(sized.font, sized.id);
+}
+
+void QtCanvas::SetFontPoints(const QString& face, int points) {
+    // Point-sized fonts get ids of their own, apart from the cell-height ones.
+    QFont font(face);
+    font.setPointSize(std::max(1, points));
+    font.setStyleStrategy(QFont::NoAntialias);
+    UseFont(font, -points);
+}
+
+void QtCanvas::UseFont(const QFont& font, int id) {
+    font_ = font;
+    metrics_ = QFontMetrics(font_, painter_.device());
+    ascent_ = metrics_->ascent();
+    cellHeight_ = metrics_->height();
+    fontId_ = id;
     painter_.setFont(font_);
 }
 
@@ -150,6 +165,8 @@ void QtCanvas::SetFontColor(Rgb color) {
 }
 
 int QtCanvas::TextWidth(const QString& text) {
+    if (!raster_)
+        return metrics_->horizontalAdvance(text);
     return LaidOut(fontId_, font_, *metrics_, text).width;
 }
 
@@ -159,12 +176,16 @@ int QtCanvas::TextHeight(const QString&) {
 
 void QtCanvas::TextOut(int x, int y, const QString& text) {
     FlushLines();
-    const LaidOutText& laidOut = LaidOut(fontId_, font_, *metrics_, text);
     if (brushStyle_ == Qt::SolidPattern)
-        painter_.fillRect(QRect(x, y, laidOut.width, cellHeight_), brushColor_);
+        painter_.fillRect(QRect(x, y, TextWidth(text), cellHeight_), brushColor_);
     painter_.setPen(fontColor_);
     appliedPen_.reset();
-    painter_.drawStaticText(QPoint(x, y), laidOut.text);
+    // Laid-out texts are kept for the screen; a printer lays each text out for its own
+    // resolution.
+    if (raster_)
+        painter_.drawStaticText(QPoint(x, y), LaidOut(fontId_, font_, *metrics_, text).text);
+    else
+        painter_.drawText(x, y + ascent_, text);
 }
 
 void QtCanvas::SetPenColor(Rgb color) {

@@ -24,6 +24,7 @@ public:
     QtCanvas& operator=(const QtCanvas&) = delete;
 
     void SetFont(const QString& face, int height) override;
+    void SetFontPoints(const QString& face, int points) override;
     void SetFontColor(Rgb color) override;
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;
@@ -43,11 +44,13 @@ private:
     using PenKey = std::pair<QRgb, Qt::PenStyle>;
     using BrushKey = std::pair<QRgb, Qt::BrushStyle>;
     void Sync();
+    void UseFont(const QFont& font, int id);
     void FlushLines();
     void FlushUnless(const QColor& color);
     void FlushForShape();
 
     QPainter& painter_;
+    bool raster_ = true;
     QFont font_;
     std::optional<QFontMetrics> metrics_;
     int fontId_ = 0;

@@ -4,7 +4,11 @@ FakeRecord::FakeRecord(const QStringList& lotValues)
     : countText(QString::number(lotValues.size())), values(lotValues) {}
 
 QString FakeRecord::cellText(int column, int row) const {
-    if (column != 1 || row < 1 || row > values.size())
+    if (row < 0 || row > values.size())
         return QString();
-    return values[row - 1];
+    if (column == 0)
+        return row == 0 ? QString() : QStringLiteral("Lote %1").arg(row);
+    if (column == 1)
+        return row == 0 ? QStringLiteral("Lotes") : values[row - 1];
+    return QString();
 }

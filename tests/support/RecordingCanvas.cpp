@@ -27,6 +27,11 @@ void RecordingCanvas::SetFont(const QString& face, int height) {
     calls.append(QStringLiteral("font %1 %2").arg(face).arg(height));
 }
 
+void RecordingCanvas::SetFontPoints(const QString& face, int points) {
+    fontHeight = points * 600 / 72;
+    calls.append(QStringLiteral("font %1 %2pt").arg(face).arg(points));
+}
+
 void RecordingCanvas::SetFontColor(Rgb color) {
     calls.append(QStringLiteral("fontcolor ") + Colour(color));
 }

@@ -9,6 +9,8 @@
 class RecordingCanvas final : public Canvas {
 public:
     void SetFont(const QString& face, int height) override;
+    // Points become device units at 600 dots per inch.
+    void SetFontPoints(const QString& face, int points) override;
     void SetFontColor(Rgb color) override;
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;

@@ -1,0 +1,75 @@
+#include "Uprint.h"
+
+namespace Uprint {
+
+int MarginFactor(int marginChoice) {
+    switch (marginChoice) {
+    case 0:
+        return 1;
+    case 2:
+        return 5;
+    default:
+        return 3;
+    }
+}
+
+ReportStyle Style(int marginChoice) {
+    ReportStyle s;
+    const int m = MarginFactor(marginChoice);
+    s.clientLine = QStringLiteral("Quendalia");
+    s.pageTitle =
+        QStringLiteral("EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL");
+    s.bodyFontSize = 11;
+    s.left = m;
+    s.generalHeading = {10, kCentred, QStringLiteral("INFORMACIÓN GENERAL")};
+    s.generalIdentLine = 12;
+    s.lotListLine = 19;
+    s.valueColumnStep = 30;
+    s.rangesHeading = {
+        10, kCentred,
+        QStringLiteral("VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES")};
+    s.firstRangeLine = 12;
+    s.rangeLine = QStringLiteral("Amplitud Móvil %1= %2");
+    s.rangesIdentAnchor = Anchor::AfterList;
+    s.rangesIdentLines = {2, 4, 6};
+    s.limitLines = {
+        {10, "EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL", nullptr},
+        {12, "LÍMITES DE CONTROL PARA EL PORCENTAJE DE RECOBRO DE LOS LOTES", nullptr},
+        {14, "MEDIA ARITMÉTICA = ", &TControlLimits::Mean},
+        {15, "LÍMITE SUPERIOR DE CONTROL = ", &TControlLimits::UpperLimit},
+        {16, "LÍMITE INFERIOR DE CONTROL = ", &TControlLimits::LowerLimit},
+        {18, "LÍMITE DE CONTROL PARA LA AMPLITUD DEL PORCENTAJE DE RECOBRO DE LOS LOTES", nullptr},
+        {20, "AMPLITUD PROMEDIO = ", &TControlLimits::AverageRange},
+        {21, "LÍMITE SUPERIOR DE CONTROL = ", &TControlLimits::RangeUpperLimit},
+        {23, "CÁLCULOS DE LA PRECISIÓN DEL PORCENTAJE DE RECOBRO DE LOS LOTES", nullptr},
+        {25, "DESVIACIÓN ESTÁNDAR = ", &TControlLimits::StdDev},
+        {26, "COEFICIENTE DE VARIACIÓN = ", &TControlLimits::CoefVar},
+    };
+    s.limitsIdentLines = {29, 30, 31};
+    s.signatures = false;
+    s.generalFooterAnchor = Anchor::AfterList;
+    s.generalLabelLine = 2;
+    s.rangesFooterAnchor = Anchor::AfterList;
+    s.rangesLabelLine = 9;
+    s.limitsLabelLine = 34;
+    return s;
+}
+
+void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record, int marginChoice) {
+    const ReportStyle style = Style(marginChoice);
+    PrintReportSection(device, style, GeneralInfoSection(style, record));
+}
+
+void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record, MovingRanges ranges,
+                            int marginChoice) {
+    const ReportStyle style = Style(marginChoice);
+    PrintReportSection(device, style, MovingRangesSection(style, record, ranges));
+}
+
+void PrintControlLimits(PrintDevice& device, const MethodRecord& record, TControlLimits limits,
+                        int marginChoice) {
+    const ReportStyle style = Style(marginChoice);
+    PrintReportSection(device, style, ControlLimitsSection(style, record, limits));
+}
+
+} // namespace Uprint

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ReportLayout.h"
+
+class MethodRecord;
+class PrintDevice;
+
+// The laser layout of the printed report.
+namespace Uprint1 {
+
+const ReportStyle& Style();
+void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record);
+void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record, MovingRanges ranges);
+void PrintControlLimits(PrintDevice& device, const MethodRecord& record, TControlLimits limits);
+
+} // namespace Uprint1

@@ -1,0 +1,279 @@
+#include "platform/Errors.h"
+#include "print/Uprint.h"
+#include "print/Uprint1.h"
+#include "support/FakeRecord.h"
+#include "support/RecordingPrintDevice.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+FakeRecord Record(const QStringList& lots) {
+    FakeRecord record(lots);
+    record.name = QStringLiteral("M");
+    record.analystName = QStringLiteral("A");
+    record.dateText = QStringLiteral("D");
+    return record;
+}
+
+QStringList Lots(int count) {
+    QStringList lots;
+    for (int i = 1; i <= count; ++i)
+        lots.append(QStringLiteral("%1.%2").arg(95 + i % 7).arg(i, 2, 10, QLatin1Char('0')));
+    return lots;
+}
+
+// The recording canvas makes a text half as wide per character as its font is high: 100 dots for
+// the 12-point header, 83 for the 10-point body, 91 for the 11-point body.
+QString Centred(const QString& text, int height, int y) {
+    return QStringLiteral("%1,%2 %3")
+        .arg((5100 - int(text.size()) * height / 2) / 2)
+        .arg(y)
+        .arg(text);
+}
+QString Right(const QString& text, int height, int y) {
+    return QStringLiteral("%1,%2 %3").arg(5100 - int(text.size()) * height / 2).arg(y).arg(text);
+}
+
+const QString kTitle =
+    QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control");
+const QString kLabel = QStringLiteral("KOLDEX v. w 3.1");
+const QString kSignatureLine(22, QLatin1Char('_'));
+
+QStringList LaserHeader() {
+    return {Centred("DEMO", 100, 500), Centred("Control de Calidad", 100, 600),
+            Centred(kTitle, 100, 700)};
+}
+QStringList LaserFooter() {
+    return {"540,5600 Realizó:" + kSignatureLine, "2700,5600 Revisó:" + kSignatureLine,
+            Right(kLabel, 83, 5800)};
+}
+
+int YOf(const QString& text) {
+    return text.section(QLatin1Char(' '), 0, 0).section(',', 1).toInt();
+}
+
+// Every value exactly once across the job; on every page the header and the label, and no text
+// below the page or on the line of another block.
+void CheckPages(const RecordingPrintDevice& device, const QStringList& values,
+                const QString& first) {
+    QStringList all;
+    for (qsizetype page = 0; page < device.pages.size(); ++page) {
+        const QStringList texts = device.Texts(page);
+        QVERIFY(texts.filter("Control de Calidad").size() == 1);
+        QVERIFY(texts.filter(kLabel).size() == 1);
+        QHash<int, int> lines;
+        for (const QString& text : texts) {
+            QVERIFY2(YOf(text) + 100 <= device.pageHeight, qPrintable(text));
+            lines[YOf(text)] += 1;
+        }
+        for (const QString& value : values) {
+            for (const QString& text : texts.filter(QRegularExpression(
+                     QStringLiteral("[ =]") + QRegularExpression::escape(value) + "$"))) {
+                all.append(value);
+                // A list line shares its line with nothing else but its own row.
+                QVERIFY2(lines[YOf(text)] <= 2, qPrintable(text));
+            }
+        }
+    }
+    QCOMPARE(all.size(), values.size());
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), values.size());
+    QVERIFY(!first.isEmpty());
+}
+
+} // namespace
+
+class TestReportLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void laserGeneralInfo() {
+        RecordingPrintDevice device;
+        Uprint1::PrintGeneralInfo(device, Record({"98", "99.50"}));
+        QCOMPARE(device.pages.size(), 1);
+        QCOMPARE(device.jobsBegun, 1);
+        QCOMPARE(device.jobsEnded, 1);
+        const QStringList expected = LaserHeader() +
+                                     QStringList{Centred("Información General", 83, 1400),
+                                                 "540,1600 Nombre del método: M",
+                                                 "540,1700 Nombre del Analista: A",
+                                                 "540,1800 Fecha: D",
+                                                 "540,1900 Número de Lotes:",
+                                                 "540,2000 2",
+                                                 "540,2300 ",
+                                                 "1140,2300 Lotes",
+                                                 "540,2400 Lote 1",
+                                                 "1140,2400 98",
+                                                 "540,2500 Lote 2",
+                                                 "1140,2500 99.50"} +
+                                     LaserFooter();
+        QCOMPARE(device.Texts(0), expected);
+        QCOMPARE(device.pages[0].Calls("line"),
+                 (QStringList{"line 0,820-5100,820 solid", "line 0,5900-5100,5900 solid"}));
+        QCOMPARE(device.pages[0].Calls("font"),
+                 (QStringList{"font ARIAL 12pt", "font ARIAL 10pt"}));
+    }
+
+    void laserMovingRanges() {
+        RecordingPrintDevice device;
+        MovingRanges ranges;
+        ranges[1] = 1.5;
+        Uprint1::PrintMovingRangeValues(device, Record({"98", "99.5"}), ranges);
+        QCOMPARE(device.Texts(0).mid(3, 6),
+                 (QStringList{
+                     "540,1400 Valores de la Amplitud Móvil del Porcentaje Recuperado de los Lotes",
+                     "540,1600 Amplitud Móvil  1 =  1.5", "540,4500 Nombre del método: M",
+                     "540,4600 Nombre del Analista: A", "540,4700 Fecha: D",
+                     "540,4800 Número de Lotes: 2"}));
+    }
+
+    void laserControlLimits() {
+        RecordingPrintDevice device;
+        TControlLimits limits{99, 102.99, -0.5, 1.5, 4.9005, 1.32979, 0};
+        Uprint1::PrintControlLimits(device, Record({"98", "100", "99"}), limits);
+        const QStringList texts = device.Texts(0);
+        QCOMPARE(texts[3], "540,1400 " + kTitle);
+        QVERIFY(texts.contains("540,1700 Media Aritmética = 99"));
+        QVERIFY(texts.contains("540,1900 Límite Inferior de Control = -0.5"));
+        QVERIFY(texts.contains(
+            "540,2000 Límite de Control para la Amplitud del Porcentaje de Recobro de lo Lotes"));
+        QVERIFY(texts.contains("540,2200 Límite Superior de Control = 4.9005"));
+        QVERIFY(texts.contains("540,2500 Coeficiente de Variación = 0"));
+        QVERIFY(texts.contains("540,4800 Número de Lotes: 3"));
+        QCOMPARE(device.pages.size(), 1);
+    }
+
+    void deskJetGeneralInfo() {
+        RecordingPrintDevice device;
+        Uprint::PrintGeneralInfo(device, Record({"98", "100"}), 1);
+        const QStringList texts = device.Texts(0);
+        QCOMPARE(texts.mid(0, 3), (QStringList{Centred("Quendalia", 100, 500),
+                                               Centred("Control de Calidad", 100, 600),
+                                               Centred(kTitle.toUpper(), 100, 700)}));
+        QCOMPARE(texts.mid(3),
+                 (QStringList{Centred("INFORMACIÓN GENERAL", 91, 1000),
+                              "36,1200 Nombre del método: M", "36,1300 Nombre del Analista: A",
+                              "36,1400 Fecha: D", "36,1500 Número de Lotes:", "36,1600 2",
+                              "36,1900 ", "396,1900 Lotes", "36,2000 Lote 1", "396,2000 98",
+                              "36,2100 Lote 2", "396,2100 100", Right(kLabel, 91, 2400)}));
+        QCOMPARE(device.pages[0].Calls("line").last(),
+                 QStringLiteral("line 0,2500-5100,2500 solid"));
+    }
+
+    void deskJetMovingRangesAndMargins_data() {
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("x");
+        QTest::newRow("1 cm") << 0 << 12;
+        QTest::newRow("1.5 cm") << 1 << 36;
+        QTest::newRow("2.0 cm") << 2 << 60;
+    }
+    void deskJetMovingRangesAndMargins() {
+        QFETCH(int, margin);
+        QFETCH(int, x);
+        RecordingPrintDevice device;
+        MovingRanges ranges;
+        ranges[1] = 0;
+        Uprint::PrintMovingRangeValues(device, Record({"98", "98"}), ranges, margin);
+        const QString at = QString::number(x);
+        QCOMPARE(device.Texts(0).mid(4),
+                 (QStringList{at + ",1200 Amplitud Móvil 1= 0", at + ",1500 Nombre del método: M",
+                              at + ",1700 Nombre del Analista: A", at + ",1900 Fecha: D",
+                              Right(kLabel, 91, 2200)}));
+        QCOMPARE(device.pages[0].Calls("line").last(),
+                 QStringLiteral("line 0,2300-5100,2300 solid"));
+        RecordingPrintDevice listing;
+        Uprint::PrintGeneralInfo(listing, Record({"98", "98"}), margin);
+        QVERIFY(listing.Texts(0).contains(
+            QStringLiteral("%1,2000 98").arg((Uprint::MarginFactor(margin) + 30) * 12)));
+    }
+
+    void deskJetControlLimits() {
+        RecordingPrintDevice device;
+        Uprint::PrintControlLimits(device, Record({"98", "100", "99"}),
+                                   {99, 102.99, 95.01, 1.5, 4.9005, 1.32979, 1.34322}, 1);
+        const QStringList texts = device.Texts(0);
+        QVERIFY(texts.contains("36,1400 MEDIA ARITMÉTICA = 99"));
+        QVERIFY(texts.contains("36,2600 COEFICIENTE DE VARIACIÓN = 1.34322"));
+        QVERIFY(texts.contains("36,3100 Fecha: D"));
+        QVERIFY(texts.contains(Right(kLabel, 91, 3400)));
+        QVERIFY(texts.filter("Número de Lotes").isEmpty());
+    }
+
+    void longListsContinueOnFurtherPages_data() {
+        QTest::addColumn<bool>("laser");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("lots");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("laser listing, 32 lots fit") << true << 0 << 32 << 1;
+        QTest::newRow("laser listing, 33 lots") << true << 0 << 33 << 2;
+        QTest::newRow("laser listing, 100 lots") << true << 0 << 100 << 4;
+        QTest::newRow("laser ranges, 30 lots fit") << true << 1 << 30 << 1;
+        QTest::newRow("laser ranges, 31 lots") << true << 1 << 31 << 2;
+        QTest::newRow("laser ranges, 100 lots") << true << 1 << 100 << 3;
+        QTest::newRow("deskjet listing, 100 lots") << false << 0 << 100 << 3;
+        QTest::newRow("deskjet ranges, 100 lots") << false << 1 << 100 << 3;
+    }
+    void longListsContinueOnFurtherPages() {
+        QFETCH(bool, laser);
+        QFETCH(int, section);
+        QFETCH(int, lots);
+        QFETCH(int, pages);
+        const FakeRecord record = Record(Lots(lots));
+        RecordingPrintDevice device;
+        MovingRanges ranges;
+        QStringList values;
+        if (section == 0) {
+            values = record.values;
+            laser ? Uprint1::PrintGeneralInfo(device, record)
+                  : Uprint::PrintGeneralInfo(device, record, 1);
+        } else {
+            CalcMovingRanges(record, ranges);
+            for (int k = 1; k < lots; ++k)
+                values.append(QStringLiteral("%1= %2").arg(k).arg(FormatGeneral(ranges[k], 6)));
+            laser ? Uprint1::PrintMovingRangeValues(device, record, ranges)
+                  : Uprint::PrintMovingRangeValues(device, record, ranges, 1);
+            for (QString& value : values)
+                value = value.section(QLatin1Char(' '), 1); // the value after "= "
+        }
+        QCOMPARE(device.pages.size(), pages);
+        QCOMPARE(device.jobsBegun, 1);
+        if (section == 0)
+            CheckPages(device, values, values.first());
+        // The identification block follows the list's end: on the last page only.
+        const QStringList lastPage = device.Texts(device.pages.size() - 1);
+        if (section == 1) {
+            QCOMPARE(lastPage.filter("Nombre del método").size(), 1);
+            int rangeLines = 0;
+            for (qsizetype page = 0; page < device.pages.size(); ++page) {
+                const QStringList texts = device.Texts(page);
+                const QRegularExpression rangeLine(QStringLiteral("Amplitud Móvil +\\d"));
+                rangeLines += int(texts.filter(rangeLine).size());
+                if (page + 1 < device.pages.size())
+                    QVERIFY(texts.filter("Nombre del método").isEmpty());
+                int maxRangeY = 0;
+                for (const QString& text : texts.filter(rangeLine))
+                    maxRangeY = std::max(maxRangeY, YOf(text));
+                for (const QString& text : texts.filter("Nombre del"))
+                    QVERIFY(YOf(text) > maxRangeY);
+            }
+            QCOMPARE(rangeLines, lots - 1);
+        }
+    }
+
+    void failuresBeforeAndAfterTheJobBegins() {
+        RecordingPrintDevice device;
+        FakeRecord record = Record({"98", "99"});
+        record.countText = QStringLiteral("x");
+        QVERIFY_THROWS_EXCEPTION(ConversionError, Uprint1::PrintGeneralInfo(device, record));
+        QCOMPARE(device.jobsBegun, 0);
+        device.beginFails = true;
+        QVERIFY_THROWS_EXCEPTION(EvalError,
+                                 Uprint1::PrintGeneralInfo(device, Record({"98", "99"})));
+        QCOMPARE(device.jobsEnded, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportLayout)
+#include "tst_reportlayout.moc"

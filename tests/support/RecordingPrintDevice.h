@@ -1,0 +1,33 @@
+#pragma once
+
+#include "RecordingCanvas.h"
+#include "platform/PrintDevice.h"
+
+#include <QList>
+
+// A printer at 600 dots per inch with a letter page and no margins, that keeps each page's
+// drawing calls.
+class RecordingPrintDevice final : public PrintDevice {
+public:
+    int PageWidth() const override { return pageWidth; }
+    int PageHeight() const override { return pageHeight; }
+    int Resolution() const override { return 600; }
+    void SetLandscape(bool value) override { landscape = value; }
+    bool Begin() override;
+    void NewPage() override;
+    void End() override { ++jobsEnded; }
+    void Abort() override { ++jobsAborted; }
+    Canvas& PageCanvas() override { return pages.last(); }
+
+    // The texts of a page as "x,y text".
+    QStringList Texts(qsizetype page) const;
+
+    int pageWidth = 5100;
+    int pageHeight = 6600;
+    bool landscape = false;
+    bool beginFails = false;
+    int jobsBegun = 0;
+    int jobsEnded = 0;
+    int jobsAborted = 0;
+    QList<RecordingCanvas> pages;
+};
