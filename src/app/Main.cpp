@@ -8,6 +8,9 @@
 #include "plot/ChartLoading.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
+#include "print/Uopprt.h"
+#include "print/Uopprt1.h"
+#include "print/Uoprt.h"
 #include "stats/ResultLines.h"
 #include "stats/Ucontrol.h"
 #include "stats/Ufamovil.h"
@@ -172,8 +175,10 @@ void TMainForm::BuildMenus() {
     SetHint(print->menuAction(), QStringLiteral("Archivo|Imprime el archivo actual"));
     member(G::Print, print->menuAction());
     item = AddItem(print, "PrintLasser", QStringLiteral("Lasser"), QString(), 0);
+    command(item, &TMainForm::PrintLasserClick);
     member(G::Print, item);
     item = AddItem(print, "PrintDeskjet", QStringLiteral("Deskjet"), QString(), 0);
+    command(item, &TMainForm::FilePrint);
     item->setVisible(false);
     member(G::Print, item);
     file->addSeparator();
@@ -269,12 +274,15 @@ void TMainForm::BuildSpeedBar(QWidget* bar) {
                        ToolPicture::Diskette);
     connect(button, &QToolButton::clicked, this, Guarded([this] { FileSave(); }));
     member(G::Save, button);
-    member(G::Print, AddButton(bar, "spdprint", 88, 23,
-                               QStringLiteral("Imprimir en Lasser|Imprime el archivo actual"),
-                               ToolPicture::Printer));
+    button = AddButton(bar, "spdprint", 88, 23,
+                       QStringLiteral("Imprimir en Lasser|Imprime el archivo actual"),
+                       ToolPicture::Printer);
+    command(button, &TMainForm::PrintLasserClick);
+    member(G::Print, button);
     button = AddButton(bar, "spdprint1", 112, 23,
                        QStringLiteral("Imprimir en Deskjet|Imprime el Archivo Actual"),
                        ToolPicture::Printer);
+    command(button, &TMainForm::FilePrint);
     button->setVisible(false);
     member(G::Print, button);
     button = AddButton(bar, "spdclose", 156, 25, QStringLiteral("Cerrar|Cierra la ventana activa"),
@@ -378,6 +386,13 @@ void TMainForm::ChildClosing(TChildForm* form) {
         ApplyCommandEvent(CommandEvent::LastChild);
     else if (form->IsCapture())
         ApplyCommandEvent(CommandEvent::CaptureGone);
+    // A chooser never outlives the record it prints.
+    if (form->IsCapture()) {
+        for (QWidget* chooser : {static_cast<QWidget*>(Fopprt1), static_cast<QWidget*>(Fopprt)}) {
+            if (chooser != nullptr)
+                chooser->hide();
+        }
+    }
 }
 
 void TMainForm::FileNew() {
@@ -422,6 +437,25 @@ void TMainForm::mnugamClick() {
         return;
     LoadMovingRangeChart(FrmPlot->Plotter(), *Finforma, controlLimits_, ranges_);
     FrmPlot->ShowModal();
+}
+
+void TMainForm::PrintLasserClick() {
+    if (!CaptureValid() || Fopprt1 == nullptr)
+        return;
+    Fopprt1->show();
+    Fopprt1->raise();
+}
+
+void TMainForm::FilePrint() {
+    if (!CaptureValid() || Fopprt == nullptr)
+        return;
+    Fopprt->show();
+    Fopprt->raise();
+}
+
+void TMainForm::mnuoprtClick() {
+    if (FOPRT != nullptr)
+        FOPRT->exec();
 }
 
 void TMainForm::mnuinformeClick() {

@@ -36,6 +36,9 @@ public:
     void mnuinformeClick();
     void mnugcontrolClick();
     void mnugamClick();
+    void PrintLasserClick();
+    void FilePrint();
+    void mnuoprtClick();
     // The file commands; the save commands return true when the record was written.
     void FileOpen();
     bool FileSave();

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include "SectionChooser.h"
 
 // The laser section chooser.
-class TFopprt1 final : public QWidget {
+class TFopprt1 final : public TSectionChooser {
     Q_OBJECT
 public:
     explicit TFopprt1(QWidget* parent);
+
+protected:
+    void PrintSection(int section, PrintDevice& device, const MethodRecord& record) override;
 };
 
 extern TFopprt1* Fopprt1;

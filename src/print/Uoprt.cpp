@@ -1,8 +1,77 @@
 #include "Uoprt.h"
 
+#include "Uopprt.h"
+#include "Uopprt1.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
 TFOPRT* FOPRT = nullptr;
 
-TFOPRT::TFOPRT(QWidget* parent) : QDialog(parent, Qt::Window) {
+namespace {
+
+QButtonGroup* RadioGroup(QWidget* dialog, const char* name, const QString& caption,
+                         const QRect& geometry, std::initializer_list<const char*> items,
+                         int selected) {
+    auto* box = new QGroupBox(caption, dialog);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    auto* layout = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(dialog);
+    int id = 0;
+    for (const char* item : items) {
+        auto* button = new QRadioButton(QString::fromUtf8(item), box);
+        layout->addWidget(button);
+        group->addButton(button, id++);
+    }
+    group->button(selected)->setChecked(true);
+    return group;
+}
+
+} // namespace
+
+TFOPRT::TFOPRT(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("FOPRT"));
     setWindowTitle(QStringLiteral("Opciones de impresión"));
+    QFont font(QStringLiteral("System"));
+    font.setPixelSize(13);
+    setFont(font);
+    setFixedSize(316, 272);
+    move(110, 114);
+    selecprt_ = RadioGroup(this, "SELECPRT", QStringLiteral("Tipo de Impresora :"),
+                           QRect(8, 16, 273, 97), {"Impresora DeskJet", "Impresora Laser Jet"}, 0);
+    selecmar_ = RadioGroup(this, "SELECMAR", QStringLiteral("Selecciona margen:"),
+                           QRect(8, 128, 169, 105), {"1 cm", "1.5 cm", "2.0 cm"}, 1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setGeometry(192, 168, 97, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        BitBtn1Click();
+        accept();
+    });
+}
+
+int TFOPRT::PrinterType() const {
+    return selecprt_->checkedId();
+}
+
+int TFOPRT::MarginChoice() const {
+    return selecmar_->checkedId();
+}
+
+void TFOPRT::SetChoices(int printerType, int margin) {
+    selecprt_->button(printerType)->setChecked(true);
+    selecmar_->button(margin)->setChecked(true);
+}
+
+void TFOPRT::BitBtn1Click() {
+    QWidget* chooser = PrinterType() == 0 ? static_cast<QWidget*>(Fopprt) : Fopprt1;
+    if (chooser != nullptr) {
+        chooser->show();
+        chooser->raise();
+    }
 }

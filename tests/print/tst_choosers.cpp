@@ -1,0 +1,148 @@
+#include "app/Main.h"
+#include "app/Startup.h"
+#include "capture/Fdatos.h"
+#include "platform/Errors.h"
+#include "platform/QtPrintDevice.h"
+#include "print/Uopprt.h"
+#include "print/Uopprt1.h"
+#include "print/Uoprt.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestChoosers : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> main_;
+    QTemporaryDir dir_;
+    QString pdf_;
+
+    void Capture(int lots) {
+        Finforma->findChild<QLineEdit*>(QStringLiteral("enumero"))->setText(QString::number(lots));
+        Finforma->SetRowCount(lots + 1);
+        for (int row = 1; row <= lots; ++row)
+            Finforma->SetCellText(1, row, QStringLiteral("99.%1").arg(row));
+    }
+    static qsizetype Pages(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray bytes = file.readAll();
+        return bytes.count("/Type /Page\n") + bytes.count("/Type /Page ");
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        CreateForms();
+        main_.reset(MainForm);
+        main_->show();
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::LastRowKey);
+        Capture(9);
+        pdf_ = dir_.filePath(QStringLiteral("informe.pdf"));
+        QFile::remove(pdf_);
+        AppPrinter().setOutputFormat(QPrinter::PdfFormat);
+        AppPrinter().setOutputFileName(pdf_);
+        AppPrinter().setPageSize(QPageSize(QPageSize::Letter));
+        AppPrinter().setPageOrientation(QPageLayout::Landscape);
+    }
+    void cleanup() {
+        main_.reset();
+        dialogs_.reset();
+        AppPrinter().setOutputFileName(QString());
+    }
+
+    void invalidRecordOpensNoChooser() {
+        Finforma->SetCellText(1, 4, QString());
+        main_->findChild<QAction*>(QStringLiteral("PrintLasser"))->trigger();
+        QVERIFY(!Fopprt1->isVisible());
+        QCOMPARE(dialogs_->messages,
+                 QStringList{QStringLiteral("Falta capturar el valor del lote4.")});
+    }
+
+    void printsOneJobPerPress() {
+        main_->findChild<QAction*>(QStringLiteral("PrintLasser"))->trigger();
+        QVERIFY(Fopprt1->isVisible());
+        QCOMPARE(Fopprt1->Section(), 0);
+
+        dialogs_->printAnswer = false;
+        Fopprt1->BitBtn1Click();
+        QVERIFY(!QFile::exists(pdf_));
+        QVERIFY(Fopprt1->isVisible());
+
+        dialogs_->printAnswer = true;
+        Fopprt1->BitBtn1Click();
+        QCOMPARE(Pages(pdf_), qsizetype{1});
+        QCOMPARE(AppPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+        QVERIFY(QFile::remove(pdf_));
+        Fopprt1->SetSection(2);
+        Fopprt1->BitBtn1Click();
+        QCOMPARE(Pages(pdf_), qsizetype{1});
+        QCOMPARE(dialogs_->printDialogs, 3);
+    }
+
+    void longListingContinuesInThePdf() {
+        Capture(40);
+        main_->PrintLasserClick();
+        Fopprt1->BitBtn1Click();
+        QCOMPARE(Pages(pdf_), qsizetype{2});
+    }
+
+    void selectionKeptAfterCancelar() {
+        main_->PrintLasserClick();
+        Fopprt1->SetSection(1);
+        Fopprt1->BitBtn2Click();
+        QVERIFY(!Fopprt1->isVisible());
+        main_->PrintLasserClick();
+        QVERIFY(Fopprt1->isVisible());
+        QCOMPARE(Fopprt1->Section(), 1);
+    }
+
+    void recordChangedSinceTheChooserOpened() {
+        main_->PrintLasserClick();
+        Finforma->SetCellText(1, 2, QString());
+        Fopprt1->BitBtn1Click();
+        QCOMPARE(dialogs_->messages,
+                 QStringList{QStringLiteral("Falta capturar el valor del lote2.")});
+        QCOMPARE(dialogs_->printDialogs, 0);
+        // A value that is not a number fails before any job begins.
+        Finforma->SetCellText(1, 2, QStringLiteral("abc"));
+        Fopprt1->SetSection(1);
+        QVERIFY_THROWS_EXCEPTION(ConversionError, Fopprt1->BitBtn1Click());
+        QVERIFY(!QFile::exists(pdf_));
+    }
+
+    void choosersCloseWithTheCapture() {
+        main_->PrintLasserClick();
+        main_->FilePrint();
+        QVERIFY(Fopprt->isVisible());
+        main_->mnucloseClick();
+        QVERIFY(!Fopprt1->isVisible());
+        QVERIFY(!Fopprt->isVisible());
+    }
+
+    void printerOptionsOpenTheirChooser() {
+        QCOMPARE(FOPRT->PrinterType(), 0);
+        QCOMPARE(FOPRT->MarginChoice(), 1);
+        FOPRT->BitBtn1Click();
+        QVERIFY(Fopprt->isVisible());
+        FOPRT->SetChoices(1, 2);
+        FOPRT->BitBtn1Click();
+        QVERIFY(Fopprt1->isVisible());
+        Fopprt->SetSection(0);
+        Fopprt->BitBtn1Click();
+        QCOMPARE(Pages(pdf_), qsizetype{1});
+    }
+};
+
+QTEST_MAIN(TestChoosers)
+#include "tst_choosers.moc"
