@@ -29,5 +29,6 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
+                libqt6sql6-sqlite libgl-dev
                 fonts-liberation qt6-qpa-plugins)

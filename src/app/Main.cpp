@@ -2,9 +2,11 @@
 
 #include "ChildForm.h"
 #include "Hints.h"
+#include "Ufacerca.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
 #include "platform/CommandGuard.h"
+#include "platform/HelpEngine.h"
 #include "plot/ChartLoading.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
@@ -230,12 +232,18 @@ void TMainForm::BuildMenus() {
     item = AddItem(help, "HelpContentsItem", QStringLiteral("&Contenido"),
                    QStringLiteral("Ayuda|Presenta el contenido de la ayuda"), 31);
     item->setShortcut(QKeySequence(Qt::Key_F1));
+    // F1 shows the contents whichever window of the program is active.
+    item->setShortcutContext(Qt::ApplicationShortcut);
+    command(item, &TMainForm::HelpContents);
     item = AddItem(help, "HelpSearchItem", QStringLiteral("&Buscar ayuda sobre..."),
                    QStringLiteral("Ayuda|Busca ayuda sobre"), 32);
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    item->setShortcutContext(Qt::ApplicationShortcut);
+    command(item, &TMainForm::HelpSearch);
     help->addSeparator();
-    AddItem(help, "HelpAboutItem", QStringLiteral("&Acerca..."),
-            QStringLiteral("Ayuda|Presenta información del programa"), 33);
+    item = AddItem(help, "HelpAboutItem", QStringLiteral("&Acerca..."),
+                   QStringLiteral("Ayuda|Presenta información del programa"), 33);
+    command(item, &TMainForm::HelpAbout);
 }
 
 QToolButton* TMainForm::AddButton(QWidget* bar, const char* name, int left, int side,
@@ -308,6 +316,7 @@ void TMainForm::BuildSpeedBar(QWidget* bar) {
     button = AddButton(bar, "spdcontenido", 268, 25,
                        QStringLiteral("Contenido|Presenta el contenido de la ayuda"),
                        ToolPicture::Question);
+    command(button, &TMainForm::HelpContents);
     button->setEnabled(false);
 }
 
@@ -482,6 +491,20 @@ void TMainForm::mnucloseClick() {
 
 void TMainForm::FileExit() {
     close();
+}
+
+void TMainForm::HelpContents() {
+    AppHelp().Contents();
+}
+
+void TMainForm::HelpSearch() {
+    AppHelp().Search(QString());
+}
+
+void TMainForm::HelpAbout() {
+    // A new box each time; it stays in memory, hidden, once closed.
+    auto* box = new TAboutBox(this);
+    box->show();
 }
 
 void TMainForm::WindowTile() {

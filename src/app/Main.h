@@ -29,6 +29,9 @@ public:
     void FileNew();
     void mnucloseClick();
     void FileExit();
+    void HelpContents();
+    void HelpSearch();
+    void HelpAbout();
     void WindowTile();
     void WindowCascade();
     void mnuamovilClick();

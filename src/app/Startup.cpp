@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "Ufshow.h"
+#include "platform/HelpEngine.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
 #include "plot/Options.h"
@@ -22,4 +23,8 @@ void CreateForms() {
     FOPRT = new TFOPRT(MainForm);
     Fopprt = new TFopprt(MainForm);
     QObject::connect(MainForm, &TMainForm::FormActivate, Fshow, &TFshow::EnableTimer);
+}
+
+void ShutDown() {
+    AppHelp().Quit();
 }

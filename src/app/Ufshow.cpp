@@ -1,5 +1,7 @@
 #include "Ufshow.h"
 
+#include "ProgramPicture.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +24,9 @@ TFshow::TFshow(QWidget* parent)
     auto* label1 = new QLabel(QStringLiteral("KOLDEX v. w 3.1"), panel1);
     label1->setObjectName(QStringLiteral("Label1"));
     QFont font(QStringLiteral("Matura MT Script Capitals"), 20);
+    // Where that face is missing, a script or serif face stands in for it.
+    font.setFamilies({QStringLiteral("Matura MT Script Capitals"), QStringLiteral("URW Chancery L"),
+                      QStringLiteral("Z003"), QStringLiteral("DejaVu Serif")});
     font.setBold(true);
     label1->setFont(font);
     label1->setStyleSheet(QStringLiteral("color: navy"));
@@ -32,6 +37,10 @@ TFshow::TFshow(QWidget* parent)
     panel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel2->setLineWidth(2);
     panel2->setGeometry(56, 64, 377, 289);
+    auto* image1 = new QLabel(panel2);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(2, 2, 373, 285);
+    image1->setPixmap(ProgramPicture(373, 285));
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));

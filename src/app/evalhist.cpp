@@ -1,4 +1,7 @@
+#include "HelpKeys.h"
+#include "HelpWindow.h"
 #include "Main.h"
+#include "ProgramPicture.h"
 #include "Startup.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -34,13 +37,21 @@ int main(int argc, char* argv[]) {
     EvalhistApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("evalhist"));
     LoadRegionalSettings();
+    QApplication::setWindowIcon(QIcon(ProgramPicture(64, 64)));
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
+    QtHelpEngine help(HelpCollectionFile());
+    InstallHelp(&help);
+    HelpKeyRouter helpKeys;
+    app.installEventFilter(&helpKeys);
 
     CreateForms();
     const std::unique_ptr<TMainForm> mainForm(MainForm);
     MainForm->showMaximized();
+    MainForm->activateWindow();
     const int result = QApplication::exec();
+    ShutDown();
+    InstallHelp(nullptr);
     InstallDialogs(nullptr);
     return result;
 }

@@ -1,0 +1,160 @@
+#include "HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kContentsTopic = QStringLiteral("qthelp://evalhist.ayuda10/ayuda/index.html");
+
+// A browser that reads its pages from the help collection.
+class HelpBrowser final : public QTextBrowser {
+public:
+    HelpBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {}
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (name.scheme() == QLatin1String("qthelp"))
+            return engine_->fileData(name);
+        return QTextBrowser::loadResource(type, name);
+    }
+
+private:
+    QHelpEngine* engine_;
+};
+
+} // namespace
+
+QString HelpCollectionFile() {
+    const QString name = QStringLiteral("AYUDA10.qhc");
+    const QString beside =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/") + name);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir(QStringLiteral(EVALHIST_HELP_DIR)).filePath(name);
+}
+
+THelpWindow::THelpWindow(QHelpEngine* engine, QWidget* parent)
+    : QWidget(parent, Qt::Window), engine_(engine) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Ayuda - Evaluación Histórica de Métodos Analíticos"));
+    resize(900, 600);
+
+    tabs_ = new QTabWidget;
+    tabs_->addTab(engine_->contentWidget(), QStringLiteral("Contenido"));
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexFilter_ = new QLineEdit(indexPage);
+    indexFilter_->setObjectName(QStringLiteral("IndexFilter"));
+    indexLayout->addWidget(indexFilter_);
+    indexLayout->addWidget(engine_->indexWidget());
+    tabs_->addTab(indexPage, QStringLiteral("Índice"));
+
+    browser_ = new HelpBrowser(engine_, this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, &THelpWindow::Open);
+    connect(engine_->indexWidget(), &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link) { Open(link.url); });
+    connect(indexFilter_, &QLineEdit::textChanged, engine_->indexWidget(),
+            [this](const QString& text) { engine_->indexWidget()->filterIndices(text); });
+    connect(indexFilter_, &QLineEdit::returnPressed, engine_->indexWidget(),
+            &QHelpIndexWidget::activateCurrentItem);
+}
+
+void THelpWindow::Open(const QUrl& url) {
+    browser_->setSource(url);
+}
+
+void THelpWindow::ShowContents() {
+    tabs_->setCurrentIndex(0);
+    Open(QUrl(kContentsTopic));
+}
+
+void THelpWindow::ShowIndex(const QString& start) {
+    tabs_->setCurrentIndex(1);
+    indexFilter_->setText(start);
+    engine_->indexWidget()->filterIndices(start);
+    indexFilter_->setFocus();
+}
+
+bool THelpWindow::ShowContext(int number) {
+    const QList<QHelpLink> links =
+        engine_->documentsForIdentifier(QStringLiteral("ctx-%1").arg(number));
+    if (links.isEmpty()) {
+        browser_->setHtml(QStringLiteral("<h1>Ayuda</h1><p>No hay un tema de ayuda para el número "
+                                         "%1.</p>")
+                              .arg(number));
+        return false;
+    }
+    Open(links.first().url);
+    return true;
+}
+
+QUrl THelpWindow::CurrentTopic() const {
+    return browser_->source();
+}
+
+QString THelpWindow::IndexText() const {
+    return indexFilter_->text();
+}
+
+QtHelpEngine::QtHelpEngine(const QString& collectionFile) : collectionFile_(collectionFile) {}
+
+QtHelpEngine::~QtHelpEngine() {
+    Quit();
+}
+
+bool QtHelpEngine::IsReady() const {
+    return engine_ != nullptr;
+}
+
+THelpWindow* QtHelpEngine::OpenWindow() {
+    if (engine_ == nullptr) {
+        engine_ = new QHelpEngine(collectionFile_);
+        // The installed collection may lie in a folder the user cannot write to.
+        engine_->setReadOnly(true);
+        engine_->setupData();
+    }
+    if (window_ == nullptr)
+        window_ = new THelpWindow(engine_, nullptr);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    return window_;
+}
+
+void QtHelpEngine::Contents() {
+    OpenWindow()->ShowContents();
+}
+
+void QtHelpEngine::Search(const QString& start) {
+    OpenWindow()->ShowIndex(start);
+}
+
+void QtHelpEngine::Context(int number) {
+    OpenWindow()->ShowContext(number);
+}
+
+void QtHelpEngine::Quit() {
+    // The engine goes first: its content and index widgets live in the window.
+    delete engine_;
+    engine_ = nullptr;
+    delete window_;
+}

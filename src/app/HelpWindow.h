@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/HelpEngine.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QHelpEngine;
+class QLineEdit;
+class QTabWidget;
+class QTextBrowser;
+class QUrl;
+
+// The help window: the contents and the keyword index of the help collection beside a browser.
+class THelpWindow final : public QWidget {
+    Q_OBJECT
+public:
+    THelpWindow(QHelpEngine* engine, QWidget* parent);
+
+    void ShowContents();
+    void ShowIndex(const QString& start);
+    // False when no topic carries the number.
+    bool ShowContext(int number);
+    QUrl CurrentTopic() const;
+    QString IndexText() const;
+
+private:
+    void Open(const QUrl& url);
+
+    QHelpEngine* engine_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QLineEdit* indexFilter_ = nullptr;
+    QTextBrowser* browser_ = nullptr;
+};
+
+// The help of the program over a Qt help collection (AYUDA10.qhc).
+class QtHelpEngine final : public HelpEngine {
+public:
+    explicit QtHelpEngine(const QString& collectionFile);
+    ~QtHelpEngine() override;
+
+    void Contents() override;
+    void Search(const QString& start) override;
+    void Context(int number) override;
+    void Quit() override;
+
+    THelpWindow* Window() const { return window_; }
+    bool IsReady() const;
+
+private:
+    THelpWindow* OpenWindow();
+
+    QString collectionFile_;
+    QHelpEngine* engine_ = nullptr;
+    QPointer<THelpWindow> window_;
+};
+
+// The help collection: next to the program in the build tree, else in the installed help folder.
+QString HelpCollectionFile();

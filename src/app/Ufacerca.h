@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+// The about box: a new one for each "&Acerca...", not modal; OK hides it.
+class TAboutBox final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent);
+
+    void OKButtonClick();
+};

@@ -1,0 +1,182 @@
+#include "app/HelpKeys.h"
+#include "app/HelpWindow.h"
+#include "app/Main.h"
+#include "app/Startup.h"
+#include "app/Ufacerca.h"
+#include "app/Ufshow.h"
+#include "capture/Fdatos.h"
+#include "plot/Opciones.h"
+#include "plot/PlotForm.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// Records the requests made of the help.
+class RecordingHelp final : public HelpEngine {
+public:
+    void Contents() override { requests.append(QStringLiteral("contents")); }
+    void Search(const QString& start) override { requests.append("search:" + start); }
+    void Context(int number) override { requests.append(QStringLiteral("context:%1").arg(number)); }
+    void Quit() override { requests.append(QStringLiteral("quit")); }
+    QStringList requests;
+};
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> main_;
+    RecordingHelp help_;
+    HelpKeyRouter router_;
+
+    QMenu* Menu(const char* name) const { return main_->findChild<QMenu*>(QLatin1String(name)); }
+    QAction* Action(const char* name) const {
+        return main_->findChild<QAction*>(QLatin1String(name));
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        help_.requests.clear();
+        InstallHelp(&help_);
+        qApp->installEventFilter(&router_);
+        CreateForms();
+        main_.reset(MainForm);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    }
+    void cleanup() {
+        qApp->removeEventFilter(&router_);
+        main_.reset();
+        InstallHelp(nullptr);
+        dialogs_.reset();
+    }
+
+    void splashTimerRule() {
+        QVERIFY(Fshow->isVisible());
+        emit main_->FormActivate();
+        QVERIFY(Fshow->Timer1()->isActive());
+        QCOMPARE(Fshow->Timer1()->interval(), 3000);
+        Fshow->Timer1()->stop();
+        Fshow->Timer1()->setInterval(10); // the same rule, sooner
+        emit main_->FormActivate();
+        QTRY_VERIFY(!Fshow->isVisible());
+        QVERIFY(!Fshow->Timer1()->isActive());
+        // A later return of the focus runs the timer again, with nothing to show.
+        emit main_->FormActivate();
+        QTRY_VERIFY(!Fshow->Timer1()->isActive());
+        QVERIFY(!Fshow->isVisible());
+    }
+
+    void twoAboutBoxes() {
+        Action("HelpAboutItem")->trigger();
+        Action("HelpAboutItem")->trigger();
+        const QList<TAboutBox*> boxes = main_->findChildren<TAboutBox*>();
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY(boxes[0]->isVisible() && boxes[1]->isVisible());
+        boxes[0]->OKButtonClick();
+        QVERIFY(!boxes[0]->isVisible());
+        QVERIFY(boxes[1]->isVisible());
+    }
+
+    void f1WithoutMenuShowsTheContents() {
+        QTest::keyClick(main_.get(), Qt::Key_F1);
+        QTest::keyClick(main_.get(), Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(help_.requests, (QStringList{"contents", "search:"}));
+    }
+
+    void f1InAnOpenMenu_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("number");
+        QTest::newRow("Guardar") << "FileMenu"
+                                 << "FileSaveItem" << 5;
+        QTest::newRow("Salir") << "FileMenu"
+                               << "FileExitItem" << 8;
+        QTest::newRow("Lasser, from the menu above") << "FilePrintItem"
+                                                     << "PrintLasser" << 7;
+        QTest::newRow("Informe") << "mnucalculos"
+                                 << "mnuinforme" << 19;
+        QTest::newRow("Mosaico") << "WindowMenu"
+                                 << "WindowTileItem" << 20;
+    }
+    void f1InAnOpenMenu() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(int, number);
+        // Every item of the table available, as with an opened method being typed into.
+        main_->ApplyCommandEvent(CommandEvent::Open);
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        QMenu* open = Menu(menu.toLatin1().constData());
+        open->popup(main_->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(open));
+        open->setActiveAction(Action(item.toLatin1().constData()));
+        QTest::keyClick(open, Qt::Key_F1);
+        QCOMPARE(help_.requests, QStringList{QStringLiteral("context:%1").arg(number)});
+        open->close();
+    }
+
+    void f1InTheCapturePopupTakesTheWindowsNumber() {
+        main_->FileNew();
+        QMenu* popup = Finforma->PoMenu();
+        popup->popup(QPoint(50, 50));
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        popup->setActiveAction(popup->actions().first());
+        QTest::keyClick(popup, Qt::Key_F1);
+        QCOMPARE(help_.requests, QStringList{QStringLiteral("context:2")});
+        popup->close();
+    }
+
+    void f1InModalWindows() {
+        QTimer::singleShot(0, PlotForm, [this] {
+            QTest::keyClick(PlotForm->findChild<QWidget*>(QStringLiteral("PlotterBox")),
+                            Qt::Key_F1);
+            PlotForm->CrrClick();
+        });
+        PlotForm->ShowModal();
+        QTimer::singleShot(0, OptionsDlg, [] {
+            QTest::keyClick(OptionsDlg->findChild<QWidget*>(QStringLiteral("TitleEdit")),
+                            Qt::Key_F1);
+            OptionsDlg->reject();
+        });
+        OptionsDlg->exec();
+        QCOMPARE(help_.requests, (QStringList{"context:13", "context:1100"}));
+    }
+
+    void quitAtTheEnd() {
+        ShutDown();
+        QCOMPARE(help_.requests, QStringList{QStringLiteral("quit")});
+    }
+
+    void everyContextNumberHasATopic() {
+        QtHelpEngine engine(QStringLiteral(EVALHIST_HELP_COLLECTION));
+        engine.Contents();
+        QVERIFY(engine.Window() != nullptr);
+        QCOMPARE(engine.Window()->CurrentTopic().fileName(), QStringLiteral("index.html"));
+        for (int number :
+             {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 19, 20, 30, 31, 32, 33, 1100}) {
+            QVERIFY2(engine.Window()->ShowContext(number), qPrintable(QString::number(number)));
+            QVERIFY(engine.Window()->CurrentTopic().toString().endsWith(QLatin1String(".html")));
+        }
+        QVERIFY(!engine.Window()->ShowContext(999));
+        engine.Search(QString());
+        QCOMPARE(engine.Window()->IndexText(), QString());
+        engine.Quit();
+        QVERIFY(engine.Window() == nullptr);
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
