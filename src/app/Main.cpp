@@ -473,8 +473,15 @@ void TMainForm::mnuinformeClick() {
     // The window exists before the computations: a failure leaves the lines already written.
     auto* window = new Tfrminforme;
     AddChild(window);
-    WriteReport(*Finforma, ranges_, controlLimits_,
-                [window](const QString& line) { window->AppendLine(line); });
+    // The lines already written stay when a computation fails.
+    try {
+        WriteReport(*Finforma, ranges_, controlLimits_,
+                    [window](const QString& line) { window->AppendLine(line); });
+    } catch (...) {
+        window->ScrollToTop();
+        throw;
+    }
+    window->ScrollToTop();
 }
 
 void TMainForm::mnucloseClick() {

@@ -1,6 +1,7 @@
 #include "ResultForm.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 TResultForm::TResultForm(const QString& caption, const char* memoName, int helpContext,
@@ -33,6 +34,13 @@ void TResultForm::AppendLine(const QString& line) {
 void TResultForm::AppendLines(const QStringList& lines) {
     for (const QString& line : lines)
         AppendLine(line);
+    ScrollToTop();
+}
+
+void TResultForm::ScrollToTop() {
+    // Read from the first line, not from where appending left the view.
+    memo_->moveCursor(QTextCursor::Start);
+    memo_->ensureCursorVisible();
 }
 
 QStringList TResultForm::Lines() const {

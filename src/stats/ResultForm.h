@@ -16,6 +16,7 @@ public:
 
     void AppendLine(const QString& line);
     void AppendLines(const QStringList& lines);
+    void ScrollToTop();
     QStringList Lines() const;
     QSize sizeHint() const override { return designSize_; }
 
