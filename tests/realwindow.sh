@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Starts the program in a real X11 window under Xvfb and drives a typical use with key presses
+# and clicks: a new method of nine lots, "Evaluación Historica", the control chart, and "Salir"
+# answered with "No". A screenshot of each step goes to the output folder. Fails when a window
+# does not appear or the program does not end cleanly.
+set -euo pipefail
+
+if [ "${1:-}" != "--inside" ]; then
+    program=$1
+    out=$2
+    mkdir -p "$out"
+    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" --inside "$program" "$out"
+fi
+program=$2
+out=$3
+
+fail() {
+    echo "realwindow: $*" >&2
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+shot() { import -window root "$out/$1.png"; }
+wait_window() { # name
+    xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1 &
+    local waiter=$!
+    for _ in $(seq 1 200); do
+        kill -0 "$waiter" 2>/dev/null || { wait "$waiter"; return 0; }
+        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
+        sleep 0.1
+    done
+    kill "$waiter" 2>/dev/null
+    fail "no window '$1' appeared"
+}
+
+openbox >/dev/null 2>&1 &
+sleep 1
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+
+wait_window "Evaluación Histórica de Métodos Analíticos"
+sleep 1
+shot 1-main
+xdotool key ctrl+n
+sleep 1
+xdotool type --delay 20 "Valoracion de acido acetilsalicilico"
+xdotool key Return
+xdotool type --delay 20 "Q. Perez"
+xdotool key Return
+xdotool type --delay 20 "14/12/2026"
+shot 2-capture
+# The "Captura Datos" page and its first cell, where the maximised main window puts them.
+xdotool mousemove 210 107 click 1
+sleep 0.5
+xdotool mousemove 260 160 click 1
+sleep 0.5
+for value in 99.8 100.4 98.7 101.2 100.0 99.5 98.9 100.7 99.95; do
+    xdotool type --delay 20 "$value"
+    xdotool key Tab
+    sleep 0.2
+done
+sleep 0.5
+shot 3-values
+xdotool key alt+c
+sleep 0.5
+xdotool key e
+sleep 1
+shot 4-evaluacion
+xdotool key alt+c
+sleep 0.5
+xdotool key c
+wait_window "Gráfica de Control"
+sleep 1
+shot 5-chart
+xdotool key Escape
+sleep 1
+xdotool key alt+a
+sleep 0.5
+xdotool key s
+wait_window "Guardar archivo?"
+shot 6-question
+xdotool key Escape
+
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end on Salir"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "realwindow: typical use driven, screenshots in $out"
