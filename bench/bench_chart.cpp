@@ -1,15 +1,18 @@
-// A full paint of the control chart of a 100-lot method: into a 1920 × 1080 image, and onto a
-// letter page printed to a PDF file.
+// A full paint of the control chart of a 100-lot method, into a 1920 × 1080 image and onto a
+// letter page printed to a PDF file; and each section of the printed report to a PDF file.
 #include "platform/QtCanvas.h"
+#include "platform/QtPrintDevice.h"
 #include "plot/ChartLoading.h"
 #include "plot/Plotter.h"
+#include "print/Uprint1.h"
 #include "support/FakeRecord.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -66,11 +69,39 @@ void ControlChartPdf(benchmark::State& state) {
 }
 BENCHMARK(ControlChartPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void ReportSection(benchmark::State& state) {
+    const FakeRecord record = HundredLots();
+    QTemporaryDir dir;
+    AppPrinter().setOutputFormat(QPrinter::PdfFormat);
+    AppPrinter().setOutputFileName(dir.filePath(QStringLiteral("informe.pdf")));
+    AppPrinter().setPageSize(QPageSize(QPageSize::Letter));
+    QtPrintDevice device(AppPrinter());
+    device.SetLandscape(false);
+    TControlLimits limits;
+    MovingRanges ranges;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            Uprint1::PrintGeneralInfo(device, record);
+            break;
+        case 1:
+            CalcMovingRanges(record, ranges);
+            Uprint1::PrintMovingRangeValues(device, record, ranges);
+            break;
+        default:
+            CalcControlLimits(record, limits, ranges);
+            Uprint1::PrintControlLimits(device, record, limits);
+            break;
+        }
+    }
+}
+BENCHMARK(ReportSection)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
