@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -217,6 +218,45 @@ private slots:
                  QStringLiteral("File access denied"));
         QCOMPARE(FailureOf([&] { ReadFileBytes(dir_.filePath("carpeta.w10")); }),
                  QStringLiteral("File access denied"));
+    }
+
+    void moreFileErrors() {
+        const QByteArray old = "viejo\r\n";
+        const QString path = Existing("guardado.w10", old);
+        const QByteArray bytes = EncodeW10(Method(9));
+
+        // A name longer than the system allows.
+        const QString longName = dir_.filePath(QString(300, QLatin1Char('n')) + ".w10");
+        QCOMPARE(FailureOf([&] { WriteFileBytes(longName, bytes); }),
+                 QStringLiteral("Invalid filename"));
+        // A folder in the path that is a file.
+        QCOMPARE(FailureOf([&] { WriteFileBytes(path + "/otro.w10", bytes); }),
+                 QStringLiteral("Invalid filename"));
+        // Any other system error comes with its number: a link that points at itself.
+        const QString loop = dir_.filePath(QStringLiteral("bucle.w10"));
+        QVERIFY(QFile::link(loop, loop));
+        QCOMPARE(FailureOf([&] { ReadFileBytes(loop); }),
+                 QStringLiteral("I/O error %1").arg(ELOOP));
+
+        // No more files can be open.
+        rlimit before{};
+        getrlimit(RLIMIT_NOFILE, &before);
+        rlimit none = before;
+        none.rlim_cur = 3;
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
+        const QString reading = FailureOf([&] { ReadFileBytes(path); });
+        const QString writing = FailureOf([&] { WriteFileBytes(path, bytes); });
+        setrlimit(RLIMIT_NOFILE, &before);
+        QCOMPARE(reading, QStringLiteral("Too many open files"));
+        QCOMPARE(writing, QStringLiteral("Too many open files"));
+        QCOMPARE(Contents(path), old);
+        // The file is held open by another program: on this system that does not stop the
+        // replacement, which happens whole.
+        QFile holder(path);
+        QVERIFY(holder.open(QIODevice::ReadOnly));
+        WriteFileBytes(path, bytes);
+        QCOMPARE(Contents(path), bytes);
+        QCOMPARE(holder.readAll(), old);
     }
 
     void fullDeviceKeepsTheOldFile() {
