@@ -1,6 +1,7 @@
 #include "app/ChildForm.h"
 #include "app/Main.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+using namespace WindowTesting;
 
 namespace {
 
@@ -51,12 +54,6 @@ class TestMainForm : public QObject {
     QMdiSubWindow* AddChild(TChildForm* child) {
         child->resize(200, 100);
         return form_->AddChild(child);
-    }
-    int OpenChildren() const {
-        int open = 0;
-        for (const QMdiSubWindow* window : form_->ClientArea()->subWindowList())
-            open += window->isHidden() ? 0 : 1;
-        return open;
     }
 
 private slots:
@@ -161,7 +158,7 @@ private slots:
         form_->ClientArea()->setActiveSubWindow(result);
         const CommandStates before = form_->States();
         form_->mnucloseClick();
-        QCOMPARE(OpenChildren(), 1);
+        QCOMPARE(OpenChildren(*form_), 1);
         for (std::size_t group = 0; group < kCommandGroupCount; ++group) {
             const auto g = static_cast<CommandGroup>(group);
             QCOMPARE(form_->States().Enabled(g), before.Enabled(g));
@@ -180,7 +177,7 @@ private slots:
         QVERIFY(!Action("FileOpenItem")->isEnabled());
         // The result window closing last brings back "&Nuevo" and "&Abrir...".
         form_->mnucloseClick();
-        QCOMPARE(OpenChildren(), 0);
+        QCOMPARE(OpenChildren(*form_), 0);
         QVERIFY(Action("FileNewItem")->isEnabled());
         QVERIFY(Action("FileOpenItem")->isEnabled());
     }
@@ -189,7 +186,7 @@ private slots:
         form_->ApplyCommandEvent(CommandEvent::Open);
         AddChild(new CaptureStandIn);
         form_->mnucloseClick();
-        QCOMPARE(OpenChildren(), 0);
+        QCOMPARE(OpenChildren(*form_), 0);
         QVERIFY(Button("spdnuevo")->isEnabled());
         QVERIFY(!Button("spdabrir")->isEnabled());
         QVERIFY(!Action("mnuclose")->isEnabled());
@@ -203,7 +200,7 @@ private slots:
         capture->mayClose = false;
         AddChild(capture);
         form_->mnucloseClick();
-        QCOMPARE(OpenChildren(), 1);
+        QCOMPARE(OpenChildren(*form_), 1);
         QVERIFY(Action("mnuamovil")->isEnabled());
         QVERIFY(!Action("FileNewItem")->isEnabled());
         form_->FileExit();
@@ -211,7 +208,7 @@ private slots:
         capture->mayClose = true;
         form_->FileExit();
         QVERIFY(!form_->isVisible());
-        QCOMPARE(OpenChildren(), 0);
+        QCOMPARE(OpenChildren(*form_), 0);
     }
 
     void popupItemsFollowTheCalculations() {

@@ -2,6 +2,7 @@
 #include "capture/Fdatos.h"
 #include "stats/ResultForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace WindowTesting;
 
 class TestFdatos : public QObject {
     Q_OBJECT
@@ -39,13 +42,6 @@ class TestFdatos : public QObject {
             return button->isEnabled();
         return Find<QAction>(name)->isEnabled();
     }
-    // Lets the window's focus handling run.
-    static void Settle() {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
     void FocusAndSettle(QWidget* widget) {
         widget->setFocus(Qt::MouseFocusReason);
         Settle();
@@ -56,12 +52,6 @@ class TestFdatos : public QObject {
         QWidget* editor = QApplication::focusWidget();
         QVERIFY(editor != nullptr && Grid()->isAncestorOf(editor));
         QTest::keyClicks(editor, text);
-    }
-    int OpenChildren() const {
-        int open = 0;
-        for (const QMdiSubWindow* window : main_->ClientArea()->subWindowList())
-            open += window->isHidden() ? 0 : 1;
-        return open;
     }
 
 private slots:
@@ -287,12 +277,12 @@ private slots:
         QCOMPARE(dialogs_->messages,
                  QStringList{QStringLiteral("Falta capturar el número de lotes.")});
         QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
-        QCOMPARE(OpenChildren(), 1);
+        QCOMPARE(OpenChildren(*main_), 1);
         QVERIFY(!Enabled("FileNewItem"));
 
         dialogs_->yesNoAnswers = {false};
         main_->mnucloseClick();
-        QCOMPARE(OpenChildren(), 0);
+        QCOMPARE(OpenChildren(*main_), 0);
         QCOMPARE(main_->Marker(), QStringLiteral(" "));
         QVERIFY(Enabled("FileNewItem"));
         QVERIFY(!Enabled("FileOpenItem")); // Last child, then Cerrar on capture

@@ -6,6 +6,7 @@
 #include "plot/Options.h"
 #include "plot/PlotForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace WindowTesting;
 
 class TestFileCommands : public QObject {
     Q_OBJECT
@@ -42,16 +45,6 @@ class TestFileCommands : public QObject {
         return main_->findChild<QAction*>(QLatin1String(name))->isEnabled();
     }
     void Trigger(const char* name) { main_->findChild<QAction*>(QLatin1String(name))->trigger(); }
-    int OpenChildren() const {
-        int open = 0;
-        for (const QMdiSubWindow* window : main_->ClientArea()->subWindowList())
-            open += window->isHidden() ? 0 : 1;
-        return open;
-    }
-    static void Settle() {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
 private slots:
     void init() {
@@ -109,7 +102,7 @@ private slots:
         dialogs_->yesNoAnswers = {true};
         main_->mnucloseClick();
         Settle();
-        QCOMPARE(OpenChildren(), 0);
+        QCOMPARE(OpenChildren(*main_), 0);
         QVERIFY(dialogs_->saveDialogs.isEmpty());
         // Fields, values and the six captions come back byte for byte.
         QCOMPARE(Contents(path), before);
@@ -138,7 +131,7 @@ private slots:
         Trigger("FileOpenItem");
         Settle();
         QVERIFY(Finforma == nullptr);
-        QCOMPARE(OpenChildren(), 0);
+        QCOMPARE(OpenChildren(*main_), 0);
         QCOMPARE(dialogs_->errors, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(dialogs_->messages, message.isEmpty() ? QStringList() : QStringList{message});
         QVERIFY(Enabled("FileOpenItem"));
@@ -149,7 +142,7 @@ private slots:
     void cancelChangesNothing() {
         const QStringList files = QDir(dir_.path()).entryList(QDir::Files);
         Trigger("FileOpenItem");
-        QCOMPARE(OpenChildren(), 0);
+        QCOMPARE(OpenChildren(*main_), 0);
         main_->FileNew();
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
         for (int lot = 1; lot <= 9; ++lot)

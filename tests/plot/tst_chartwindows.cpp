@@ -8,6 +8,7 @@
 #include "plot/Opciones.h"
 #include "plot/PlotForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,19 +25,14 @@
 #include <functional>
 #include <memory>
 
+using namespace WindowTesting;
+
 class TestChartWindows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<TMainForm> main_;
 
-    void Capture(const QStringList& values) {
-        Finforma->findChild<QLineEdit*>(QStringLiteral("enumero"))
-            ->setText(QString::number(values.size()));
-        Finforma->SetRowCount(static_cast<int>(values.size()) + 1);
-        for (int row = 1; row <= values.size(); ++row)
-            Finforma->SetCellText(1, row, values[row - 1]);
-    }
     // Runs a command whose window is modal; inspect runs inside the modal loop, then the window
     // closes.
     void RunModal(const char* item, TChartWindow* window, const std::function<void()>& inspect) {
@@ -79,7 +75,7 @@ private slots:
     }
 
     void controlChartCommand() {
-        Capture({"98", "100", "99"});
+        FillCapture({"98", "100", "99"});
         bool shown = false;
         RunModal("mnugcontrol", PlotForm, [&] {
             shown = PlotForm->isVisible();
@@ -98,7 +94,7 @@ private slots:
     }
 
     void movingRangeChartCommand() {
-        Capture({"98", "100"});
+        FillCapture({"98", "100"});
         RunModal("mnugam", FrmPlot, [&] {
             TPlotter& plotter = FrmPlot->Plotter();
             QCOMPARE(plotter.Data[1].Count, 1);
@@ -108,7 +104,7 @@ private slots:
     }
 
     void failedComputationShowsNoWindow() {
-        Capture({"-1", "1"});
+        FillCapture({"-1", "1"});
         main_->findChild<QAction*>(QStringLiteral("mnugcontrol"))->trigger();
         QVERIFY(!PlotForm->isVisible());
         QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Floating point division by zero.")});
@@ -116,7 +112,7 @@ private slots:
     }
 
     void optionsOkTwice() {
-        Capture({"95.01", "104.99"});
+        FillCapture({"95.01", "104.99"});
         TPlotter& plotter = PlotForm->Plotter();
         LoadControlChart(plotter, *Finforma, PlotForm->Plotter().Limits,
                          PlotForm->Plotter().Ranges);
@@ -220,7 +216,7 @@ private slots:
     }
 
     void printToPdf() {
-        Capture({"98", "100", "99"});
+        FillCapture({"98", "100", "99"});
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("carta.pdf"));
         AppPrinter().setOutputFormat(QPrinter::PdfFormat);

@@ -7,6 +7,7 @@
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QFile>
@@ -17,6 +18,8 @@
 
 #include <memory>
 
+using namespace WindowTesting;
+
 class TestChoosers : public QObject {
     Q_OBJECT
 
@@ -25,11 +28,11 @@ class TestChoosers : public QObject {
     QTemporaryDir dir_;
     QString pdf_;
 
-    void Capture(int lots) {
-        Finforma->findChild<QLineEdit*>(QStringLiteral("enumero"))->setText(QString::number(lots));
-        Finforma->SetRowCount(lots + 1);
+    static void Capture(int lots) {
+        QStringList values;
         for (int row = 1; row <= lots; ++row)
-            Finforma->SetCellText(1, row, QStringLiteral("99.%1").arg(row));
+            values.append(QStringLiteral("99.%1").arg(row));
+        FillCapture(values);
     }
     static qsizetype Pages(const QString& path) {
         QFile file(path);

@@ -2,6 +2,7 @@
 #include "capture/Fdatos.h"
 #include "stats/ResultForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,19 +16,14 @@
 
 #include <memory>
 
+using namespace WindowTesting;
+
 class TestResultWindows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<TMainForm> main_;
 
-    void Capture(const QStringList& values) {
-        Finforma->findChild<QLineEdit*>(QStringLiteral("enumero"))
-            ->setText(QString::number(values.size()));
-        Finforma->SetRowCount(static_cast<int>(values.size()) + 1);
-        for (int row = 1; row <= values.size(); ++row)
-            Finforma->SetCellText(1, row, values[row - 1]);
-    }
     QList<TResultForm*> Windows(const QString& caption) const {
         QList<TResultForm*> windows;
         for (QMdiSubWindow* window : main_->ClientArea()->subWindowList()) {
@@ -42,10 +38,6 @@ class TestResultWindows : public QObject {
         auto* action = main_->findChild<QAction*>(QLatin1String(item));
         QVERIFY(action != nullptr && action->isEnabled());
         action->trigger();
-    }
-    static void Settle() {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private slots:
@@ -64,7 +56,7 @@ private slots:
     }
 
     void eachRunIsASnapshot() {
-        Capture({"98", "100", "99"});
+        FillCapture({"98", "100", "99"});
         Run("mnuehistorica");
         Run("mnuehistorica");
         QList<TResultForm*> windows = Windows(QStringLiteral("Cartas de Control"));
@@ -79,7 +71,7 @@ private slots:
     }
 
     void allLotsZero() {
-        Capture({"0", "0", "0"});
+        FillCapture({"0", "0", "0"});
         Run("mnuehistorica");
         QVERIFY(Windows(QStringLiteral("Cartas de Control")).isEmpty());
         QCOMPARE(dialogs_->errors,
@@ -92,7 +84,7 @@ private slots:
     }
 
     void failedValidationOpensNoWindow() {
-        Capture({"98", "", "99"});
+        FillCapture({"98", "", "99"});
         Run("mnuamovil");
         Run("mnuinforme");
         QVERIFY(Windows(QStringLiteral("Amplitud Movil")).isEmpty());
@@ -104,7 +96,7 @@ private slots:
         QStringList values;
         for (int i = 0; i < 100; ++i)
             values.append(QStringLiteral("99.%1").arg(i));
-        Capture(values);
+        FillCapture(values);
         Run("mnuamovil");
         TResultForm* window = Windows(QStringLiteral("Amplitud Movil")).value(0);
         QVERIFY(window != nullptr);
@@ -121,7 +113,7 @@ private slots:
     }
 
     void reportClosesOnAnyKeyOrClick() {
-        Capture({"98", "100", "99"});
+        FillCapture({"98", "100", "99"});
         Run("mnuinforme");
         Run("mnuinforme");
         QList<TResultForm*> reports = Windows(QStringLiteral("Informe"));
@@ -145,7 +137,7 @@ private slots:
     }
 
     void failedReportKeepsItsWindow() {
-        Capture({"-1", "1"});
+        FillCapture({"-1", "1"});
         Run("mnuinforme");
         const QList<TResultForm*> reports = Windows(QStringLiteral("Informe"));
         QCOMPARE(reports.size(), 1);

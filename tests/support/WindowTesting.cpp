@@ -1,0 +1,35 @@
+#include "WindowTesting.h"
+
+#include "app/Main.h"
+#include "capture/Fdatos.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace WindowTesting {
+
+void FillCapture(const QStringList& values) {
+    Finforma->findChild<QLineEdit*>(QStringLiteral("enumero"))
+        ->setText(QString::number(values.size()));
+    Finforma->SetRowCount(static_cast<int>(values.size()) + 1);
+    for (int row = 1; row <= values.size(); ++row)
+        Finforma->SetCellText(1, row, values[row - 1]);
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+int OpenChildren(const TMainForm& main) {
+    int open = 0;
+    for (const QMdiSubWindow* window : main.ClientArea()->subWindowList())
+        open += window->isHidden() ? 0 : 1;
+    return open;
+}
+
+} // namespace WindowTesting
