@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program in a real X11 window under Xvfb and drives a typical use with key presses
-# and clicks: a new method of nine lots, "Evaluación Historica", the control chart, and "Salir"
-# answered with "No". A screenshot of each step goes to the output folder. Fails when a window
+# and clicks: a new method of nine lots, "Evaluación Historica", the control chart, the help, and
+# "Salir" answered with "No". A screenshot of each step goes to the output folder. Fails when a window
 # does not appear or the program does not end cleanly.
 set -euo pipefail
 
@@ -73,11 +73,18 @@ sleep 1
 shot 5-chart
 xdotool key Escape
 sleep 1
+xdotool key F1
+wait_window "Ayuda - "
+sleep 1
+shot 6-help
+# Back to the main window: the help window stays open, and must not keep the program alive.
+xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos por" windowactivate --sync
+sleep 0.5
 xdotool key alt+a
 sleep 0.5
 xdotool key s
 wait_window "Guardar archivo?"
-shot 6-question
+shot 7-question
 xdotool key Escape
 
 for _ in $(seq 1 100); do

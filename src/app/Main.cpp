@@ -374,6 +374,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         }
     }
     event->accept();
+    emit FormClosed();
 }
 
 QMdiSubWindow* TMainForm::AddChild(TChildForm* form) {

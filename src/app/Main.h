@@ -66,6 +66,8 @@ public:
 signals:
     // The main window itself has become the focused window.
     void FormActivate();
+    // The main window has closed: the run ends, whatever other windows (help) are open.
+    void FormClosed();
 
 protected:
     bool event(QEvent* event) override;

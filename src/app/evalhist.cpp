@@ -47,6 +47,8 @@ int main(int argc, char* argv[]) {
 
     CreateForms();
     const std::unique_ptr<TMainForm> mainForm(MainForm);
+    QObject::connect(MainForm, &TMainForm::FormClosed, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
     MainForm->showMaximized();
     MainForm->activateWindow();
     const int result = QApplication::exec();
