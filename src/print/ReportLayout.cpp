@@ -207,3 +207,17 @@ ReportSection ControlLimitsSection(const ReportStyle& style, const MethodRecord&
     SetFooter(section, style, Anchor::Fixed, style.limitsLabelLine);
     return section;
 }
+
+void PrintGeneralInfo(PrintDevice& device, const ReportStyle& style, const MethodRecord& record) {
+    PrintReportSection(device, style, GeneralInfoSection(style, record));
+}
+
+void PrintMovingRangeValues(PrintDevice& device, const ReportStyle& style,
+                            const MethodRecord& record, const MovingRanges& ranges) {
+    PrintReportSection(device, style, MovingRangesSection(style, record, ranges));
+}
+
+void PrintControlLimits(PrintDevice& device, const ReportStyle& style, const MethodRecord& record,
+                        const TControlLimits& limits) {
+    PrintReportSection(device, style, ControlLimitsSection(style, record, limits));
+}

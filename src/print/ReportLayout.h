@@ -92,6 +92,14 @@ ReportSection MovingRangesSection(const ReportStyle& style, const MethodRecord& 
 ReportSection ControlLimitsSection(const ReportStyle& style, const MethodRecord& record,
                                    const TControlLimits& limits);
 
+// The three section routines for a layout: each section read from the record at this moment
+// and printed as one job.
+void PrintGeneralInfo(PrintDevice& device, const ReportStyle& style, const MethodRecord& record);
+void PrintMovingRangeValues(PrintDevice& device, const ReportStyle& style,
+                            const MethodRecord& record, const MovingRanges& ranges);
+void PrintControlLimits(PrintDevice& device, const ReportStyle& style, const MethodRecord& record,
+                        const TControlLimits& limits);
+
 // Line pitch and column unit at a resolution: the 12-point header font's height in dots, and
 // its size in points taken as dots.
 int LineHeight(int resolution);

@@ -56,20 +56,17 @@ ReportStyle Style(int marginChoice) {
 }
 
 void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record, int marginChoice) {
-    const ReportStyle style = Style(marginChoice);
-    PrintReportSection(device, style, GeneralInfoSection(style, record));
+    ::PrintGeneralInfo(device, Style(marginChoice), record);
 }
 
 void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record, MovingRanges ranges,
                             int marginChoice) {
-    const ReportStyle style = Style(marginChoice);
-    PrintReportSection(device, style, MovingRangesSection(style, record, ranges));
+    ::PrintMovingRangeValues(device, Style(marginChoice), record, ranges);
 }
 
 void PrintControlLimits(PrintDevice& device, const MethodRecord& record, TControlLimits limits,
                         int marginChoice) {
-    const ReportStyle style = Style(marginChoice);
-    PrintReportSection(device, style, ControlLimitsSection(style, record, limits));
+    ::PrintControlLimits(device, Style(marginChoice), record, limits);
 }
 
 } // namespace Uprint

@@ -48,15 +48,15 @@ const ReportStyle& Style() {
 }
 
 void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) {
-    PrintReportSection(device, Style(), GeneralInfoSection(Style(), record));
+    ::PrintGeneralInfo(device, Style(), record);
 }
 
 void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record, MovingRanges ranges) {
-    PrintReportSection(device, Style(), MovingRangesSection(Style(), record, ranges));
+    ::PrintMovingRangeValues(device, Style(), record, ranges);
 }
 
 void PrintControlLimits(PrintDevice& device, const MethodRecord& record, TControlLimits limits) {
-    PrintReportSection(device, Style(), ControlLimitsSection(Style(), record, limits));
+    ::PrintControlLimits(device, Style(), record, limits);
 }
 
 } // namespace Uprint1

@@ -8,6 +8,7 @@
 #include "plot/Opciones.h"
 #include "plot/PlotForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,10 +53,7 @@ private slots:
         help_.requests.clear();
         InstallHelp(&help_);
         qApp->installEventFilter(&router_);
-        CreateForms();
-        main_.reset(MainForm);
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        main_ = WindowTesting::StartProgram();
     }
     void cleanup() {
         qApp->removeEventFilter(&router_);

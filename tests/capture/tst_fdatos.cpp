@@ -57,10 +57,7 @@ class TestFdatos : public QObject {
 private slots:
     void init() {
         dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = std::make_unique<TMainForm>();
-        main_->resize(1000, 700);
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        main_ = StartProgram();
         main_->FileNew();
         QVERIFY(Finforma != nullptr);
         main_->ClientArea()->currentSubWindow()->resize(660, 420);

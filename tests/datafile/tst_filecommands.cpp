@@ -49,9 +49,7 @@ class TestFileCommands : public QObject {
 private slots:
     void init() {
         dialogs_ = std::make_unique<ScriptedDialogs>();
-        CreateForms();
-        main_.reset(MainForm);
-        main_->show();
+        main_ = StartProgram();
         // "&Abrir..." is available once a child window has closed as the last one.
         main_->ApplyCommandEvent(CommandEvent::LastChild);
     }

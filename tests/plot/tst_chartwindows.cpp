@@ -63,9 +63,7 @@ class TestChartWindows : public QObject {
 private slots:
     void init() {
         dialogs_ = std::make_unique<ScriptedDialogs>();
-        CreateForms();
-        main_.reset(MainForm);
-        main_->show();
+        main_ = StartProgram();
         main_->FileNew();
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
     }

@@ -43,10 +43,7 @@ class TestResultWindows : public QObject {
 private slots:
     void init() {
         dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = std::make_unique<TMainForm>();
-        main_->resize(1000, 700);
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        main_ = StartProgram();
         main_->FileNew();
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
     }

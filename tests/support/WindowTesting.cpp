@@ -1,14 +1,26 @@
 #include "WindowTesting.h"
 
 #include "app/Main.h"
+#include "app/Startup.h"
 #include "capture/Fdatos.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 namespace WindowTesting {
+
+std::unique_ptr<TMainForm> StartProgram() {
+    CreateForms();
+    std::unique_ptr<TMainForm> main(MainForm);
+    main->resize(1000, 700);
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main.get()))
+        qWarning("the main window was not shown");
+    return main;
+}
 
 void FillCapture(const QStringList& values) {
     Finforma->findChild<QLineEdit*>(QStringLiteral("enumero"))
