@@ -25,6 +25,14 @@ void AddLimitLine(TPlotter& plotter, const MethodRecord& record, int curve, doub
     plotter.SetSymbol(curve, symbol);
 }
 
+// The data curve's styles and the axis captions, the same for both charts but for the Y caption.
+void FinishDataCurve(TPlotter& plotter, const QString& yLabel) {
+    plotter.SetLineStyle(1, kSolid);
+    plotter.SetSymbol(1, kOpenTriangle);
+    plotter.SetXLabel(QStringLiteral("Lote"));
+    plotter.SetYLabel(yLabel);
+}
+
 } // namespace
 
 void LoadControlChart(TPlotter& plotter, const MethodRecord& record, TControlLimits& limits,
@@ -36,10 +44,7 @@ void LoadControlChart(TPlotter& plotter, const MethodRecord& record, TControlLim
     AddLimitLine(plotter, record, 4, limits.LowerLimit, kOpenDiamond);
     for (int lot = 1; lot <= LotCount(record); ++lot)
         plotter.AddPoint(1, lot, Checked::Store(StrToFloat(LotText(record, lot))), 0, 0);
-    plotter.SetLineStyle(1, kSolid);
-    plotter.SetSymbol(1, kOpenTriangle);
-    plotter.SetXLabel(QStringLiteral("Lote"));
-    plotter.SetYLabel(QStringLiteral("Porcentaje Recuperado"));
+    FinishDataCurve(plotter, QStringLiteral("Porcentaje Recuperado"));
 }
 
 void LoadMovingRangeChart(TPlotter& plotter, const MethodRecord& record, TControlLimits& limits,
@@ -50,8 +55,5 @@ void LoadMovingRangeChart(TPlotter& plotter, const MethodRecord& record, TContro
     AddLimitLine(plotter, record, 3, limits.RangeUpperLimit, kOpenDiamond);
     for (int k = 1; k <= LotCount(record) - 1; ++k)
         plotter.AddPoint(1, k, ranges[k], 0, 0);
-    plotter.SetLineStyle(1, kSolid);
-    plotter.SetSymbol(1, kOpenTriangle);
-    plotter.SetXLabel(QStringLiteral("Lote"));
-    plotter.SetYLabel(QStringLiteral("Amplitud Movil"));
+    FinishDataCurve(plotter, QStringLiteral("Amplitud Movil"));
 }

@@ -72,7 +72,19 @@ void TSectionChooser::BitBtn1Click() {
     device.SetLandscape(false);
     if (!AppDialogs().PrintSetup(device))
         return;
-    PrintSection(Section(), device, *Finforma);
+    switch (Section()) {
+    case 1:
+        CalcMovingRanges(*Finforma, ranges_);
+        PrintMovingRangeValues(device, *Finforma, ranges_);
+        break;
+    case 2:
+        CalcControlLimits(*Finforma, limits_, ranges_);
+        PrintControlLimits(device, *Finforma, limits_);
+        break;
+    default:
+        PrintGeneralInfo(device, *Finforma);
+        break;
+    }
 }
 
 void TSectionChooser::BitBtn2Click() {

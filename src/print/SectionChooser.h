@@ -26,12 +26,16 @@ public:
     void BitBtn2Click();
 
 protected:
-    // The section routines of the chooser's layout.
-    virtual void PrintSection(int section, PrintDevice& device, const MethodRecord& record) = 0;
-
-    MovingRanges ranges_;
-    TControlLimits limits_;
+    // The three section routines of the chooser's layout.
+    virtual void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) = 0;
+    virtual void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record,
+                                        const MovingRanges& ranges) = 0;
+    virtual void PrintControlLimits(PrintDevice& device, const MethodRecord& record,
+                                    const TControlLimits& limits) = 0;
 
 private:
+    // The chooser's own statistics, computed afresh for each job.
+    MovingRanges ranges_;
+    TControlLimits limits_;
     QButtonGroup* opcion_ = nullptr;
 };

@@ -9,18 +9,16 @@ TFopprt1::TFopprt1(QWidget* parent)
     setObjectName(QStringLiteral("Fopprt1"));
 }
 
-void TFopprt1::PrintSection(int section, PrintDevice& device, const MethodRecord& record) {
-    switch (section) {
-    case 1:
-        CalcMovingRanges(record, ranges_);
-        Uprint1::PrintMovingRangeValues(device, record, ranges_);
-        break;
-    case 2:
-        CalcControlLimits(record, limits_, ranges_);
-        Uprint1::PrintControlLimits(device, record, limits_);
-        break;
-    default:
-        Uprint1::PrintGeneralInfo(device, record);
-        break;
-    }
+void TFopprt1::PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) {
+    Uprint1::PrintGeneralInfo(device, record);
+}
+
+void TFopprt1::PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record,
+                                      const MovingRanges& ranges) {
+    Uprint1::PrintMovingRangeValues(device, record, ranges);
+}
+
+void TFopprt1::PrintControlLimits(PrintDevice& device, const MethodRecord& record,
+                                  const TControlLimits& limits) {
+    Uprint1::PrintControlLimits(device, record, limits);
 }

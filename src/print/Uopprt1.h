@@ -9,7 +9,11 @@ public:
     explicit TFopprt1(QWidget* parent);
 
 protected:
-    void PrintSection(int section, PrintDevice& device, const MethodRecord& record) override;
+    void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) override;
+    void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record,
+                                const MovingRanges& ranges) override;
+    void PrintControlLimits(PrintDevice& device, const MethodRecord& record,
+                            const TControlLimits& limits) override;
 };
 
 extern TFopprt1* Fopprt1;
