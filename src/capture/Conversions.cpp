@@ -35,11 +35,13 @@ qsizetype SkipBlanks(const QString& text, qsizetype i) {
 }
 
 [[noreturn]] void NotInteger(const QString& text) {
-    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw ConversionError(
+        QStringLiteral("'%1' is not a valid integer value").arg(MessageExcerpt(text)));
 }
 
 [[noreturn]] void NotFloat(const QString& text) {
-    throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    throw ConversionError(
+        QStringLiteral("'%1' is not a valid floating point value").arg(MessageExcerpt(text)));
 }
 
 // strtold honours LC_NUMERIC, which Qt sets from the user's environment; parse in the C locale.

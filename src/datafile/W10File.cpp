@@ -1,6 +1,7 @@
 #include "W10File.h"
 
 #include "capture/Conversions.h"
+#include "capture/MethodRecord.h"
 #include "platform/Errors.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -21,23 +23,36 @@ constexpr char kCodec[] = "windows-1252";
 constexpr char kEndOfData = 0x1A;
 constexpr int kMinLots = 2;
 constexpr int kMaxLots = 100;
+// A method of 100 lots is about 2 KB: anything over 1 MiB is not a method.
+constexpr qsizetype kMaxFileBytes = 1024 * 1024;
 
-QByteArray Encode(const QString& text) {
+// One item of the file. Its field is named in the message when the item cannot be written.
+QByteArray EncodeItem(const QString& field, const QString& text) {
+    if (std::any_of(text.cbegin(), text.cend(), IsLineEnd))
+        throw EvalError(
+            QStringLiteral("El campo «%1» contiene un salto de línea y no se puede guardar.")
+                .arg(field));
     QStringEncoder encoder(kCodec);
     const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError()) {
-        for (const QChar c : text) {
-            QStringEncoder single(kCodec);
-            const QByteArray encoded = single.encode(QString(c));
-            if (single.hasError() || encoded.isEmpty())
-                throw EvalError(
-                    QStringLiteral("El carácter «%1» no se puede guardar en un archivo .w10.")
-                        .arg(c));
-        }
-        throw EvalError(
-            QStringLiteral("El texto «%1» no se puede guardar en un archivo .w10.").arg(text));
+    if (!encoder.hasError())
+        return bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character outside the basic plane is two UTF-16 units; it is named whole.
+        const qsizetype length =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                ? 2
+                : 1;
+        const QString character = text.mid(i, length);
+        QStringEncoder single(kCodec);
+        const QByteArray encoded = single.encode(character);
+        if (single.hasError() || encoded.isEmpty())
+            throw EvalError(
+                QStringLiteral("El carácter «%1» no se puede guardar en un archivo .w10.")
+                    .arg(character));
+        i += length - 1;
     }
-    return bytes;
+    throw EvalError(QStringLiteral("El texto «%1» no se puede guardar en un archivo .w10.")
+                        .arg(MessageExcerpt(text)));
 }
 
 // The lines of the data, as bytes, by the reader's rules.
@@ -107,12 +122,41 @@ mode_t DefaultMode() {
     return 0666 & ~mask;
 }
 
+// A save writes a hidden file beside the target and renames it; one that a killed save left is
+// recognised by this name.
+QString TemporaryPrefix(const QFileInfo& target) {
+    return target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() +
+                                         QStringLiteral(".evalhist-"));
+}
+
+void RemoveLeftovers(const QFileInfo& target) {
+    const QString prefix = QFileInfo(TemporaryPrefix(target)).fileName();
+    const QDir folder = target.absoluteDir();
+    const QStringList names = folder.entryList({prefix + QStringLiteral("??????")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+}
+
+// The file a path names once every link on the way is followed; a link that names a missing file
+// gives that file's path, so the save creates it and the link stays.
+QString FinalTarget(const QString& path) {
+    constexpr int kMaxLinks = 40; // the system's own limit on links followed
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int links = 0; QFileInfo(current).isSymLink(); ++links) {
+        if (links == kMaxLinks)
+            ThrowFileError(ELOOP, path);
+        current = QFileInfo(current).symLinkTarget();
+    }
+    return current;
+}
+
 // Writes a temporary file beside the target and renames it over the target once every byte is on
 // the disk. Each system call is checked: Qt's buffered writer reported success for a file that
 // the device had cut short, which would have replaced a good file with a truncated one.
 void WriteThroughTemporary(const QString& path, const QFileInfo& info, const QByteArray& bytes) {
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    QByteArray temporary = target + ".XXXXXX";
+    QByteArray temporary = QFile::encodeName(TemporaryPrefix(info)) + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         ThrowFileError(errno, path);
@@ -153,18 +197,25 @@ void WriteThroughTemporary(const QString& path, const QFileInfo& info, const QBy
 
 QByteArray EncodeW10(const W10Method& method) {
     QByteArray bytes;
-    const auto line = [&bytes](const QString& text) {
-        bytes += Encode(text);
+    const auto line = [&bytes](const QString& field, const QString& text) {
+        bytes += EncodeItem(field, text);
         bytes += "\r\n";
     };
-    line(method.methodName);
-    line(method.analyst);
-    line(method.lotCountText);
-    line(method.date);
-    for (const QString& value : method.values)
-        line(value);
-    for (const QString& caption : method.captions)
-        line(caption);
+    line(QStringLiteral("Nombre del método"), method.methodName);
+    line(QStringLiteral("Nombre del Analista"), method.analyst);
+    line(QStringLiteral("Número de Lotes"), method.lotCountText);
+    line(QStringLiteral("Fecha"), method.date);
+    for (qsizetype lot = 0; lot < method.values.size(); ++lot)
+        line(QStringLiteral("Lote %1").arg(lot + 1), method.values[lot]);
+    static const std::array<QString, 6> kCaptionFields = {
+        QStringLiteral("Título de la carta de control"),
+        QStringLiteral("Eje X de la carta de control"),
+        QStringLiteral("Eje Y de la carta de control"),
+        QStringLiteral("Título de la carta de amplitud móvil"),
+        QStringLiteral("Eje X de la carta de amplitud móvil"),
+        QStringLiteral("Eje Y de la carta de amplitud móvil")};
+    for (std::size_t i = 0; i < method.captions.size(); ++i)
+        line(kCaptionFields[i], method.captions[i]);
     return bytes;
 }
 
@@ -197,22 +248,61 @@ QByteArray ReadFileBytes(const QString& path) {
         throw FileError(QStringLiteral("Invalid filename"));
     if (QFileInfo(path).isDir())
         throw FileError(QStringLiteral("File access denied"));
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        ThrowFileError(errno != 0 ? errno : EIO, path);
-    errno = 0;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        ThrowFileError(errno != 0 ? errno : EIO, path);
+    // Not blocking, so that a pipe cannot hang the program before it is refused.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        ThrowFileError(errno, path);
+    const auto fail = [fd, &path](int error) {
+        ::close(fd);
+        ThrowFileError(error, path);
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        fail(errno);
+    const QString name = MessageExcerpt(QFileInfo(path).fileName());
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw FileError(
+            QStringLiteral("«%1» no es un archivo normal (es un dispositivo, una tubería o un "
+                           "socket) y no se abre.")
+                .arg(name));
+    }
+    if (info.st_size > kMaxFileBytes) {
+        ::close(fd);
+        throw FileError(QStringLiteral("«%1» mide %2 bytes: un archivo de método no pasa de "
+                                       "1 MiB (%3 bytes), y este no se abre.")
+                            .arg(name)
+                            .arg(info.st_size)
+                            .arg(kMaxFileBytes));
+    }
+    // One byte more than the limit shows a file that grew after it was measured.
+    QByteArray bytes(kMaxFileBytes + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got =
+            ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            fail(errno);
+        if (got == 0)
+            break;
+        size += got;
+    }
+    ::close(fd);
+    if (size > kMaxFileBytes)
+        throw FileError(QStringLiteral("«%1» creció mientras se leía y no se abre.").arg(name));
+    bytes.truncate(size);
     return bytes;
 }
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || info.fileName().isEmpty())
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
         throw FileError(QStringLiteral("Invalid filename"));
-    if (FolderMissing(path))
+    // Through a link to the file it names, which is replaced in its own folder; the link stays.
+    const QString target = FinalTarget(path);
+    const QFileInfo info(target);
+    if (FolderMissing(target))
         throw FileError(QStringLiteral("Invalid filename"));
     // A folder in the file's place, or a file marked read-only (for its owner too, which root
     // would otherwise write over), is not replaced.
@@ -220,5 +310,6 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes) {
         (info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner))))
         throw FileError(QStringLiteral("File access denied"));
 
-    WriteThroughTemporary(path, info, bytes);
+    RemoveLeftovers(info);
+    WriteThroughTemporary(target, info, bytes);
 }

@@ -44,6 +44,10 @@ inline constexpr const char* kInvalidOperation = "Invalid floating point operati
 inline constexpr const char* kOverflow = "Floating point overflow";
 } // namespace FloatMessages
 
+// A text quoted in a message: whole up to 200 characters, else its first 200 followed by "...",
+// so that a huge value cannot make a message box unreadable or slow.
+QString MessageExcerpt(const QString& text);
+
 // The text the general error report shows: the message, followed by a full stop when its last
 // character sorts after the full stop.
 QString ErrorReportText(const QString& message);

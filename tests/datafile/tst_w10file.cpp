@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -191,6 +194,130 @@ private slots:
                  QStringLiteral("El carácter «Ł» no se puede guardar en un archivo .w10."));
     }
 
+    void charactersAreNamedWhole() {
+        W10Method method = Method(2);
+        method.values[1] = QStringLiteral("99.5 \U0001F600");
+        QCOMPARE(
+            FailureOf([&] { EncodeW10(method); }),
+            QStringLiteral("El carácter «\U0001F600» no se puede guardar en un archivo .w10."));
+    }
+
+    void lineEndsAreRefusedNamingTheField_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("lineEnd");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("name, CR LF") << 0 << "\r\n"
+                                     << "Nombre del método";
+        QTest::newRow("analyst, LF") << 1 << "\n"
+                                     << "Nombre del Analista";
+        QTest::newRow("count, CR") << 2 << "\r"
+                                   << "Número de Lotes";
+        QTest::newRow("date, line separator") << 3 << QString(QChar(0x2028)) << "Fecha";
+        QTest::newRow("lot 2, paragraph separator") << 4 << QString(QChar(0x2029)) << "Lote 2";
+        QTest::newRow("moving-range chart's Y caption, next line")
+            << 5 << QString(QChar(0x85)) << "Eje Y de la carta de amplitud móvil";
+    }
+    void lineEndsAreRefusedNamingTheField() {
+        QFETCH(int, item);
+        QFETCH(QString, lineEnd);
+        QFETCH(QString, field);
+        W10Method method = Method(2);
+        QString* texts[] = {&method.methodName, &method.analyst,   &method.lotCountText,
+                            &method.date,       &method.values[1], &method.captions[5]};
+        texts[item]->append(lineEnd);
+        QCOMPARE(FailureOf([&] { EncodeW10(method); }),
+                 QStringLiteral("El campo «%1» contiene un salto de línea y no se puede guardar.")
+                     .arg(field));
+    }
+
+    void onlyRegularFilesUpTo1MiBAreRead() {
+        // A pipe would block the open for ever, a device read without end.
+        const QString fifo = dir_.filePath(QStringLiteral("tuberia.w10"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString notRegular =
+            QStringLiteral("«%1» no es un archivo normal (es un dispositivo, una tubería o un "
+                           "socket) y no se abre.");
+        QCOMPARE(FailureOf([&] { ReadFileBytes(fifo); }), notRegular.arg("tuberia.w10"));
+        const QString zero = dir_.filePath(QStringLiteral("ceros.w10"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        QCOMPARE(FailureOf([&] { ReadFileBytes(zero); }), notRegular.arg("ceros.w10"));
+
+        const qsizetype limit = 1024 * 1024;
+        const QByteArray largest = EncodeW10(Method(2)).leftJustified(limit, 'x');
+        QCOMPARE(ReadFileBytes(Existing("mayor.w10", largest)), largest);
+        QCOMPARE(FailureOf([&] { ReadFileBytes(Existing("enorme.w10", largest + "x")); }),
+                 QStringLiteral("«enorme.w10» mide 1048577 bytes: un archivo de método no pasa de "
+                                "1 MiB (1048576 bytes), y este no se abre."));
+    }
+
+    void saveWritesThroughLinks() {
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("destino")));
+        const QString target = Existing("destino/real.w10", "viejo");
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        const QString link = dir_.filePath(QStringLiteral("enlace.w10"));
+        QVERIFY(QFile::link(QStringLiteral("destino/real.w10"), link)); // relative
+        const QString linkToLink = dir_.filePath(QStringLiteral("enlace2.w10"));
+        QVERIFY(QFile::link(link, linkToLink));
+        const QByteArray bytes = EncodeW10(Method(3));
+        WriteFileBytes(linkToLink, bytes);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo(linkToLink).isSymLink());
+        QCOMPARE(Contents(target), bytes);
+        QCOMPARE(QFile::permissions(target), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadUser | QFile::WriteUser |
+                                                 QFile::ReadGroup);
+        // The temporary file was made in the target's folder, and nothing is left of it.
+        QCOMPARE(QDir(dir_.filePath("destino")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("real.w10")});
+
+        // A link to a file that does not exist yet: the file is made, the link stays.
+        const QString dangling = dir_.filePath(QStringLiteral("colgante.w10"));
+        QVERIFY(QFile::link(QStringLiteral("destino/nuevo.w10"), dangling));
+        WriteFileBytes(dangling, bytes);
+        QVERIFY(QFileInfo(dangling).isSymLink());
+        QCOMPARE(Contents(dir_.filePath("destino/nuevo.w10")), bytes);
+    }
+
+    void aKilledSaveLeavesAHiddenFileThatTheNextSaveRemoves() {
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("matar")));
+        const QByteArray old = "viejo\r\n";
+        const QString path = Existing("matar/metodo.w10", old);
+        const QByteArray bytes = EncodeW10(Method(100));
+        for (int kill = 0; kill < 3; ++kill) {
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                // The system kills the save part way through the write.
+                rlimit small{};
+                getrlimit(RLIMIT_FSIZE, &small);
+                small.rlim_cur = 64;
+                setrlimit(RLIMIT_FSIZE, &small);
+                std::signal(SIGXFSZ, SIG_DFL);
+                WriteFileBytes(path, bytes);
+                _exit(0);
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFSIGNALED(status));
+        }
+        const QDir folder(dir_.filePath("matar"));
+        QCOMPARE(Contents(path), old);
+        QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("metodo.w10")});
+        // Each save removed what the killed one before it had left: one hidden file remains.
+        const QStringList leftovers = folder.entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(leftovers.size(), 2);
+        QVERIFY(leftovers[0].startsWith(".metodo.w10.evalhist-"));
+
+        // Files of other names are not touched.
+        const QString other = Existing("matar/.otro.w10.evalhist-abcdef", "otro");
+        WriteFileBytes(path, bytes);
+        QCOMPARE(Contents(path), bytes);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral(".otro.w10.evalhist-abcdef"),
+                              QStringLiteral("metodo.w10")}));
+        QCOMPARE(Contents(other), QByteArray("otro"));
+    }
+
     void writeReplacesTheFile() {
         const QString path = Existing("metodo.w10", "viejo");
         const QByteArray bytes = EncodeW10(Method(3));
@@ -273,7 +400,10 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &before);
         QCOMPARE(failure, QStringLiteral("Disk full"));
         QCOMPARE(Contents(path), old);
-        QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("lleno.w10*")}, QDir::Files).size(),
+        QCOMPARE(QDir(dir_.path())
+                     .entryList({QStringLiteral("lleno.w10*"), QStringLiteral(".lleno.w10*")},
+                                QDir::Files | QDir::Hidden)
+                     .size(),
                  1);
     }
 };

@@ -1,8 +1,10 @@
+#include "capture/Conversions.h"
 #include "platform/CommandGuard.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QTest>
 
+#include <functional>
 #include <stdexcept>
 
 class TestErrors : public QObject {
@@ -31,6 +33,41 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, text);
         QCOMPARE(ErrorReportText(message), text);
+    }
+
+    void quotedTextsAreCut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("excerpt");
+        const QString a200(200, QLatin1Char('a'));
+        QTest::newRow("200 characters, whole") << a200 << a200;
+        QTest::newRow("201 characters") << a200 + "b" << a200 + "...";
+        QTest::newRow("a megabyte")
+            << QString(1 << 20, QLatin1Char('9')) << QString(200, '9') + "...";
+        // An emoji across the cut is left out whole rather than halved.
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("pair across the cut")
+            << QString(199, 'a') + emoji + "b" << QString(199, 'a') + "...";
+        QTest::newRow("pair before the cut")
+            << QString(198, 'a') + emoji + "b" << QString(198, 'a') + emoji + "...";
+    }
+    void quotedTextsAreCut() {
+        QFETCH(QString, text);
+        QFETCH(QString, excerpt);
+        QCOMPARE(MessageExcerpt(text), excerpt);
+    }
+
+    void conversionMessagesQuoteAnExcerpt() {
+        const QString huge = QString(100000, QLatin1Char('x'));
+        for (const auto& convert : {std::function<void()>([&] { StrToInt(huge); }),
+                                    std::function<void()>([&] { StrToFloat(huge); })}) {
+            try {
+                convert();
+                QFAIL("the conversion took a text of letters");
+            } catch (const ConversionError& error) {
+                QVERIFY(
+                    error.message().startsWith("'" + QString(200, 'x') + "...' is not a valid "));
+            }
+        }
     }
 
     void guardReportsAndGoesOn() {
