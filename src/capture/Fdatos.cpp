@@ -5,6 +5,7 @@
 #include "app/Hints.h"
 #include "app/Main.h"
 #include "platform/CommandGuard.h"
+#include "platform/TextFields.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -39,6 +40,7 @@ public:
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            MakeSingleLine(line);
             auto* self = const_cast<CellDelegate*>(this);
             connect(line, &QLineEdit::textEdited, self,
                     [self, line] { emit self->commitData(line); });
@@ -59,6 +61,12 @@ private:
 
 QString RowTitle(int row) {
     return QStringLiteral("Lote %1").arg(row);
+}
+
+// Keys that change a text mark the record; Delete gives no character on every platform but
+// changes the text all the same.
+bool ChangesText(const QString& text, int key) {
+    return !text.isEmpty() || key == Qt::Key_Delete;
 }
 
 bool IsTab(const QKeyEvent* event) {
@@ -121,7 +129,7 @@ void TFinforma::BuildGeneralPage(QWidget* page) {
         auto* edit = new QLineEdit(page);
         edit->setObjectName(QLatin1String(name));
         edit->setGeometry(16, top + 20, width, 24);
-        edit->setMaxLength(maxLength);
+        MakeSingleLine(edit, maxLength);
         auto* caption = new QLabel(label, page);
         caption->setObjectName(QLatin1String(labelName));
         caption->move(16, top);
@@ -274,10 +282,10 @@ void TFinforma::SetRowCount(int count) {
 
 void TFinforma::SetFields(const QString& method, const QString& analystName,
                           const QString& dateText, const QString& lotCount) {
-    emetodo_->setText(method);
-    eanalista_->setText(analystName);
-    efecha_->setText(dateText);
-    enumero_->setText(lotCount);
+    SetWholeText(emetodo_, method);
+    SetWholeText(eanalista_, analystName);
+    SetWholeText(efecha_, dateText);
+    SetWholeText(enumero_, lotCount);
 }
 
 void TFinforma::MakeReadOnly() {
@@ -328,7 +336,7 @@ bool TFinforma::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
-    if (text.isEmpty())
+    if (!ChangesText(text, key))
         return;
     MainForm->SetMarker(kModified);
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !field->text().isEmpty()) {
@@ -343,7 +351,7 @@ void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
 bool TFinforma::GridKey(QKeyEvent* event) {
     if (IsTab(event) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return GridTab(event->key() == Qt::Key_Backtab);
-    if (!event->text().isEmpty())
+    if (ChangesText(event->text(), event->key()))
         RunGuarded([this] { stgdatosKeyPress(); });
     return false;
 }

@@ -5,6 +5,7 @@
 #include "capture/Conversions.h"
 #include "platform/CheckedFloat.h"
 #include "platform/Dialogs.h"
+#include "platform/TextFields.h"
 #include "stats/Ucalculo.h"
 
 #include <QButtonGroup>
@@ -47,6 +48,7 @@ QLineEdit* AddEdit(QWidget* page, const char* name, const QRect& geometry, const
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
     edit->setFont(font);
+    MakeSingleLine(edit);
     return edit;
 }
 
@@ -84,11 +86,11 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     AddLabel(titles, "Label2", QStringLiteral("Eje X"), 16 - 4, 84 - 31);
     AddLabel(titles, "Label3", QStringLiteral("Eje Y"), 16 - 4, 124 - 31);
     titleEdit_ = AddEdit(titles, "TitleEdit", at(80, 40, 298, 27), arial);
-    titleEdit_->setMaxLength(60);
+    MakeSingleLine(titleEdit_, 60);
     xLblEdit_ = AddEdit(titles, "XLblEdit", at(80, 80, 298, 27), arial);
-    xLblEdit_->setMaxLength(60);
+    MakeSingleLine(xLblEdit_, 60);
     yLblEdit_ = AddEdit(titles, "YLblEdit", at(80, 120, 298, 27), arial);
-    yLblEdit_->setMaxLength(40);
+    MakeSingleLine(yLblEdit_, 40);
     for (QLineEdit* edit : {titleEdit_, xLblEdit_, yLblEdit_})
         edit->installEventFilter(this);
     notebook_->addTab(titles, QStringLiteral("Títulos"));
@@ -167,9 +169,9 @@ QString TOptionsDialog::YLabelText() const {
 
 void TOptionsDialog::SetCaptions(const QString& title, const QString& xLabel,
                                  const QString& yLabel) {
-    titleEdit_->setText(title);
-    xLblEdit_->setText(xLabel);
-    yLblEdit_->setText(yLabel);
+    SetWholeText(titleEdit_, title);
+    SetWholeText(xLblEdit_, xLabel);
+    SetWholeText(yLblEdit_, yLabel);
 }
 
 void TOptionsDialog::Fill(const TPlotter& plotter) {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -110,7 +111,8 @@ private slots:
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << true;
         QTest::newRow("escape") << int(Qt::Key_Escape) << true;
         QTest::newRow("arrow") << int(Qt::Key_Left) << false;
-        QTest::newRow("delete") << int(Qt::Key_Delete) << false;
+        // Delete changes the text, so the reminder to save stays with it.
+        QTest::newRow("delete") << int(Qt::Key_Delete) << true;
         QTest::newRow("function key") << int(Qt::Key_F5) << false;
     }
     void keysThatMark() {
@@ -118,6 +120,39 @@ private slots:
         QFETCH(bool, marks);
         QTest::keyClick(Field("efecha"), Qt::Key(key));
         QCOMPARE(main_->Marker() == QStringLiteral("Modificado"), marks);
+    }
+
+    void pastedLineEndsBecomeBlanks() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("99.5\r\n"));
+        const auto paste = [](QWidget* field) {
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        };
+        for (const char* name : {"emetodo", "eanalista", "efecha"}) {
+            Field(name)->clear();
+            FocusAndSettle(Field(name));
+            paste(Field(name));
+            QCOMPARE(Field(name)->text(), QStringLiteral("99.5 "));
+        }
+        // The number of lots takes three characters: the CR that is left is a blank too.
+        QGuiApplication::clipboard()->setText(QStringLiteral("12\r\n"));
+        Field("enumero")->clear();
+        paste(Field("enumero"));
+        QCOMPARE(Field("enumero")->text(), QStringLiteral("12 "));
+        // Each line end counts once, wherever it stands; the cursor stays after the pasted text.
+        QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\u2029c"));
+        Field("efecha")->setText(QStringLiteral("[]"));
+        Field("efecha")->setCursorPosition(1);
+        paste(Field("efecha"));
+        QCOMPARE(Field("efecha")->text(), QStringLiteral("[a b c]"));
+        QCOMPARE(Field("efecha")->cursorPosition(), 6);
+
+        Find<QTabWidget>("Thojas")->setCurrentIndex(1);
+        FocusAndSettle(Grid());
+        QGuiApplication::clipboard()->setText(QStringLiteral("99.5\r\n"));
+        Grid()->setCurrentCell(2, 0);
+        Settle();
+        paste(QApplication::focusWidget());
+        QCOMPARE(Finforma->cellText(1, 3), QStringLiteral("99.5 "));
     }
 
     void lotCountFieldTest_data() {

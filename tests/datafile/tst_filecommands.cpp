@@ -106,6 +106,30 @@ private slots:
         QCOMPARE(Contents(path), before);
     }
 
+    // The fields' length limits are for typing: texts longer than them are kept whole.
+    void longTextsAreKeptWhole() {
+        const QString path = Copy("textos-largos.w10");
+        const QByteArray before = Contents(path);
+        dialogs_->openAnswers = {path};
+        Trigger("FileOpenItem");
+        QCOMPARE(Finforma->methodName(),
+                 QStringLiteral("Valoración de ácido acetilsalicílico por cromatografía de "
+                                "líquidos de alta resolución"));
+        QCOMPARE(Finforma->lotCountText(), QStringLiteral("0003"));
+        QCOMPARE(Finforma->date(), QStringLiteral("martes 14 de diciembre de 2026"));
+        QCOMPARE(OptionsDlg->YLabelText(),
+                 QStringLiteral("Porcentaje recuperado frente al estándar"));
+        QCOMPARE(
+            optdlg->TitleText(),
+            QStringLiteral("Amplitud móvil de la valoración de ácido acetilsalicílico por HPLC"));
+        main_->SetMarker(QStringLiteral("Modificado"));
+        dialogs_->yesNoAnswers = {true};
+        main_->mnucloseClick();
+        Settle();
+        QCOMPARE(OpenChildren(*main_), 0);
+        QCOMPARE(Contents(path), before);
+    }
+
     void failedOpenLeavesNoWindow_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -134,6 +135,29 @@ private slots:
         Paint(PlotForm, QSize(491, 315));
         QCOMPARE(plotter.YMin, 88.0);
         QCOMPARE(plotter.YMax, 110.0);
+    }
+
+    void captionsKeepLongTextsAndPasteNoLineEnds() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("Lote\r\n"));
+        for (const char* name : {"TitleEdit", "XLblEdit", "YLblEdit"}) {
+            QLineEdit* field = Field(OptionsDlg, name);
+            field->clear();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(field->text(), QStringLiteral("Lote "));
+        }
+        // Typing stops at the field's limit, or at the length of a longer text it was given.
+        QLineEdit* y = Field(OptionsDlg, "YLblEdit");
+        QTest::keyClick(y, Qt::Key_End);
+        QTest::keyClicks(y, QString(50, QLatin1Char('z')));
+        QCOMPARE(y->text(), QStringLiteral("Lote ") + QString(35, QLatin1Char('z')));
+
+        const QString longTitle(90, QLatin1Char('t'));
+        OptionsDlg->SetCaptions(longTitle, QStringLiteral("X"), QString(45, QLatin1Char('y')));
+        QCOMPARE(OptionsDlg->TitleText(), longTitle);
+        QCOMPARE(OptionsDlg->YLabelText(), QString(45, QLatin1Char('y')));
+        QTest::keyClick(y, Qt::Key_Backspace);
+        QTest::keyClicks(y, QStringLiteral("zz"));
+        QCOMPARE(y->text(), QString(44, QLatin1Char('y')) + "z");
     }
 
     void optionsTransferStopsAtAFieldThatDoesNotConvert() {

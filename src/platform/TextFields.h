@@ -1,0 +1,13 @@
+#pragma once
+
+class QLineEdit;
+class QString;
+
+// The one-line fields whose texts go into a method file. Line ends that the user pastes, drops or
+// types become one blank each as they arrive, since an item of the file is one line; typing
+// stops at typingLimit characters (0 for none).
+void MakeSingleLine(QLineEdit* field, int typingLimit = 0);
+
+// Puts a text into such a field whole, however long it is: the limit is for typing only, so that
+// a text read from a file is shown and saved again as it was.
+void SetWholeText(QLineEdit* field, const QString& text);
