@@ -5,6 +5,7 @@
 #include "app/Hints.h"
 #include "app/Main.h"
 #include "platform/CommandGuard.h"
+#include "platform/Dialogs.h"
 #include "platform/TextFields.h"
 
 #include <QApplication>
@@ -67,6 +68,28 @@ QString RowTitle(int row) {
 // changes the text all the same.
 bool ChangesText(const QString& text, int key) {
     return !text.isEmpty() || key == Qt::Key_Delete;
+}
+
+// "del lote 4", "de los lotes 4 a 6, 8 y 10": ascending lots, runs joined.
+QString LotList(const QList<int>& lots) {
+    QStringList runs;
+    for (qsizetype i = 0; i < lots.size();) {
+        qsizetype end = i;
+        while (end + 1 < lots.size() && lots[end + 1] == lots[end] + 1)
+            ++end;
+        if (end - i >= 2) {
+            runs.append(QStringLiteral("%1 a %2").arg(lots[i]).arg(lots[end]));
+        } else {
+            for (qsizetype lot = i; lot <= end; ++lot)
+                runs.append(QString::number(lots[lot]));
+        }
+        i = end + 1;
+    }
+    if (lots.size() == 1)
+        return QStringLiteral("del lote ") + runs.constFirst();
+    const QString last = runs.takeLast();
+    return QStringLiteral("de los lotes ") +
+           (runs.isEmpty() ? last : runs.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last);
 }
 
 bool IsTab(const QKeyEvent* event) {
@@ -407,7 +430,20 @@ void TFinforma::btnsinumeroClick() {
     // A new record takes the accepted number of lots; enumeroExit reports a number it refuses.
     if (!stgdatos_->isEnabled() || LotCountFieldFault(enumero_->text()))
         return;
-    SetRowCount(StrToInt(enumero_->text()) + 1);
+    const int count = StrToInt(enumero_->text());
+    QList<int> lost;
+    for (int lot = count + 1; lot < rowCount(); ++lot)
+        if (!LotText(*this, lot).trimmed().isEmpty())
+            lost.append(lot);
+    if (!lost.isEmpty() &&
+        !AppDialogs().AskYesNo(QStringLiteral("Número de lotes"),
+                               QStringLiteral("Con %1 lotes se pierden los valores capturados %2.\n"
+                                              "¿Quiere cambiar el número de lotes?")
+                                   .arg(count)
+                                   .arg(LotList(lost)),
+                               Dialogs::Preset::No))
+        return;
+    SetRowCount(count + 1);
 }
 
 void TFinforma::stgdatosEnter() {
@@ -446,7 +482,8 @@ bool TFinforma::FormCloseQuery() {
     if (MainForm->Marker() == kModified) {
         const bool save = AppDialogs().AskYesNo(
             QStringLiteral("Guardar archivo?"),
-            QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"));
+            QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"),
+            Dialogs::Preset::Yes);
         if (save) {
             bool saved = false;
             RunGuarded([&saved] { saved = MainForm->FileSave(); });

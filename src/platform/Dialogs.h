@@ -25,8 +25,10 @@ public:
     virtual void PlainMessage(const QString& text) = 0;
     // The general error report: the text, the application title, an error icon, OK.
     virtual void ErrorReport(const QString& text) = 0;
-    // A question with Yes and No buttons and a question icon; true for Yes.
-    virtual bool AskYesNo(const QString& caption, const QString& text) = 0;
+    // A question with Yes and No buttons and a question icon; true for Yes. Enter and a close
+    // of the box give the preset answer.
+    enum class Preset { Yes, No };
+    virtual bool AskYesNo(const QString& caption, const QString& text, Preset preset) = 0;
     // The standard open and save dialogs: the chosen full path, empty when the user cancels.
     virtual QString OpenFileName(const FileDialogOptions& options) = 0;
     virtual QString SaveFileName(const FileDialogOptions& options) = 0;

@@ -31,10 +31,11 @@ void QtDialogs::ErrorReport(const QString& text) {
     ShowBox(QMessageBox::Critical, text);
 }
 
-bool QtDialogs::AskYesNo(const QString& caption, const QString& text) {
+bool QtDialogs::AskYesNo(const QString& caption, const QString& text, Preset preset) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     Owner());
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(preset == Preset::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -9,7 +9,7 @@ class QtDialogs final : public Dialogs {
 public:
     void PlainMessage(const QString& text) override;
     void ErrorReport(const QString& text) override;
-    bool AskYesNo(const QString& caption, const QString& text) override;
+    bool AskYesNo(const QString& caption, const QString& text, Preset preset) override;
     QString OpenFileName(const FileDialogOptions& options) override;
     QString SaveFileName(const FileDialogOptions& options) override;
     bool PrintSetup(PrintDevice& device) override;

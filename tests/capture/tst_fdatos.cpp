@@ -200,6 +200,41 @@ private slots:
         QCOMPARE(Finforma->rowCount(), 4);
     }
 
+    void fewerLotsAskBeforeValuesAreLost_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("values"); // lots 1 to 9
+        QTest::addColumn<QString>("lost");
+        const QString v = QStringLiteral("99");
+        QTest::newRow("one lot") << "3" << QStringList{v, v, v, v} << "del lote 4";
+        QTest::newRow("runs, an empty and a blank lot skipped")
+            << "2" << QStringList{v, v, v, v, v, "", v, " ", v} << "de los lotes 3 a 5, 7 y 9";
+        QTest::newRow("two in a row")
+            << "7" << QStringList{v, "", "", "", "", "", "", v, v} << "de los lotes 8 y 9";
+    }
+    void fewerLotsAskBeforeValuesAreLost() {
+        QFETCH(QString, count);
+        QFETCH(QStringList, values);
+        QFETCH(QString, lost);
+        for (int lot = 1; lot <= values.size(); ++lot)
+            Finforma->SetCellText(1, lot, values[lot - 1]);
+        Field("enumero")->setText(count);
+        const QString question =
+            QStringLiteral("Número de lotes: Con %1 lotes se pierden los valores capturados %2.\n"
+                           "¿Quiere cambiar el número de lotes?")
+                .arg(count, lost);
+        // No, the preset answer: nothing changes.
+        Find<QPushButton>("btnsinumero")->click();
+        QCOMPARE(dialogs_->questions, QStringList{question});
+        QCOMPARE(dialogs_->presets, QList<Dialogs::Preset>{Dialogs::Preset::No});
+        QCOMPARE(Finforma->rowCount(), 10);
+        for (int lot = 1; lot <= values.size(); ++lot)
+            QCOMPARE(Finforma->cellText(1, lot), values[lot - 1]);
+        dialogs_->yesNoAnswers = {true};
+        Find<QPushButton>("btnsinumero")->click();
+        QCOMPARE(dialogs_->questions.size(), 2);
+        QCOMPARE(Finforma->rowCount(), count.toInt() + 1);
+    }
+
     void gridEnteredWithAMismatchedCount() {
         Field("enumero")->setText(QStringLiteral("12"));
         FocusAndSettle(Field("emetodo"));

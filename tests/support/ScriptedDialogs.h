@@ -17,7 +17,7 @@ public:
 
     void PlainMessage(const QString& text) override { messages.append(text); }
     void ErrorReport(const QString& text) override { errors.append(text); }
-    bool AskYesNo(const QString& caption, const QString& text) override;
+    bool AskYesNo(const QString& caption, const QString& text, Preset preset) override;
     QString OpenFileName(const FileDialogOptions& options) override {
         openDialogs.append(options);
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
@@ -34,6 +34,7 @@ public:
     QStringList messages;
     QStringList errors;
     QStringList questions;    // "caption: text"
+    QList<Preset> presets;    // the preset answer of each question
     QList<bool> yesNoAnswers; // consumed in order; No when empty
     QList<FileDialogOptions> openDialogs;
     QList<FileDialogOptions> saveDialogs;
