@@ -479,10 +479,10 @@ void TMainForm::mnuinformeClick() {
         WriteReport(*Finforma, ranges_, controlLimits_,
                     [window](const QString& line) { window->AppendLine(line); });
     } catch (...) {
-        window->ScrollToTop();
+        window->ShowFromTop();
         throw;
     }
-    window->ScrollToTop();
+    window->ShowFromTop();
 }
 
 void TMainForm::mnucloseClick() {

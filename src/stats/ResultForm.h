@@ -16,15 +16,18 @@ public:
 
     void AppendLine(const QString& line);
     void AppendLines(const QStringList& lines);
-    void ScrollToTop();
+    // Sizes the window to its text and shows the text from its first line; for a window whose
+    // lines come after it was shown.
+    void ShowFromTop();
     QStringList Lines() const;
-    QSize sizeHint() const override { return designSize_; }
+    // Wide enough for the longest line and tall enough for every line, within the client area,
+    // and never with a line cut through at the bottom.
+    QSize sizeHint() const override;
 
 protected:
     QPlainTextEdit* Memo() const { return memo_; }
-    void SetDesignSize(QSize size) { designSize_ = size; }
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPlainTextEdit* memo_ = nullptr;
-    QSize designSize_{435, 226};
 };

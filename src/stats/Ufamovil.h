@@ -9,6 +9,5 @@ public:
     explicit TFamovil(QWidget* parent = nullptr)
         : TResultForm(QStringLiteral("Amplitud Movil"), "memoamovil", 11, parent) {
         setObjectName(QStringLiteral("Famovil"));
-        SetDesignSize(QSize(435, 210));
     }
 };

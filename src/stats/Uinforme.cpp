@@ -11,7 +11,6 @@ Tfrminforme::Tfrminforme(QWidget* parent)
     Memo()->installEventFilter(this);
     Memo()->viewport()->installEventFilter(this);
     setFocusProxy(Memo());
-    SetDesignSize(QSize(435, 300));
 }
 
 bool Tfrminforme::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "platform/RegionalSettings.h"
 #include "stats/ResultForm.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -107,6 +109,62 @@ private slots:
         Settle();
         QCOMPARE(memo->cursorForPosition(QPoint(5, memo->viewport()->height() - 5)).block().text(),
                  QStringLiteral("Amplitud Móvil (99 ) = 0.01"));
+    }
+
+    void windowsOpenShowingWholeLines_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("lots");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("moving ranges") << "mnuamovil"
+                                       << "Amplitud Movil" << 9 << QChar('.');
+        QTest::newRow("control limits, decimal comma") << "mnuehistorica"
+                                                       << "Cartas de Control" << 9 << QChar(',');
+        QTest::newRow("report") << "mnuinforme"
+                                << "Informe" << 9 << QChar('.');
+        QTest::newRow("100 moving ranges") << "mnuamovil"
+                                           << "Amplitud Movil" << 100 << QChar('.');
+        QTest::newRow("report of 100 lots, decimal comma") << "mnuinforme"
+                                                           << "Informe" << 100 << QChar(',');
+    }
+    void windowsOpenShowingWholeLines() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(int, lots);
+        QFETCH(QChar, separator);
+        SetDecimalSeparator(separator);
+        QStringList values;
+        for (int lot = 0; lot < lots; ++lot)
+            values.append(QStringLiteral("99%1%2").arg(separator).arg(lot * 37 % 1000, 3, 10,
+                                                                      QLatin1Char('0')));
+        FillCapture(values);
+        Run(item.toLatin1().constData());
+        SetDecimalSeparator(QLatin1Char('.'));
+        Settle();
+        TResultForm* window = Windows(caption).value(0);
+        QVERIFY(window != nullptr);
+        auto* memo = window->findChild<QPlainTextEdit*>();
+        const int height = memo->viewport()->height();
+        bool allShown = true;
+        for (QTextBlock block = memo->document()->firstBlock(); block.isValid();
+             block = block.next()) {
+            const QRect line = memo->cursorRect(QTextCursor(block));
+            // A line may be drawn a fraction of a pixel from where its rectangle says.
+            if (line.top() >= height - 1) {
+                allShown = false;
+                continue;
+            }
+            // Every line shown whole on one line: none wraps, at the comma or anywhere else.
+            QCOMPARE(block.layout()->lineCount(), 1);
+            QVERIFY2(line.bottom() <= height, qPrintable(block.text()));
+        }
+        // All of the text, or as much as the client area holds; the window is inside it.
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        QVERIFY(main_->ClientArea()->viewport()->rect().contains(frame->geometry()));
+        QVERIFY(allShown || frame->geometry().bottom() > main_->ClientArea()->viewport()->height() -
+                                                             2 * memo->fontMetrics().lineSpacing() -
+                                                             40);
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
     }
 
     void reportClosesOnAnyKeyOrClick() {
