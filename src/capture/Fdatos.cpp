@@ -15,12 +15,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 TFinforma* Finforma = nullptr;
@@ -92,6 +95,8 @@ QString LotList(const QList<int>& lots) {
            (runs.isEmpty() ? last : runs.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last);
 }
 
+constexpr int kMaxLots = 100;
+
 bool IsTab(const QKeyEvent* event) {
     return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
@@ -124,6 +129,8 @@ TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
         if (index == 0) {
             thojas_->setCurrentIndex(0);
             emetodo_->setFocus();
+        } else {
+            LeavePage();
         }
     });
     // The tests run once the focus has settled, outside Qt's focus change. Where the focus came
@@ -191,7 +198,15 @@ void TFinforma::BuildDataPage(QWidget* page) {
     stgdatos_->setObjectName(QStringLiteral("stgdatos"));
     stgdatos_->setGeometry(117, 16, 228, 257);
     stgdatos_->setHorizontalHeaderLabels({QStringLiteral("Lotes")});
-    stgdatos_->verticalHeader()->setFixedWidth(50);
+    // The title column takes what the longest title, "Lote 100", needs in the bold face of the
+    // current row's title, and no less than its 50 pixels; the grid leaves room beside the value
+    // column for it.
+    QFont titleFont = stgdatos_->verticalHeader()->font();
+    titleFont.setBold(true);
+    const int titleWidth =
+        QFontMetrics(titleFont).horizontalAdvance(RowTitle(kMaxLots)) +
+        2 * stgdatos_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, stgdatos_) + 4;
+    stgdatos_->verticalHeader()->setFixedWidth(std::max(50, titleWidth));
     stgdatos_->verticalHeader()->setDefaultSectionSize(24);
     stgdatos_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     stgdatos_->setColumnWidth(0, 100);
@@ -319,6 +334,14 @@ void TFinforma::MakeReadOnly() {
 
 void TFinforma::ShowPage(int page) {
     thojas_->setCurrentIndex(page);
+}
+
+// A page that the user turns away from leaves the focus on the tabs, as a click on a tab does on
+// other systems: Qt would pass it on to the first control of the other page, the grid, and run
+// the grid's entering test without the user having entered it.
+void TFinforma::LeavePage() {
+    if (Within(QApplication::focusWidget(), thojas_->currentWidget()))
+        thojas_->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 // Focus that the window moves itself runs neither the leaving nor the entering tests.

@@ -56,6 +56,7 @@ private:
     void BuildGeneralPage(QWidget* page);
     void BuildDataPage(QWidget* page);
     void FormCreate();
+    void LeavePage();
     struct FocusOrigin {
         bool window = false;   // the focus came from a control of this window
         bool lotCount = false; // from the number-of-lots field

@@ -7,12 +7,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -88,6 +91,25 @@ private slots:
             QVERIFY(!Enabled(item));
         QVERIFY(!Enabled("FileNewItem"));
         QVERIFY(Enabled("mnuclose"));
+    }
+
+    void rowTitlesAreReadableWhole() {
+        Field("enumero")->setText(QStringLiteral("100"));
+        Find<QPushButton>("btnsinumero")->click();
+        QCOMPARE(Finforma->rowCount(), 101);
+        QHeaderView* titles = Grid()->verticalHeader();
+        QFont bold = titles->font();
+        bold.setBold(true);
+        for (const int lot : {1, 12, 99, 100}) {
+            const QString title = Finforma->cellText(0, lot);
+            QCOMPARE(title, QStringLiteral("Lote %1").arg(lot));
+            QVERIFY2(QFontMetrics(bold).horizontalAdvance(title) < titles->width(),
+                     qPrintable(title));
+        }
+        // The value column and the scroll bar still fit in the grid.
+        QVERIFY(titles->width() + Grid()->columnWidth(0) +
+                    Grid()->verticalScrollBar()->sizeHint().width() <=
+                Grid()->width());
     }
 
     void enterMovesOnFromAFilledField() {
@@ -247,6 +269,25 @@ private slots:
         QVERIFY(Enabled("FileSaveItem"));
         QVERIFY(Enabled("mnuamovil"));
         QVERIFY(Enabled("pmnuamovil"));
+    }
+
+    void turningToTheDataPageEntersNothing() {
+        // A number not yet accepted would make the entering test complain.
+        Field("enumero")->setText(QStringLiteral("12"));
+        FocusAndSettle(Field("efecha"));
+        QTabBar* tabs = Find<QTabWidget>("Thojas")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        Settle();
+        QCOMPARE(dialogs_->messages, QStringList());
+        QCOMPARE(Find<QTabWidget>("Thojas")->currentIndex(), 1);
+        QVERIFY(!Enabled("FileSaveItem"));
+        QVERIFY(!Grid()->isAncestorOf(QApplication::focusWidget()) &&
+                QApplication::focusWidget() != Grid());
+        // The user's own step into the grid runs the test.
+        FocusAndSettle(Grid());
+        QVERIFY(Enabled("FileSaveItem"));
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QCOMPARE(Find<QTabWidget>("Thojas")->currentIndex(), 0);
     }
 
     void typicalUse() {
