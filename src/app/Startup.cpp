@@ -11,6 +11,9 @@
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 void CreateForms() {
     // The other windows belong to the main window, so they end with it.
     MainForm = new TMainForm;
@@ -23,6 +26,20 @@ void CreateForms() {
     FOPRT = new TFOPRT(MainForm);
     Fopprt = new TFopprt(MainForm);
     QObject::connect(MainForm, &TMainForm::FormActivate, Fshow, &TFshow::EnableTimer);
+}
+
+bool LoadQtTranslations(const QString& folder) {
+    bool dialogs = false;
+    for (const char* catalogue : {"qtbase_es", "qt_help_es"}) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QLatin1String(catalogue), folder) &&
+            QCoreApplication::installTranslator(translator)) {
+            dialogs = dialogs || qstrcmp(catalogue, "qtbase_es") == 0;
+        } else {
+            delete translator;
+        }
+    }
+    return dialogs;
 }
 
 void ShutDown() {

@@ -9,6 +9,7 @@
 #include "platform/RegionalSettings.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 
 #include <exception>
 #include <memory>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     EvalhistApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("evalhist"));
     LoadRegionalSettings();
+    LoadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QApplication::setWindowIcon(QIcon(ProgramPicture(64, 64)));
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
