@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/TextExcerpt.h"
 #include "platform/TextFields.h"
 
 #include <QApplication>
@@ -53,6 +54,12 @@ public:
     }
 
 protected:
+    // A cell shows the start of a huge value: eliding all of it would take seconds at each paint.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = TextExcerpt(option->text, kShownCharacters);
+    }
+
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && handler_(static_cast<QKeyEvent*>(event)))
             return true;
@@ -270,22 +277,22 @@ void TFinforma::BuildDataPage(QWidget* page) {
 }
 
 void TFinforma::FormCreate() {
-    const int count = StrToInt(enumero_->text());
+    const int count = StrToInt(lotCountText());
     for (int row = 1; row <= count && row < rowCount(); ++row)
         SetCellText(0, row, RowTitle(row));
 }
 
 QString TFinforma::methodName() const {
-    return emetodo_->text();
+    return WholeText(emetodo_);
 }
 QString TFinforma::analyst() const {
-    return eanalista_->text();
+    return WholeText(eanalista_);
 }
 QString TFinforma::date() const {
-    return efecha_->text();
+    return WholeText(efecha_);
 }
 QString TFinforma::lotCountText() const {
-    return enumero_->text();
+    return WholeText(enumero_);
 }
 int TFinforma::rowCount() const {
     return stgdatos_->rowCount() + 1;
@@ -440,7 +447,7 @@ void TFinforma::FocusMoved(FocusOrigin from, QWidget* to) {
 }
 
 bool TFinforma::enumeroExit() {
-    const std::optional<QString> fault = LotCountFieldFault(enumero_->text());
+    const std::optional<QString> fault = LotCountFieldFault(lotCountText());
     if (!fault)
         return true;
     AppDialogs().PlainMessage(*fault);
@@ -451,9 +458,9 @@ bool TFinforma::enumeroExit() {
 void TFinforma::btnsinumeroClick() {
     MainForm->ApplyCommandEvent(CommandEvent::Accept);
     // A new record takes the accepted number of lots; enumeroExit reports a number it refuses.
-    if (!stgdatos_->isEnabled() || LotCountFieldFault(enumero_->text()))
+    if (!stgdatos_->isEnabled() || LotCountFieldFault(lotCountText()))
         return;
-    const int count = StrToInt(enumero_->text());
+    const int count = StrToInt(lotCountText());
     QList<int> lost;
     for (int lot = count + 1; lot < rowCount(); ++lot)
         if (!LotText(*this, lot).trimmed().isEmpty())
@@ -471,7 +478,7 @@ void TFinforma::btnsinumeroClick() {
 
 void TFinforma::stgdatosEnter() {
     MainForm->ApplyCommandEvent(CommandEvent::GridEntered);
-    const int count = StrToInt(enumero_->text());
+    const int count = StrToInt(lotCountText());
     if (rowCount() != count + 1) {
         AppDialogs().PlainMessage(QStringLiteral(
             "El número de celdas de captura, no coincide con el número de lotes especificado."));

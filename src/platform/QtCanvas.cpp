@@ -1,5 +1,7 @@
 #include "QtCanvas.h"
 
+#include "TextExcerpt.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QPaintDevice>
@@ -164,7 +166,8 @@ void QtCanvas::SetFontColor(Rgb color) {
     fontColor_ = ToColor(color);
 }
 
-int QtCanvas::TextWidth(const QString& text) {
+int QtCanvas::TextWidth(const QString& whole) {
+    const QString text = TextExcerpt(whole, kShownCharacters);
     if (!raster_)
         return metrics_->horizontalAdvance(text);
     return LaidOut(fontId_, font_, *metrics_, text).width;
@@ -174,7 +177,8 @@ int QtCanvas::TextHeight(const QString&) {
     return cellHeight_;
 }
 
-void QtCanvas::TextOut(int x, int y, const QString& text) {
+void QtCanvas::TextOut(int x, int y, const QString& whole) {
+    const QString text = TextExcerpt(whole, kShownCharacters);
     FlushLines();
     if (brushStyle_ == Qt::SolidPattern)
         painter_.fillRect(QRect(x, y, TextWidth(text), cellHeight_), brushColor_);

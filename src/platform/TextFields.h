@@ -9,5 +9,10 @@ class QString;
 void MakeSingleLine(QLineEdit* field, int typingLimit = 0);
 
 // Puts a text into such a field whole, however long it is: the limit is for typing only, so that
-// a text read from a file is shown and saved again as it was.
+// a text read from a file is shown and saved again as it was. A text longer than a line can show
+// is kept aside while the field shows its start, read-only, since laying all of it out would
+// block the program for seconds.
 void SetWholeText(QLineEdit* field, const QString& text);
+
+// The field's text, whole.
+QString WholeText(const QLineEdit* field);

@@ -158,13 +158,13 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
 }
 
 QString TOptionsDialog::TitleText() const {
-    return titleEdit_->text();
+    return WholeText(titleEdit_);
 }
 QString TOptionsDialog::XLabelText() const {
-    return xLblEdit_->text();
+    return WholeText(xLblEdit_);
 }
 QString TOptionsDialog::YLabelText() const {
-    return yLblEdit_->text();
+    return WholeText(yLblEdit_);
 }
 
 void TOptionsDialog::SetCaptions(const QString& title, const QString& xLabel,

@@ -1,5 +1,7 @@
 #include "ResultForm.h"
 
+#include "platform/TextExcerpt.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,7 +40,7 @@ TResultForm::TResultForm(const QString& caption, const char* memoName, int helpC
 }
 
 void TResultForm::AppendLine(const QString& line) {
-    memo_->appendPlainText(line);
+    memo_->appendPlainText(TextExcerpt(line, kShownCharacters));
 }
 
 void TResultForm::AppendLines(const QStringList& lines) {
@@ -68,9 +70,8 @@ void TResultForm::ShowFromTop() {
 }
 
 QSize TResultForm::sizeHint() const {
-    // Only the start of a line can be on the screen; measuring all of a huge one would take
-    // seconds.
-    constexpr qsizetype kMeasured = 500;
+    // More than any client area is wide; measuring all of a long line costs time for nothing.
+    constexpr qsizetype kMeasured = 300;
     const QFontMetrics metrics(memo_->font());
     int widest = 0;
     int lines = 0;

@@ -130,6 +130,38 @@ private slots:
         QCOMPARE(Contents(path), before);
     }
 
+    // A text too long for a line is shown by its start and kept whole.
+    void hugeTextsAreShownByTheirStartAndKeptWhole() {
+        const QString name = QString(3000, QLatin1Char('m')) + QStringLiteral("fin");
+        const QString caption = QString(600, QLatin1Char('c'));
+        const QString path = dir_.filePath(QStringLiteral("enorme.w10"));
+        const QByteArray before = "M\r\nA\r\n2\r\nF\r\n99\r\n98\r\nT\r\nX\r\nY\r\nT2\r\nX2\r\n" +
+                                  caption.toLatin1() + "\r\n";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before.left(0) + name.toLatin1() + before.mid(1));
+        file.close();
+        const QByteArray bytes = Contents(path);
+        dialogs_->openAnswers = {path};
+        Trigger("FileOpenItem");
+        QCOMPARE(Finforma->methodName(), name);
+        QLineEdit* field = Finforma->findChild<QLineEdit*>(QStringLiteral("emetodo"));
+        QCOMPARE(field->text(), QString(500, QLatin1Char('m')) + QStringLiteral("..."));
+        QCOMPARE(optdlg->YLabelText(), caption);
+        QLineEdit* captionField = optdlg->findChild<QLineEdit*>(QStringLiteral("YLblEdit"));
+        QVERIFY(captionField->isReadOnly());
+        QVERIFY(!optdlg->findChild<QLineEdit*>(QStringLiteral("XLblEdit"))->isReadOnly());
+        main_->SetMarker(QStringLiteral("Modificado"));
+        dialogs_->yesNoAnswers = {true};
+        main_->mnucloseClick();
+        Settle();
+        QCOMPARE(Contents(path), bytes);
+        // A caption of ordinary length makes the field editable again.
+        optdlg->SetCaptions(QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y"));
+        QVERIFY(!captionField->isReadOnly());
+        QCOMPARE(optdlg->YLabelText(), QStringLiteral("Y"));
+    }
+
     void failedOpenLeavesNoWindow_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The start of a text that a window, a page or a message shows: whole up to limit characters,
+// else its first limit characters followed by "...". A text that comes from a file may be as
+// long as the file; no line of a screen or a page shows more than its first few hundred
+// characters, and laying out all of a huge one would block the program for seconds.
+QString TextExcerpt(const QString& text, qsizetype limit);
+
+// What windows and pages show of one line.
+inline constexpr qsizetype kShownCharacters = 500;
