@@ -9,6 +9,7 @@
 #include "platform/RegionalSettings.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -51,6 +52,10 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
     MainForm->showMaximized();
     MainForm->activateWindow();
+    // Files given by the desktop (a double click on a method file) or on the command line, once
+    // the main window is on the screen.
+    const QStringList files = QApplication::arguments().mid(1);
+    QTimer::singleShot(0, MainForm, [files] { MainForm->OpenFiles(files); });
     const int result = QApplication::exec();
     ShutDown();
     InstallHelp(nullptr);
