@@ -81,7 +81,7 @@ void TMainForm::OpenFiles(const QStringList& paths) {
     RunGuarded([this, &paths] { OpenFile(QFileInfo(paths.first()).absoluteFilePath()); });
     for (const QString& path : paths.mid(1))
         AppDialogs().PlainMessage(
-            QStringLiteral("Solo puede haber un método abierto a la vez: no se abrió %1")
+            QStringLiteral("Sólo puede haber un método abierto a la vez: no se abrió %1")
                 .arg(path));
 }
 

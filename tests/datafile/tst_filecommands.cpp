@@ -201,7 +201,7 @@ private slots:
         Settle();
         QCOMPARE(OpenChildren(*main_), 1);
         QCOMPARE(Finforma->windowTitle(), first);
-        const QString text = QStringLiteral("Solo puede haber un método abierto a la vez: no se "
+        const QString text = QStringLiteral("Sólo puede haber un método abierto a la vez: no se "
                                             "abrió %1");
         QCOMPARE(dialogs_->messages, (QStringList{text.arg(second), text.arg(third)}));
         QVERIFY(dialogs_->errors.isEmpty());
