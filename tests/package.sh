@@ -4,9 +4,10 @@
 #   warning (the README lists any that are let through, with the reason);
 # - unpacked under a scratch root (dpkg -x), the method file type and the program that opens it
 #   resolve as a desktop resolves them (xdg-mime, from the package's own files);
-# - the program unpacked there starts in a real X11 window with a method file given to it, draws
-#   that method's control chart and opens its help from the unpacked help collection, not from
-#   the folder the build set. Screenshots go to the output folder.
+# - a double click on a method file (xdg-open) starts the program unpacked there in a real X11
+#   window with the file; it draws that method's control chart and opens its help from the
+#   unpacked help collection, not from the folder the build set; given two files, it opens the
+#   first and shows its message about the other in sight. Screenshots go to the output folder.
 # Usage: tests/package.sh PACKAGE.deb OUTPUT-FOLDER
 set -euo pipefail
 
@@ -84,6 +85,16 @@ wait_window() { # name
     fail "no window '$1' appeared"
 }
 
+# The process behind the main window, which must be the unpacked program.
+program_pid() {
+    local found
+    found=$(xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos por" \
+            getwindowpid | head -n 1)
+    [ "$(readlink "/proc/$found/exe")" = "$root/usr/bin/evalhist" ] ||
+        fail "the window is not the unpacked program's"
+    echo "$found"
+}
+
 openbox >/dev/null 2>&1 &
 sleep 1
 # A double click in a file manager: xdg-open finds the type, the program and its command line.
@@ -98,10 +109,7 @@ for _ in $(seq 1 200); do
     sleep 0.1
 done
 kill -0 "$waiter" 2>/dev/null && { kill "$waiter"; fail "the program's window did not appear"; }
-pid=$(xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos" \
-      getwindowpid | head -n 1)
-[ "$(readlink "/proc/$pid/exe")" = "$root/usr/bin/evalhist" ] ||
-    fail "the window is not the unpacked program's"
+pid=$(program_pid)
 
 wait_window "Evaluación Histórica de Métodos Analíticos"
 sleep 1
@@ -125,18 +133,42 @@ for fd in /proc/"$pid"/fd/*; do
 done
 [ "$found" = yes ] || fail "the help did not open $collection"
 
-xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos por" windowactivate --sync
-sleep 0.5
-xdotool key alt+a
-sleep 0.5
-xdotool key s
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end on Salir"
+salir() {
+    xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos por" \
+        windowactivate --sync
+    sleep 0.5
+    xdotool key alt+a
+    sleep 0.5
+    xdotool key s
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end on Salir"
+    return 0
+}
+salir
 # xdg-open ends with the program, and succeeds only when the program did.
 status=0
 wait "$opener" || status=$?
 [ "$status" -eq 0 ] || fail "the program, started by xdg-open, ended with status $status"
+
+# Two files: the first opens and a message names the other. The splash, which stays on top and
+# waits for the main window to be activated, must not cover that message.
+QT_QPA_PLATFORM=xcb desktop evalhist "$out/valoracion-9-lotes.w10" "$out/COPIA DE WINDOWS.W10" &
+launcher=$!
+pid=$launcher
+wait_window "Evaluación Histórica de Métodos Analíticos por"
+pid=$(program_pid)
+wait_window "Evaluación Historica de Métodos Analíticos por" # the message box's title
+sleep 1
+shot 4-two-files
+windows=$(xdotool search --onlyvisible --pid "$pid" | wc -l) || true
+[ "$windows" -eq 2 ] || fail "$windows windows shown with the message, not the main window and it"
+xdotool key Return
+sleep 0.5
+salir
+status=0
+wait "$launcher" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "package: the unpacked program opened the file and its help, screenshots in $out"
