@@ -32,3 +32,11 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
                 libqt6sql6-sqlite libgl-dev
                 fonts-liberation qt6-qpa-plugins qt6-translations-l10n)
+
+# What scripts/package needs besides: the packaging tools and the drawing of the PNG icons.
+PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin)
+
+# What the checks of the package need: the validators, lintian, and the desktop's own tools
+# for file types and default programs.
+PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian shared-mime-info xdg-utils
+                        libfile-mimeinfo-perl)

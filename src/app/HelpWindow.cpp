@@ -36,11 +36,18 @@ private:
 } // namespace
 
 QString HelpCollectionFile() {
+    return HelpCollectionFile(QCoreApplication::applicationDirPath());
+}
+
+QString HelpCollectionFile(const QString& programFolder) {
     const QString name = QStringLiteral("AYUDA10.qhc");
-    const QString beside =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/") + name);
-    if (QFileInfo::exists(beside))
-        return beside;
+    const QString builtBeside = QDir(programFolder + QStringLiteral("/help")).filePath(name);
+    const QString installed = QDir::cleanPath(
+        QDir(programFolder + QStringLiteral("/" EVALHIST_HELP_FROM_PROGRAM)).filePath(name));
+    for (const QString& candidate : {builtBeside, installed}) {
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
     return QDir(QStringLiteral(EVALHIST_HELP_DIR)).filePath(name);
 }
 

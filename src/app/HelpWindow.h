@@ -55,5 +55,7 @@ private:
     QPointer<THelpWindow> window_;
 };
 
-// The help collection: next to the program in the build tree, else in the installed help folder.
+// The help collection: next to the program in the build tree, else in the installed help folder,
+// found first from the program's folder and then at the path the build set.
 QString HelpCollectionFile();
+QString HelpCollectionFile(const QString& programFolder);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 
@@ -44,6 +45,11 @@ public:
     void mnuoprtClick();
     // The file commands; the save commands return true when the record was written.
     void FileOpen();
+    // Reads the file into a new, read-only capture window, as "&Abrir..." does after its dialog.
+    void OpenFile(const QString& path);
+    // The files named on the command line: the first is opened (a failure is reported as a
+    // command's would be); only one method is open at a time, so each other one gets a message.
+    void OpenFiles(const QStringList& paths);
     bool FileSave();
     bool FileSaveAs();
 

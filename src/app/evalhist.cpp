@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "ProgramPicture.h"
 #include "Startup.h"
+#include "Ufshow.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/QtDialogs.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -53,6 +55,17 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
     MainForm->showMaximized();
     MainForm->activateWindow();
+    // Files given by the desktop (a double click on a method file) or on the command line, once
+    // the main window is on the screen. They go straight to their window: the splash, which stays
+    // on top, would hide a message about them and, waiting for the main window to be activated,
+    // would stay there until the hidden message is answered.
+    const QStringList files = QApplication::arguments().mid(1);
+    if (!files.isEmpty()) {
+        QTimer::singleShot(0, MainForm, [files] {
+            Fshow->close();
+            MainForm->OpenFiles(files);
+        });
+    }
     const int result = QApplication::exec();
     ShutDown();
     InstallHelp(nullptr);

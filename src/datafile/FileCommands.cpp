@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "plot/FrmPlot.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -69,6 +71,21 @@ void TMainForm::FileOpen() {
     const QString path = AppDialogs().OpenFileName(options);
     if (path.isEmpty())
         return;
+    OpenFile(path);
+}
+
+void TMainForm::OpenFiles(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    // The caption and a later "&Guardar" need the full path, as the dialog gives it.
+    RunGuarded([this, &paths] { OpenFile(QFileInfo(paths.first()).absoluteFilePath()); });
+    for (const QString& path : paths.mid(1))
+        AppDialogs().PlainMessage(
+            QStringLiteral("Sólo puede haber un método abierto a la vez: no se abrió %1")
+                .arg(path));
+}
+
+void TMainForm::OpenFile(const QString& path) {
     openFileName_ = path;
 
     BusyCursor busy;

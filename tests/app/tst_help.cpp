@@ -12,8 +12,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -156,6 +160,46 @@ private slots:
     void quitAtTheEnd() {
         ShutDown();
         QCOMPARE(help_.requests, QStringList{QStringLiteral("quit")});
+    }
+
+    void helpCollectionFound_data() {
+        QTest::addColumn<bool>("builtBeside");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("build tree") << true << true << "beside";
+        // A package unpacked under another root, or an installed tree copied elsewhere.
+        QTest::newRow("installed tree under another root") << false << true << "installed";
+        QTest::newRow("neither: the folder the build set") << false << false << "built in";
+    }
+    void helpCollectionFound() {
+        QFETCH(bool, builtBeside);
+        QFETCH(bool, installed);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QString program = root.filePath(QStringLiteral("usr/bin"));
+        const QString besidePath = program + QStringLiteral("/help/AYUDA10.qhc");
+        const QString installedPath = QDir::cleanPath(
+            program + QStringLiteral("/" EVALHIST_HELP_FROM_PROGRAM "/AYUDA10.qhc"));
+        QVERIFY(QDir().mkpath(program));
+        const auto create = [](const QString& path) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly);
+        };
+        if (builtBeside)
+            QVERIFY(create(besidePath));
+        if (installed)
+            QVERIFY(create(installedPath));
+        const QString builtIn = QStringLiteral(EVALHIST_HELP_DIR "/AYUDA10.qhc");
+        QVERIFY(installedPath.startsWith(root.path() + QLatin1Char('/')));
+        QVERIFY(installedPath != builtIn);
+        const QString found = HelpCollectionFile(program);
+        if (expected == QLatin1String("beside"))
+            QCOMPARE(found, besidePath);
+        else if (expected == QLatin1String("installed"))
+            QCOMPARE(found, installedPath);
+        else
+            QCOMPARE(found, builtIn);
     }
 
     void everyContextNumberHasATopic() {

@@ -163,34 +163,104 @@ private slots:
     }
 
     void failedOpenLeavesNoWindow_data() {
+        QTest::addColumn<bool>("commandLine");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("message");
-        QTest::newRow("count not an integer")
-            << QByteArray("M\r\nA\r\nx\r\nF\r\n") << "'x' is not a valid integer value."
-            << "";
-        QTest::newRow("count out of range") << QByteArray("M\r\nA\r\n101\r\nF\r\n") << ""
-                                            << "Datos fuera de rango, 2-100 Lotes";
+        // The file named on the command line is read with the same messages as the dialog's.
+        for (const bool commandLine : {false, true}) {
+            const char* route = commandLine ? "command line" : "dialog";
+            QTest::addRow("%s, count not an integer", route)
+                << commandLine << QByteArray("M\r\nA\r\nx\r\nF\r\n")
+                << "'x' is not a valid integer value."
+                << "";
+            QTest::addRow("%s, count out of range", route)
+                << commandLine << QByteArray("M\r\nA\r\n101\r\nF\r\n") << ""
+                << "Datos fuera de rango, 2-100 Lotes";
+            QTest::addRow("%s, no such file", route)
+                << commandLine << QByteArray() << "File not found."
+                << "";
+        }
     }
     void failedOpenLeavesNoWindow() {
+        QFETCH(bool, commandLine);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);
         QFETCH(QString, message);
         const QString path = dir_.filePath(QStringLiteral("malo.w10"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
-        dialogs_->openAnswers = {path};
-        Trigger("FileOpenItem");
+        QFile::remove(path);
+        if (!bytes.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            file.close();
+        }
+        if (commandLine) {
+            main_->ApplyCommandEvent(CommandEvent::Start);
+            main_->OpenFiles({path});
+        } else {
+            dialogs_->openAnswers = {path};
+            Trigger("FileOpenItem");
+        }
         Settle();
         QVERIFY(Finforma == nullptr);
         QCOMPARE(OpenChildren(*main_), 0);
         QCOMPARE(dialogs_->errors, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(dialogs_->messages, message.isEmpty() ? QStringList() : QStringList{message});
-        QVERIFY(Enabled("FileOpenItem"));
+        // The commands stay as they were: at the program's start "&Abrir..." is not available.
+        QCOMPARE(Enabled("FileOpenItem"), !commandLine);
         QVERIFY(Enabled("FileNewItem"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void fileGivenOnTheCommandLine() {
+        const QString path = Copy("valoracion-9-lotes.w10");
+        main_->ApplyCommandEvent(CommandEvent::Start);
+        const QString folder = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        main_->OpenFiles({QStringLiteral("valoracion-9-lotes.w10")});
+        QDir::setCurrent(folder);
+        QVERIFY(dialogs_->openDialogs.isEmpty());
+        QVERIFY(dialogs_->messages.isEmpty());
+        QVERIFY(dialogs_->errors.isEmpty());
+        QCOMPARE(OpenChildren(*main_), 1);
+        QVERIFY(Finforma != nullptr);
+        // The full path, so that the caption and "&Guardar" do not depend on the current folder.
+        QCOMPARE(Finforma->windowTitle(), path);
+        QCOMPARE(Finforma->methodName(),
+                 QStringLiteral("Valoración de ácido acetilsalicílico por HPLC"));
+        QCOMPARE(Finforma->cellText(1, 9), QStringLiteral("99.95"));
+        QVERIFY(Finforma->findChild<QLineEdit*>(QStringLiteral("emetodo"))->isReadOnly());
+        QVERIFY(!Finforma->findChild<QTableWidget*>(QStringLiteral("stgdatos"))->isEnabled());
+        QCOMPARE(PlotForm->Plotter().Title,
+                 QStringLiteral("Carta de control: valoración de ácido acetilsalicílico"));
+        QCOMPARE(optdlg->TitleText(), QStringLiteral("Amplitud móvil: valoración"));
+        for (const char* on : {"mnuclose", "FilePrintItem", "mnucalculos", "WindowTileItem"})
+            QVERIFY2(Enabled(on), on);
+        for (const char* off : {"FileNewItem", "FileOpenItem", "FileSaveItem"})
+            QVERIFY2(!Enabled(off), off);
+        // "&Abrir..." later starts from the file opened here.
+        main_->mnucloseClick();
+        Settle();
+        main_->FileOpen();
+        QCOMPARE(dialogs_->openDialogs.size(), 1);
+        QCOMPARE(dialogs_->openDialogs[0].fileName, path);
+    }
+
+    void onlyTheFirstOfSeveralFilesOpens() {
+        const QString first = Copy("valoracion-9-lotes.w10");
+        const QString second = dir_.filePath(QStringLiteral("otro.w10"));
+        const QString third = dir_.filePath(QStringLiteral("no existe.w10"));
+        QVERIFY(QFile::copy(first, second));
+        main_->ApplyCommandEvent(CommandEvent::Start);
+        main_->OpenFiles({first, second, third});
+        Settle();
+        QCOMPARE(OpenChildren(*main_), 1);
+        QCOMPARE(Finforma->windowTitle(), first);
+        const QString text = QStringLiteral("Sólo puede haber un método abierto a la vez: no se "
+                                            "abrió %1");
+        QCOMPARE(dialogs_->messages, (QStringList{text.arg(second), text.arg(third)}));
+        QVERIFY(dialogs_->errors.isEmpty());
     }
 
     void cancelChangesNothing() {

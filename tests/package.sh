@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Checks the Debian package that scripts/package made:
+# - the desktop entry and the AppStream data pass their validators, lintian finds no error and no
+#   warning (the README lists any that are let through, with the reason);
+# - unpacked under a scratch root (dpkg -x), the method file type and the program that opens it
+#   resolve as a desktop resolves them (xdg-mime, from the package's own files);
+# - a double click on a method file (xdg-open) starts the program unpacked there in a real X11
+#   window with the file; it draws that method's control chart and opens its help from the
+#   unpacked help collection, not from the folder the build set; given two files, it opens the
+#   first and shows its message about the other in sight. Screenshots go to the output folder.
+# Usage: tests/package.sh PACKAGE.deb OUTPUT-FOLDER
+set -euo pipefail
+
+fail() {
+    echo "package: $*" >&2
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# The desktop as seen from the unpacked files alone: the user's own settings and the machine's
+# installed programs stay out of it.
+desktop() {
+    env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+        HOME="$out/home" XDG_DATA_HOME="$out/home/share" XDG_CONFIG_HOME="$out/home/config" \
+        XDG_CONFIG_DIRS="$out/home/xdg" XDG_DATA_DIRS="$root/usr/share" \
+        PATH="$root/usr/bin:$PATH" "$@"
+}
+
+if [ "${1:-}" != "--inside" ]; then
+    deb=$(realpath "$1")
+    out=$(realpath -m "$2")
+    source=$(cd "$(dirname "$0")/.." && pwd)
+    rm -rf "$out"
+    mkdir -p "$out/home"
+    root="$out/root"
+    dpkg -x "$deb" "$root"
+    share="$root/usr/share"
+
+    report=$(desktop-file-validate "$share/applications/evalhist.desktop" 2>&1) ||
+        fail "desktop-file-validate: $report"
+    [ -z "$report" ] || fail "desktop-file-validate: $report"
+    appstreamcli validate --no-net "$share/metainfo/org.evalhist.evalhist.metainfo.xml" ||
+        fail "appstreamcli validate found problems"
+    # Warnings fail too, so that a new one is seen; let one through with --suppress-tags and say
+    # why in the README.
+    status=0
+    lintian --fail-on error,warning "$deb" >"$out/lintian.txt" 2>&1 || status=$?
+    grep -v "running with root privileges" "$out/lintian.txt" || true
+    [ "$status" -eq 0 ] || fail "lintian found errors or warnings"
+
+    # The file type and the program that opens it, as a file manager finds them.
+    desktop update-mime-database "$share/mime"
+    desktop update-desktop-database "$share/applications"
+    cp "$source/tests/fixtures/w10/valoracion-9-lotes.w10" "$out/valoracion-9-lotes.w10"
+    cp "$out/valoracion-9-lotes.w10" "$out/COPIA DE WINDOWS.W10"
+    for file in "$out/valoracion-9-lotes.w10" "$out/COPIA DE WINDOWS.W10"; do
+        type=$(desktop xdg-mime query filetype "$file")
+        [ "$type" = "application/x-evalhist-method" ] ||
+            fail "xdg-mime gives '$type' for $(basename "$file")"
+    done
+    program=$(desktop xdg-mime query default application/x-evalhist-method)
+    [ "$program" = "evalhist.desktop" ] || fail "xdg-mime gives '$program' as the default program"
+    for size in 16 32 48 256; do
+        identify "$share/icons/hicolor/${size}x$size/apps/evalhist.png" | grep -q " ${size}x$size " ||
+            fail "no ${size}x$size icon"
+    done
+    echo "package: validators, lintian and the file type pass"
+
+    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" --inside "$root" "$out"
+fi
+root=$2
+out=$3
+collection="$root/usr/share/evalhist/help/AYUDA10.qhc"
+
+shot() { import -window root "$out/$1.png"; }
+wait_window() { # name
+    xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1 &
+    local waiter=$!
+    for _ in $(seq 1 200); do
+        kill -0 "$waiter" 2>/dev/null || { wait "$waiter"; return 0; }
+        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
+        sleep 0.1
+    done
+    kill "$waiter" 2>/dev/null
+    fail "no window '$1' appeared"
+}
+
+# The process behind the main window, which must be the unpacked program.
+program_pid() {
+    local found
+    found=$(xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos por" \
+            getwindowpid | head -n 1)
+    [ "$(readlink "/proc/$found/exe")" = "$root/usr/bin/evalhist" ] ||
+        fail "the window is not the unpacked program's"
+    echo "$found"
+}
+
+openbox >/dev/null 2>&1 &
+sleep 1
+# A double click in a file manager: xdg-open finds the type, the program and its command line.
+QT_QPA_PLATFORM=xcb desktop xdg-open "$out/valoracion-9-lotes.w10" &
+opener=$!
+xdotool search --sync --onlyvisible --name "Evaluación Histórica de Métodos Analíticos" \
+    >/dev/null 2>&1 &
+waiter=$!
+for _ in $(seq 1 200); do
+    kill -0 "$waiter" 2>/dev/null || break
+    kill -0 "$opener" 2>/dev/null || fail "xdg-open ended without starting the program"
+    sleep 0.1
+done
+kill -0 "$waiter" 2>/dev/null && { kill "$waiter"; fail "the program's window did not appear"; }
+pid=$(program_pid)
+
+wait_window "Evaluación Histórica de Métodos Analíticos"
+sleep 1
+shot 1-opened
+# "&Cálculos" is available only with a method open: the chart shows that the file was read.
+xdotool key alt+c
+sleep 0.5
+xdotool key c
+wait_window "Gráfica de Control"
+sleep 1
+shot 2-chart
+xdotool key Escape
+sleep 1
+xdotool key F1
+wait_window "Ayuda - "
+sleep 1
+shot 3-help
+found=no
+for fd in /proc/"$pid"/fd/*; do
+    [ "$(readlink "$fd")" = "$collection" ] && found=yes
+done
+[ "$found" = yes ] || fail "the help did not open $collection"
+
+salir() {
+    xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos por" \
+        windowactivate --sync
+    sleep 0.5
+    xdotool key alt+a
+    sleep 0.5
+    xdotool key s
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end on Salir"
+    return 0
+}
+salir
+# xdg-open ends with the program, and succeeds only when the program did.
+status=0
+wait "$opener" || status=$?
+[ "$status" -eq 0 ] || fail "the program, started by xdg-open, ended with status $status"
+
+# Two files: the first opens and a message names the other. The splash, which stays on top and
+# waits for the main window to be activated, must not cover that message.
+QT_QPA_PLATFORM=xcb desktop evalhist "$out/valoracion-9-lotes.w10" "$out/COPIA DE WINDOWS.W10" &
+launcher=$!
+pid=$launcher
+wait_window "Evaluación Histórica de Métodos Analíticos por"
+pid=$(program_pid)
+wait_window "Evaluación Historica de Métodos Analíticos por" # the message box's title
+sleep 1
+shot 4-two-files
+windows=$(xdotool search --onlyvisible --pid "$pid" | wc -l) || true
+[ "$windows" -eq 2 ] || fail "$windows windows shown with the message, not the main window and it"
+xdotool key Return
+sleep 0.5
+salir
+status=0
+wait "$launcher" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "package: the unpacked program opened the file and its help, screenshots in $out"
