@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,6 +97,30 @@ private slots:
         main_->PrintLasserClick();
         Fopprt1->BitBtn1Click();
         QCOMPARE(Pages(pdf_), qsizetype{2});
+    }
+
+    void enterPressesAceptar_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterPressesAceptar() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        main_->PrintLasserClick();
+        dialogs_->printAnswer = false;
+        QWidget* item = Fopprt1->findChildren<QRadioButton*>().at(1);
+        item->setFocus();
+        QTest::keyClick(item, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(dialogs_->printDialogs, 1);
+        QVERIFY(Fopprt1->isVisible());
+        // On "Cancelar" Enter presses "Cancelar".
+        QWidget* cancel = Fopprt1->findChild<QWidget*>(QStringLiteral("BitBtn2"));
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(dialogs_->printDialogs, 1);
+        QVERIFY(!Fopprt1->isVisible());
     }
 
     void selectionKeptAfterCancelar() {
