@@ -1,6 +1,8 @@
 #include "HelpWindow.h"
 
-#include <QCoreApplication>
+#include "platform/Dialogs.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -128,13 +130,37 @@ bool QtHelpEngine::IsReady() const {
 
 THelpWindow* QtHelpEngine::OpenWindow() {
     if (engine_ == nullptr) {
+        const QString file =
+            QDir::toNativeSeparators(QFileInfo(collectionFile_).absoluteFilePath());
+        if (!QFileInfo(collectionFile_).isFile()) {
+            AppDialogs().ErrorReport(
+                QStringLiteral("No se encontró el archivo de ayuda %1.").arg(file));
+            return nullptr;
+        }
         engine_ = new QHelpEngine(collectionFile_);
         // The installed collection may lie in a folder the user cannot write to.
         engine_->setReadOnly(true);
-        engine_->setupData();
+        if (!engine_->setupData() || engine_->registeredDocumentations().isEmpty()) {
+            delete engine_;
+            engine_ = nullptr;
+            AppDialogs().ErrorReport(
+                QStringLiteral("No se pudo abrir el archivo de ayuda %1.").arg(file));
+            return nullptr;
+        }
     }
     if (window_ == nullptr)
         window_ = new THelpWindow(engine_, nullptr);
+
+    // The help comes above the window that asks for it, also above a chart that stays on top.
+    const QWidget* asker = QApplication::activeModalWidget();
+    if (asker == nullptr)
+        asker = QApplication::activeWindow();
+    const bool onTop = asker != nullptr && asker != window_ &&
+                       asker->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+        window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    // A minimised help window comes back as it was before.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -142,15 +168,18 @@ THelpWindow* QtHelpEngine::OpenWindow() {
 }
 
 void QtHelpEngine::Contents() {
-    OpenWindow()->ShowContents();
+    if (THelpWindow* window = OpenWindow())
+        window->ShowContents();
 }
 
 void QtHelpEngine::Search(const QString& start) {
-    OpenWindow()->ShowIndex(start);
+    if (THelpWindow* window = OpenWindow())
+        window->ShowIndex(start);
 }
 
 void QtHelpEngine::Context(int number) {
-    OpenWindow()->ShowContext(number);
+    if (THelpWindow* window = OpenWindow())
+        window->ShowContext(number);
 }
 
 void QtHelpEngine::Quit() {

@@ -48,6 +48,8 @@ public:
     bool IsReady() const;
 
 private:
+    // The window shown, restored, raised and active; null, after a message naming the file, when
+    // the collection cannot be found or opened.
     THelpWindow* OpenWindow();
 
     QString collectionFile_;
