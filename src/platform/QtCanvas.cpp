@@ -15,10 +15,6 @@
 
 namespace {
 
-QColor ToColor(Rgb color) {
-    return QColor::fromRgb(color);
-}
-
 struct SizedFont {
     QFont font;
     QFontMetrics metrics;
@@ -160,8 +156,20 @@ void QtCanvas::UseFont(const QFont& font, int id) {
     painter_.setFont(font_);
 }
 
+void QtCanvas::SetGrayscale(bool grayscale) {
+    grayscale_ = grayscale;
+}
+
+QColor QtCanvas::Color(Rgb color) const {
+    if (grayscale_) {
+        const int gray = qGray(color);
+        return QColor(gray, gray, gray);
+    }
+    return QColor::fromRgb(color);
+}
+
 void QtCanvas::SetFontColor(Rgb color) {
-    fontColor_ = ToColor(color);
+    fontColor_ = Color(color);
 }
 
 int QtCanvas::TextWidth(const QString& text) {
@@ -189,7 +197,7 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 void QtCanvas::SetPenColor(Rgb color) {
-    penColor_ = ToColor(color);
+    penColor_ = Color(color);
 }
 
 void QtCanvas::SetPenStyle(PenStyle style) {
@@ -210,7 +218,7 @@ void QtCanvas::SetPenStyle(PenStyle style) {
 }
 
 void QtCanvas::SetBrushColor(Rgb color) {
-    brushColor_ = ToColor(color);
+    brushColor_ = Color(color);
 }
 
 void QtCanvas::SetBrushStyle(BrushStyle style) {
@@ -288,8 +296,8 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
 }
 
 void QtCanvas::SetPixel(int x, int y, Rgb color) {
-    FlushUnless(ToColor(color));
-    painter_.setPen(ToColor(color));
+    FlushUnless(Color(color));
+    painter_.setPen(Color(color));
     appliedPen_.reset();
     painter_.drawPoint(x, y);
 }

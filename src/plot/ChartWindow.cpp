@@ -167,7 +167,12 @@ void TChartWindow::ImprimeClick() {
     if (!device.Begin())
         throw EvalError(QStringLiteral("No se pudo iniciar la impresión"));
     try {
-        plotter_.Draw(device.PageCanvas(), rect, *Finforma, false);
+        const std::vector<int> pages = PageSequence(device, 1);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0)
+                device.NewPage();
+            plotter_.Draw(device.PageCanvas(), rect, *Finforma, false);
+        }
     } catch (...) {
         device.Abort();
         throw;

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "capture/Fdatos.h"
+#include "platform/CommandGuard.h"
 #include "platform/Errors.h"
 #include "platform/QtPrintDevice.h"
 #include "plot/ChartLoading.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -25,8 +27,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace WindowTesting;
 
@@ -319,6 +324,48 @@ private slots:
         QTest::keyClick(Field(OptionsDlg, "XLblEdit"), Qt::Key_Return);
         QCOMPARE(OptionsDlg->result(), int(QDialog::Accepted));
         QVERIFY(!OptionsDlg->isVisible());
+    }
+
+    void failedPrintIsReported() {
+        FillCapture({"98", "100", "99"});
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("carta.pdf"));
+        AppPrinter().setOutputFormat(QPrinter::PdfFormat);
+        AppPrinter().setOutputFileName(file);
+        // A file size limit makes the disk take fewer bytes than are written, as a full disk does.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = 1000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool open = false;
+        RunModal("mnugcontrol", PlotForm, [&] {
+            RunGuarded([] { PlotForm->ImprimeClick(); });
+            open = PlotForm->isVisible();
+        });
+        setrlimit(RLIMIT_FSIZE, &before);
+        AppPrinter().setOutputFileName(QString());
+        QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Disk full.")});
+        QVERIFY(open);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void copiesOfAChartInAPdf() {
+        FillCapture({"98", "100", "99"});
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("carta.pdf"));
+        AppPrinter().setOutputFormat(QPrinter::PdfFormat);
+        AppPrinter().setOutputFileName(file);
+        AppPrinter().setCopyCount(3);
+        RunModal("mnugcontrol", PlotForm, [&] { PlotForm->ImprimeClick(); });
+        AppPrinter().setCopyCount(1);
+        AppPrinter().setOutputFileName(QString());
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), qsizetype{3});
+        QVERIFY(dialogs_->errors.isEmpty());
     }
 
     void printToPdf() {
