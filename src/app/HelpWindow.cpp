@@ -81,6 +81,40 @@ THelpWindow::THelpWindow(QHelpEngine* engine, QWidget* parent)
             &QHelpIndexWidget::activateCurrentItem);
 }
 
+void THelpWindow::StayAbove(QWidget* asker) {
+    if (asker_ != nullptr)
+        asker_->removeEventFilter(this);
+    const bool onTop = asker != nullptr && asker != this &&
+                       asker->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    asker_ = onTop ? asker : nullptr;
+    if (asker_ != nullptr)
+        asker_->installEventFilter(this);
+    SetOnTop(onTop);
+}
+
+void THelpWindow::SetOnTop(bool onTop) {
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    // Changing the flag hides the window; it comes back where it was, without taking the focus.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) {
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Once the window it was asked from is gone, the help no longer stays above the others.
+    if (watched == asker_ && event->type() == QEvent::Hide) {
+        asker_->removeEventFilter(this);
+        asker_ = nullptr;
+        SetOnTop(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void THelpWindow::Open(const QUrl& url) {
     browser_->setSource(url);
 }
@@ -151,14 +185,10 @@ THelpWindow* QtHelpEngine::OpenWindow() {
     if (window_ == nullptr)
         window_ = new THelpWindow(engine_, nullptr);
 
-    // The help comes above the window that asks for it, also above a chart that stays on top.
-    const QWidget* asker = QApplication::activeModalWidget();
+    QWidget* asker = QApplication::activeModalWidget();
     if (asker == nullptr)
         asker = QApplication::activeWindow();
-    const bool onTop = asker != nullptr && asker != window_ &&
-                       asker->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
-        window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    window_->StayAbove(asker);
     // A minimised help window comes back as it was before.
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();

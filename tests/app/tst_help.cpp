@@ -244,7 +244,13 @@ private slots:
         QVERIFY(onTop);
         QCOMPARE(tabAfterClick, 1);
         QCOMPARE(engine.Window()->CurrentTopic().fileName(), QStringLiteral("carta-control.html"));
-        // Asked from the main window, the help stays on top no longer.
+        // The chart gone, the help stays on top no longer; nor when asked from the main window.
+        QTRY_VERIFY(!engine.Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(engine.Window()->isVisible());
+        PlotForm->show();
+        engine.Context(13);
+        QVERIFY(engine.Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        PlotForm->hide();
         main_->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_.get()));
         engine.Contents();
