@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
@@ -257,6 +258,13 @@ private slots:
             QVERIFY(group->contentsRect().contains(item->geometry()));
             QVERIFY(item->geometry().top() >= bottom);
             bottom = item->geometry().bottom() + 1;
+        }
+        // The labels too, on every page.
+        for (const QLabel* label : OptionsDlg->findChildren<QLabel*>()) {
+            if (label->isHidden())
+                continue;
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(label->text()));
         }
         OptionsDlg->hide();
     }
