@@ -4,7 +4,6 @@
 
 #include "QtPrintDevice.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
