@@ -94,30 +94,45 @@ sleep 1
 shot 6-options
 dialog=$(xdotool search --onlyvisible --name "^Opciones$" | head -1)
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | while read -r id; do echo $((id)); done; }
+owned_by_chart() { # window
+    local owner
+    owner=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# \(0x[0-9a-fA-F]*\).*/\1/p')
+    [ -n "$owner" ] && [ $((owner)) = "$chart" ]
+}
 [ "$(stacking | tail -1)" = "$dialog" ] || fail "the options dialog is not the top window"
-owner=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed 's/.*# //')
-[ $((owner)) = "$chart" ] || fail "the options dialog is not transient for its chart"
+owned_by_chart "$dialog" || fail "the options dialog is not transient for its chart"
 xdotool key Escape
 sleep 1
 xdotool search --onlyvisible --name "^Opciones$" >/dev/null && fail "Esc did not cancel the options"
+
+# So does the print dialog.
+popup_item i
+sleep 2
+shot 7-print
+top=$(stacking | tail -1)
+[ "$top" != "$chart" ] || fail "no print dialog above the chart"
+owned_by_chart "$top" || fail "the print dialog is not transient for its chart"
+xdotool key Escape
+sleep 1
+[ "$(stacking | tail -1)" = "$chart" ] || fail "Esc did not cancel the print dialog"
 
 # The help asked from the chart comes above it and takes clicks while the chart is shown.
 xdotool key F1
 wait_window "Ayuda - "
 sleep 1
-shot 7-help
+shot 8-help
 help=$(xdotool search --onlyvisible --name "Ayuda - " | head -1)
 order=$(stacking)
 [ "$(echo "$order" | grep -n -x "$help" | cut -d: -f1)" -gt "$(echo "$order" | grep -n -x "$chart" | cut -d: -f1)" ] ||
     fail "the help window is below the chart that asked for it"
 import -window "$help" "$out/help-before.png"
 # The "Índice" tab of the help window.
-xdotool mousemove --window "$help" 90 14 click 1
+xdotool mousemove --window "$help" 118 12 click 1
 sleep 1
 import -window "$help" "$out/help-after.png"
 changed=$(compare -metric AE "$out/help-before.png" "$out/help-after.png" null: 2>&1 || true)
 [ "${changed%% *}" != "0" ] || fail "the help window took no click while the chart was shown"
-shot 8-help-index
+shot 9-help-index
 xdotool search --onlyvisible --name "^Gráfica de Control$" >/dev/null || fail "the chart closed"
 
 # "&Cerrar" closes the chart.
@@ -130,7 +145,7 @@ help=$(xdotool search --onlyvisible --name "Ayuda - " | head -1)
 [ -n "$help" ] || fail "the help window closed with the chart"
 state=$(xprop -id "$help" _NET_WM_STATE) || fail "no state for the help window"
 case "$state" in *_NET_WM_STATE_ABOVE*) fail "the help stays on top after the chart closed" ;; esac
-shot 9-chart-closed
+shot 10-chart-closed
 # Back to the main window: the help window stays open, and must not keep the program alive.
 xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos por" windowactivate --sync
 sleep 0.5
@@ -138,7 +153,7 @@ xdotool key alt+a
 sleep 0.5
 xdotool key s
 wait_window "Guardar archivo?"
-shot 10-question
+shot 11-question
 xdotool key Escape
 
 for _ in $(seq 1 100); do
