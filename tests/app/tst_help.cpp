@@ -230,7 +230,10 @@ private slots:
             QTest::keyClick(PlotForm->findChild<QWidget*>(QStringLiteral("PlotterBox")),
                             Qt::Key_F1);
             THelpWindow* window = engine.Window();
-            QVERIFY(window != nullptr && QTest::qWaitForWindowExposed(window));
+            if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
+                PlotForm->CrrClick(); // fails below, without leaving the chart open
+                return;
+            }
             onTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             // A click reaches the help window through the window system, as a user's does.
             auto* tabs = window->findChild<QTabWidget*>();
