@@ -65,6 +65,27 @@ void PrintPageHeader(Canvas& canvas, const ReportStyle& style, int pageWidth, in
     DrawRule(canvas, pageWidth, 8 * lineHeight + 20);
 }
 
+// The text, cut and ended by "..." where it would run past the width. Only the start of a very
+// long text is measured: no line of the page holds more.
+QString FitText(Canvas& canvas, const QString& text, int width) {
+    constexpr qsizetype kLongest = 300;
+    if (text.size() <= kLongest && canvas.TextWidth(text) <= width)
+        return text;
+    const QString ellipsis = QStringLiteral("...");
+    qsizetype low = 0;
+    qsizetype high = std::min(text.size(), kLongest);
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (canvas.TextWidth(text.left(middle) + ellipsis) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0 && text.at(low - 1).isHighSurrogate())
+        --low;
+    return text.left(low) + ellipsis;
+}
+
 ReportText PageMethod(const ReportStyle& style, const MethodRecord& record) {
     return {kPageMarksLine, style.left,
             QStringLiteral("Nombre del método: ") + record.methodName()};
@@ -148,10 +169,15 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
                     draw(text, text.line);
             }
             if (pageCount > 1) {
-                draw(section.pageMethod, kPageMarksLine);
-                draw({kPageMarksLine, kRightAligned,
-                      QStringLiteral("Página %1 de %2").arg(index + 1).arg(pageCount)},
-                     kPageMarksLine);
+                const QString number =
+                    QStringLiteral("Página %1 de %2").arg(index + 1).arg(pageCount);
+                // The method ends a little before the page number begins.
+                ReportText method = section.pageMethod;
+                const int room =
+                    pageWidth - canvas.TextWidth(number) - (method.column + 5) * kColumnUnit;
+                method.text = FitText(canvas, method.text, room);
+                draw(method, kPageMarksLine);
+                draw({kPageMarksLine, kRightAligned, number}, kPageMarksLine);
                 if (page > 0) {
                     for (const ReportText& text : section.listHeading)
                         draw(text, text.line);

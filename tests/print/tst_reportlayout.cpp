@@ -321,6 +321,27 @@ private slots:
         }
     }
 
+    void aLongMethodNameStopsBeforeThePageNumber() {
+        FakeRecord record = Record(Lots(40));
+        record.name = QString(5000, QLatin1Char('M'));
+        RecordingPrintDevice device;
+        Uprint1::PrintGeneralInfo(device, record);
+        QCOMPARE(device.pages.size(), 2);
+        for (int page = 0; page < 2; ++page) {
+            const QStringList marks =
+                device.Texts(page).filter(QRegularExpression(QStringLiteral("^\\d+,900 ")));
+            QCOMPARE(marks.size(), 2);
+            const QString method = marks[0].section(QLatin1Char(' '), 1);
+            QVERIFY(method.startsWith(QStringLiteral("Nombre del método: MMM")));
+            QVERIFY(method.endsWith(QStringLiteral("M...")));
+            const int end = 540 + int(method.size()) * 83 / 2;
+            const int number = marks[1].section(QLatin1Char(','), 0, 0).toInt();
+            QVERIFY2(end < number && end > number - 200, qPrintable(marks.join(QLatin1Char('|'))));
+        }
+        // The head keeps the name whole, as a one-page section does.
+        QVERIFY(device.Texts(0).contains("540,1600 Nombre del método: " + record.name));
+    }
+
     void copiesTheDeviceLeavesToTheProgram_data() {
         QTest::addColumn<bool>("collate");
         QTest::addColumn<QStringList>("order");
