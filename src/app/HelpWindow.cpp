@@ -1,6 +1,8 @@
 #include "HelpWindow.h"
 
-#include <QCoreApplication>
+#include "platform/Dialogs.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -86,6 +88,40 @@ THelpWindow::THelpWindow(QHelpEngine* engine, QWidget* parent)
             &QHelpIndexWidget::activateCurrentItem);
 }
 
+void THelpWindow::StayAbove(QWidget* asker) {
+    if (asker_ != nullptr)
+        asker_->removeEventFilter(this);
+    const bool onTop = asker != nullptr && asker != this &&
+                       asker->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    asker_ = onTop ? asker : nullptr;
+    if (asker_ != nullptr)
+        asker_->installEventFilter(this);
+    SetOnTop(onTop);
+}
+
+void THelpWindow::SetOnTop(bool onTop) {
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    // Changing the flag hides the window; it comes back where it was, without taking the focus.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) {
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Once the window it was asked from is gone, the help no longer stays above the others.
+    if (watched == asker_ && event->type() == QEvent::Hide) {
+        asker_->removeEventFilter(this);
+        asker_ = nullptr;
+        SetOnTop(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void THelpWindow::Open(const QUrl& url) {
     browser_->setSource(url);
 }
@@ -135,13 +171,33 @@ bool QtHelpEngine::IsReady() const {
 
 THelpWindow* QtHelpEngine::OpenWindow() {
     if (engine_ == nullptr) {
+        const QString file =
+            QDir::toNativeSeparators(QFileInfo(collectionFile_).absoluteFilePath());
+        if (!QFileInfo(collectionFile_).isFile()) {
+            AppDialogs().ErrorReport(
+                QStringLiteral("No se encontró el archivo de ayuda %1.").arg(file));
+            return nullptr;
+        }
         engine_ = new QHelpEngine(collectionFile_);
         // The installed collection may lie in a folder the user cannot write to.
         engine_->setReadOnly(true);
-        engine_->setupData();
+        if (!engine_->setupData() || engine_->registeredDocumentations().isEmpty()) {
+            delete engine_;
+            engine_ = nullptr;
+            AppDialogs().ErrorReport(
+                QStringLiteral("No se pudo abrir el archivo de ayuda %1.").arg(file));
+            return nullptr;
+        }
     }
     if (window_ == nullptr)
         window_ = new THelpWindow(engine_, nullptr);
+
+    QWidget* asker = QApplication::activeModalWidget();
+    if (asker == nullptr)
+        asker = QApplication::activeWindow();
+    window_->StayAbove(asker);
+    // A minimised help window comes back as it was before.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -149,15 +205,18 @@ THelpWindow* QtHelpEngine::OpenWindow() {
 }
 
 void QtHelpEngine::Contents() {
-    OpenWindow()->ShowContents();
+    if (THelpWindow* window = OpenWindow())
+        window->ShowContents();
 }
 
 void QtHelpEngine::Search(const QString& start) {
-    OpenWindow()->ShowIndex(start);
+    if (THelpWindow* window = OpenWindow())
+        window->ShowIndex(start);
 }
 
 void QtHelpEngine::Context(int number) {
-    OpenWindow()->ShowContext(number);
+    if (THelpWindow* window = OpenWindow())
+        window->ShowContext(number);
 }
 
 void QtHelpEngine::Quit() {

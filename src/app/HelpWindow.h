@@ -23,14 +23,22 @@ public:
     bool ShowContext(int number);
     QUrl CurrentTopic() const;
     QString IndexText() const;
+    // Above the window that asked for help while that window is shown, also when it stays on top
+    // of the others, as the chart windows do.
+    void StayAbove(QWidget* asker);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Open(const QUrl& url);
+    void SetOnTop(bool onTop);
 
     QHelpEngine* engine_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QLineEdit* indexFilter_ = nullptr;
     QTextBrowser* browser_ = nullptr;
+    QPointer<QWidget> asker_;
 };
 
 // The help of the program over a Qt help collection (AYUDA10.qhc).
@@ -48,6 +56,8 @@ public:
     bool IsReady() const;
 
 private:
+    // The window shown, restored, raised and active; null, after a message naming the file, when
+    // the collection cannot be found or opened.
     THelpWindow* OpenWindow();
 
     QString collectionFile_;

@@ -11,10 +11,38 @@
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTranslator>
 
+namespace {
+
+// The platform's style, with disabled menu items that can be highlighted, so that their hint
+// shows and F1 reaches their topic.
+class ProgramStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+void InstallProgramStyle() {
+    if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr)
+        QApplication::setStyle(
+            new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+} // namespace
+
 void CreateForms() {
+    InstallProgramStyle();
     // The other windows belong to the main window, so they end with it.
     MainForm = new TMainForm;
     OptionsDlg = new TOptionsDlg(MainForm);

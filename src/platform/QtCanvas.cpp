@@ -17,10 +17,6 @@
 
 namespace {
 
-QColor ToColor(Rgb color) {
-    return QColor::fromRgb(color);
-}
-
 struct SizedFont {
     QFont font;
     QFontMetrics metrics;
@@ -162,8 +158,20 @@ void QtCanvas::UseFont(const QFont& font, int id) {
     painter_.setFont(font_);
 }
 
+void QtCanvas::SetGrayscale(bool grayscale) {
+    grayscale_ = grayscale;
+}
+
+QColor QtCanvas::Color(Rgb color) const {
+    if (grayscale_) {
+        const int gray = qGray(color);
+        return QColor(gray, gray, gray);
+    }
+    return QColor::fromRgb(color);
+}
+
 void QtCanvas::SetFontColor(Rgb color) {
-    fontColor_ = ToColor(color);
+    fontColor_ = Color(color);
 }
 
 int QtCanvas::TextWidth(const QString& whole) {
@@ -193,7 +201,7 @@ void QtCanvas::TextOut(int x, int y, const QString& whole) {
 }
 
 void QtCanvas::SetPenColor(Rgb color) {
-    penColor_ = ToColor(color);
+    penColor_ = Color(color);
 }
 
 void QtCanvas::SetPenStyle(PenStyle style) {
@@ -214,7 +222,7 @@ void QtCanvas::SetPenStyle(PenStyle style) {
 }
 
 void QtCanvas::SetBrushColor(Rgb color) {
-    brushColor_ = ToColor(color);
+    brushColor_ = Color(color);
 }
 
 void QtCanvas::SetBrushStyle(BrushStyle style) {
@@ -292,8 +300,8 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
 }
 
 void QtCanvas::SetPixel(int x, int y, Rgb color) {
-    FlushUnless(ToColor(color));
-    painter_.setPen(ToColor(color));
+    FlushUnless(Color(color));
+    painter_.setPen(Color(color));
     appliedPen_.reset();
     painter_.drawPoint(x, y);
 }

@@ -40,7 +40,11 @@ public:
     void Polygon(const std::vector<CanvasPoint>& points) override;
     void SetPixel(int x, int y, Rgb color) override;
 
+    // Every colour drawn as its grey, for a printer set to print in grey.
+    void SetGrayscale(bool grayscale);
+
 private:
+    QColor Color(Rgb color) const;
     using PenKey = std::pair<QRgb, Qt::PenStyle>;
     using BrushKey = std::pair<QRgb, Qt::BrushStyle>;
     void Sync();
@@ -51,6 +55,7 @@ private:
 
     QPainter& painter_;
     bool raster_ = true;
+    bool grayscale_ = false;
     QFont font_;
     std::optional<QFontMetrics> metrics_;
     int fontId_ = 0;

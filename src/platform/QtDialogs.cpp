@@ -7,19 +7,66 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
+// The window a box belongs to, so that the window manager stacks the box above it: the modal
+// window in front (a chart, or a dialog above it), else the active window of the program. A
+// window of its own, such as the help, owns nothing: the main window does instead.
 QWidget* Owner() {
-    return QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr &&
+        (active->parentWidget() != nullptr || qobject_cast<QMainWindow*>(active)))
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(window) != nullptr && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// Modal to the owner's windows only, so that the help window stays usable meanwhile.
+void Own(QDialog& dialog) {
+    if (dialog.parentWidget() != nullptr)
+        dialog.setWindowModality(Qt::WindowModal);
 }
 
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, AppTitle(), text, QMessageBox::Ok, Owner());
+    Own(box);
     box.exec();
 }
+
+// The print dialog offers only what the program does: no page range, selection or current page
+// (which the dialog would otherwise show for the printing system's own page selection), and no
+// reverse order.
+class PrintDialog final : public QPrintDialog {
+public:
+    PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        setOption(QAbstractPrintDialog::PrintPageRange, false);
+        setOption(QAbstractPrintDialog::PrintSelection, false);
+        setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    }
+
+    void setVisible(bool visible) override {
+        // The dialog shows its page range again each time it is shown.
+        QPrintDialog::setVisible(visible);
+        if (visible) {
+            for (const char* name : {"gbPrintRange", "reverse"}) {
+                if (auto* widget = findChild<QWidget*>(QLatin1String(name)))
+                    widget->hide();
+            }
+        }
+    }
+};
 
 } // namespace
 
@@ -34,6 +81,7 @@ void QtDialogs::ErrorReport(const QString& text) {
 bool QtDialogs::AskYesNo(const QString& caption, const QString& text, Preset preset) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     Owner());
+    Own(box);
     box.setDefaultButton(preset == Preset::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -41,14 +89,19 @@ bool QtDialogs::AskYesNo(const QString& caption, const QString& text, Preset pre
 
 bool QtDialogs::PrintSetup(PrintDevice& device) {
     auto& printer = dynamic_cast<QtPrintDevice&>(device).Printer();
-    QPrintDialog dialog(&printer, Owner());
+    printer.setPageOrder(QPrinter::FirstPageFirst);
+    printer.setPrintRange(QPrinter::AllPages);
+    PrintDialog dialog(&printer, Owner());
+    Own(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
 namespace {
 
 QString RunFileDialog(const FileDialogOptions& options, bool save) {
-    QFileDialog dialog(Owner(), options.title);
+    QWidget* owner = Owner();
+    QFileDialog dialog(owner, options.title);
+    Own(dialog);
     dialog.setNameFilter(options.filter);
     dialog.setDefaultSuffix(options.defaultSuffix);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -59,9 +112,23 @@ QString RunFileDialog(const FileDialogOptions& options, bool save) {
         dialog.setDirectory(options.folder);
     if (!options.fileName.isEmpty())
         dialog.selectFile(options.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    while (true) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        const QString chosen = dialog.selectedFiles().constFirst();
+        // The folder must exist: the dialog would accept a name in a folder that does not.
+        const QFileInfo folder(QFileInfo(chosen).absolutePath());
+        if (folder.isDir())
+            return QDir::toNativeSeparators(chosen);
+        QMessageBox box(QMessageBox::Warning, AppTitle(),
+                        QStringLiteral("%1\nLa carpeta no existe.\nCompruebe que el nombre de la "
+                                       "carpeta es correcto.")
+                            .arg(QDir::toNativeSeparators(folder.filePath())),
+                        QMessageBox::Ok, owner);
+        Own(box);
+        box.exec();
+        dialog.selectFile(QFileInfo(chosen).fileName());
+    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The dialogs as Qt message boxes, owned by the main window when there is one.
+// The dialogs as Qt message boxes and standard dialogs, owned by the window that opens them.
 class QtDialogs final : public Dialogs {
 public:
     void PlainMessage(const QString& text) override;

@@ -1,11 +1,21 @@
 #include "QtPrintDevice.h"
 
+#include "Errors.h"
 #include "QtCanvas.h"
+#include "datafile/W10File.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <cstdlib>
+
+namespace {
+
+const QString kUnfinished = QStringLiteral("No se pudo terminar la impresión");
+
+} // namespace
 
 QPrinter& AppPrinter() {
     // Lives for the whole run, past the application object, so it is never destroyed.
@@ -37,33 +47,70 @@ void QtPrintDevice::SetLandscape(bool landscape) {
 bool QtPrintDevice::Begin() {
     printer_.setResolution(kResolution);
     printer_.setDocName(QString());
+    QPaintDevice* target = &printer_;
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        // Qt's own PDF printer ignores failed writes and leaves a broken file behind.
+        if (printer_.outputFileName().isEmpty())
+            return false;
+        pdfBytes_ = std::make_unique<QBuffer>();
+        pdfBytes_->open(QIODevice::WriteOnly);
+        pdf_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
+        pdf_->setPdfVersion(printer_.pdfVersion());
+        pdf_->setCreator(printer_.creator());
+        pdf_->setResolution(kResolution);
+        pdf_->setPageLayout(printer_.pageLayout());
+        target = pdf_.get();
+    }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
-        painter_.reset();
+    if (!painter_->begin(target)) {
+        Release();
         return false;
     }
     canvas_ = std::make_unique<QtCanvas>(*painter_);
+    canvas_->SetGrayscale(printer_.colorMode() == QPrinter::GrayScale);
     return true;
 }
 
 void QtPrintDevice::NewPage() {
-    printer_.newPage();
+    if (pdf_)
+        pdf_->newPage();
+    else
+        printer_.newPage();
 }
 
 void QtPrintDevice::End() {
     canvas_.reset();
-    if (painter_)
-        painter_->end();
+    const bool ended = painter_ && painter_->end();
     painter_.reset();
+    if (pdf_) {
+        pdf_.reset();
+        const QByteArray bytes = pdfBytes_->data();
+        pdfBytes_.reset();
+        if (!ended)
+            throw EvalError(kUnfinished);
+        // Written as a method is saved: the same messages, and no partial file on failure.
+        WriteFileBytes(printer_.outputFileName(), bytes);
+        return;
+    }
+    if (!ended || printer_.printerState() == QPrinter::Error ||
+        printer_.printerState() == QPrinter::Aborted)
+        throw EvalError(kUnfinished);
 }
 
 void QtPrintDevice::Abort() {
     canvas_.reset();
-    if (painter_) {
+    if (painter_ && !pdf_)
         printer_.abort();
+    if (painter_)
         painter_->end();
-    }
+    Release();
+}
+
+void QtPrintDevice::Release() {
+    canvas_.reset();
     painter_.reset();
+    pdf_.reset();
+    pdfBytes_.reset();
 }
 
 Canvas& QtPrintDevice::PageCanvas() {
@@ -71,4 +118,13 @@ Canvas& QtPrintDevice::PageCanvas() {
     if (!canvas_)
         std::abort();
     return *canvas_;
+}
+
+int QtPrintDevice::CopiesToDraw() const {
+    // A PDF file, or a printer without copies of its own, gets its copies page by page.
+    return pdf_ || !printer_.supportsMultipleCopies() ? printer_.copyCount() : 1;
+}
+
+bool QtPrintDevice::CollateCopies() const {
+    return printer_.collateCopies();
 }

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+class QBuffer;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QtCanvas;
 
@@ -30,11 +32,18 @@ public:
     void End() override;
     void Abort() override;
     Canvas& PageCanvas() override;
+    int CopiesToDraw() const override;
+    bool CollateCopies() const override;
 
     QPrinter& Printer() const { return printer_; }
 
 private:
+    void Release();
+
     QPrinter& printer_;
+    // A PDF file is made in memory and written by the program, which checks every write.
+    std::unique_ptr<QBuffer> pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtCanvas> canvas_;
 };

@@ -7,6 +7,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/QtPrintDevice.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStatusTipEvent>
@@ -42,7 +43,8 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& caption, int helpCont
       plotter_(std::move(parameters)), options_(std::move(options)) {
     setWindowTitle(caption);
     setProperty("helpContext", helpContext);
-    setModal(true);
+    // Modal to the main window only, so that the help window stays usable beside it.
+    setWindowModality(Qt::WindowModal);
 
     box_ = new PlotterBox(this);
     const QString hint = QStringLiteral("Botón derecho para opciones");
@@ -87,6 +89,15 @@ void TChartWindow::done(int result) {
     QDialog::done(result);
 }
 
+void TChartWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc would close the window and lose the typed ranges; only "&Cerrar" and the frame close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool TChartWindow::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip && MainForm != nullptr) {
         MainForm->ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
@@ -128,8 +139,13 @@ void TChartWindow::RedrawPlot() {
 }
 
 void TChartWindow::OpcClick() {
-    if (TOptionsDialog* dialog = options_ ? options_() : nullptr)
-        dialog->Run(plotter_, [this] { RedrawPlot(); });
+    TOptionsDialog* dialog = options_ ? options_() : nullptr;
+    if (dialog == nullptr)
+        return;
+    // The dialog belongs to the chart that opens it, so that it stacks above it.
+    if (dialog->parentWidget() != this)
+        dialog->setParent(this, dialog->windowFlags());
+    dialog->Run(plotter_, [this] { RedrawPlot(); });
 }
 
 void TChartWindow::RecalcClick() {
@@ -151,7 +167,12 @@ void TChartWindow::ImprimeClick() {
     if (!device.Begin())
         throw EvalError(QStringLiteral("No se pudo iniciar la impresión"));
     try {
-        plotter_.Draw(device.PageCanvas(), rect, *Finforma, false);
+        const std::vector<int> pages = PageSequence(device, 1);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0)
+                device.NewPage();
+            plotter_.Draw(device.PageCanvas(), rect, *Finforma, false);
+        }
     } catch (...) {
         device.Abort();
         throw;

@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -61,11 +60,28 @@ QCheckBox* AddHiddenBox(QWidget* page, const char* name, const QString& text, co
     return box;
 }
 
+// The axis whose range cannot be scaled, 'X' before 'Y', or 0 when both can; ranges holds XMin,
+// YMin, XMax, YMax and only an axis with one of its first `taken` values is checked.
+char ScalingFailure(const std::array<double, 4>& ranges, std::size_t taken) {
+    const auto fails = [&](std::size_t min, std::size_t max) {
+        double low = ranges[min];
+        double high = ranges[max];
+        return (min < taken || max < taken) && !ScaleAxis(low, high);
+    };
+    if (fails(0, 2))
+        return 'X';
+    if (fails(1, 3))
+        return 'Y';
+    return 0;
+}
+
 } // namespace
 
 TOptionsDialog::TOptionsDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Opciones"));
+    // Modal to its chart and the main window only: the help stays usable beside it.
+    setWindowModality(Qt::WindowModal);
     setProperty("helpContext", 1100);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 17));
     setFixedSize(534, 193);
@@ -78,18 +94,16 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
 
     const QFont arial = PixelFont(QStringLiteral("Arial"), 17);
     const QFont sans = PixelFont(QStringLiteral("MS Sans Serif"), 17);
-    // Page positions are given from the notebook's corner; a page starts 4 right, 31 down.
-    const auto at = [](int x, int y, int w, int h) { return QRect(x - 4, y - 31, w, h); };
 
     auto* titles = new QWidget;
-    AddLabel(titles, "Label1", QStringLiteral("Título"), 16 - 4, 44 - 31);
-    AddLabel(titles, "Label2", QStringLiteral("Eje X"), 16 - 4, 84 - 31);
-    AddLabel(titles, "Label3", QStringLiteral("Eje Y"), 16 - 4, 124 - 31);
-    titleEdit_ = AddEdit(titles, "TitleEdit", at(80, 40, 298, 27), arial);
+    AddLabel(titles, "Label1", QStringLiteral("Título"), 16, 44);
+    AddLabel(titles, "Label2", QStringLiteral("Eje X"), 16, 84);
+    AddLabel(titles, "Label3", QStringLiteral("Eje Y"), 16, 124);
+    titleEdit_ = AddEdit(titles, "TitleEdit", QRect(80, 40, 298, 27), arial);
     MakeSingleLine(titleEdit_, 60);
-    xLblEdit_ = AddEdit(titles, "XLblEdit", at(80, 80, 298, 27), arial);
+    xLblEdit_ = AddEdit(titles, "XLblEdit", QRect(80, 80, 298, 27), arial);
     MakeSingleLine(xLblEdit_, 60);
-    yLblEdit_ = AddEdit(titles, "YLblEdit", at(80, 120, 298, 27), arial);
+    yLblEdit_ = AddEdit(titles, "YLblEdit", QRect(80, 120, 298, 27), arial);
     MakeSingleLine(yLblEdit_, 40);
     for (QLineEdit* edit : {titleEdit_, xLblEdit_, yLblEdit_})
         edit->installEventFilter(this);
@@ -129,12 +143,18 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     auto* group = new QGroupBox(QStringLiteral("&Referencias:"), grid);
     group->setObjectName(QStringLiteral("ReferenceGroup"));
     group->setFont(arial);
-    group->setGeometry(168, 33 - 31, 121, 112);
-    auto* groupLayout = new QVBoxLayout(group);
+    group->setGeometry(168, 33, 121, 112);
+    // The items share the group's inside evenly, as a radio group lays them out; a layout would
+    // squeeze them below their text's height.
+    const QRect inside = group->contentsRect();
+    const int items = 4;
+    int index = 0;
     for (const char* item : {"Ninguno", "Ligero", "Medio", "Fuerte"}) {
         auto* button = new QRadioButton(QString::fromUtf8(item), group);
-        groupLayout->addWidget(button);
+        button->setGeometry(inside.left() + 4, inside.top() + index * inside.height() / items,
+                            inside.width() - 4, inside.height() / items);
         references_.append(button);
+        ++index;
     }
     references_.front()->setChecked(true);
     notebook_->addTab(grid, QStringLiteral("Grid"));
@@ -201,24 +221,23 @@ void TOptionsDialog::TakeBack(TPlotter& plotter) {
     const std::array<double*, 4> saved{&plotter.SavedXMin, &plotter.SavedYMin, &plotter.SavedXMax,
                                        &plotter.SavedYMax};
     std::array<double, 4> typed{};
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        typed[i] = *saved[i];
     for (std::size_t i = 0; i < fields.size(); ++i) {
         try {
             typed[i] = Checked::Store(StrToFloat(fields[i]->text()));
         } catch (...) {
-            for (std::size_t j = 0; j < i; ++j)
-                *saved[j] = typed[j];
+            // The ranges taken so far, with the saved ends of the others, must still scale.
+            if (!ScalingFailure(typed, i)) {
+                for (std::size_t j = 0; j < i; ++j)
+                    *saved[j] = typed[j];
+            }
             throw;
         }
     }
     // Ranges that cannot be scaled are refused before they reach the chart.
-    double xMin = typed[0];
-    double xMax = typed[2];
-    double yMin = typed[1];
-    double yMax = typed[3];
-    if (!ScaleAxis(xMin, xMax)) {
-        AppDialogs().PlainMessage(AxisScaleFailure('X'));
-    } else if (!ScaleAxis(yMin, yMax)) {
-        AppDialogs().PlainMessage(AxisScaleFailure('Y'));
+    if (const char axis = ScalingFailure(typed, typed.size())) {
+        AppDialogs().PlainMessage(AxisScaleFailure(axis));
     } else {
         for (std::size_t i = 0; i < saved.size(); ++i)
             *saved[i] = typed[i];

@@ -65,6 +65,32 @@ void PrintPageHeader(Canvas& canvas, const ReportStyle& style, int pageWidth, in
     DrawRule(canvas, pageWidth, 8 * lineHeight + 20);
 }
 
+// The text, cut and ended by "..." where it would run past the width. Only the start of a very
+// long text is measured: no line of the page holds more.
+QString FitText(Canvas& canvas, const QString& text, int width) {
+    constexpr qsizetype kLongest = 300;
+    if (text.size() <= kLongest && canvas.TextWidth(text) <= width)
+        return text;
+    const QString ellipsis = QStringLiteral("...");
+    qsizetype low = 0;
+    qsizetype high = std::min(text.size(), kLongest);
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (canvas.TextWidth(text.left(middle) + ellipsis) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0 && text.at(low - 1).isHighSurrogate())
+        --low;
+    return text.left(low) + ellipsis;
+}
+
+ReportText PageMethod(const ReportStyle& style, const MethodRecord& record) {
+    return {kPageMarksLine, style.left,
+            QStringLiteral("Nombre del método: ") + record.methodName()};
+}
+
 int LotCount(const MethodRecord& record) {
     return StrToInt(record.lotCountText());
 }
@@ -115,13 +141,23 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
     const int lastLine = device.PageHeight() / lineHeight - 1;
     const std::vector<int> pages = section.Paginate(lastLine);
 
+    std::vector<std::size_t> firstRows;
+    std::size_t rows = 0;
+    for (const int count : pages) {
+        firstRows.push_back(rows);
+        rows += static_cast<std::size_t>(count);
+    }
+    const int pageCount = static_cast<int>(pages.size());
+
     if (!device.Begin())
         throw EvalError(QStringLiteral("No se pudo iniciar la impresión"));
     try {
-        std::size_t row = 0;
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            if (page > 0)
+        bool firstDrawn = true;
+        for (const int index : PageSequence(device, pageCount)) {
+            const auto page = static_cast<std::size_t>(index);
+            if (!firstDrawn)
                 device.NewPage();
+            firstDrawn = false;
             Canvas& canvas = device.PageCanvas();
             PrintPageHeader(canvas, style, pageWidth, lineHeight);
             canvas.SetFontPoints(kFace, style.bodyFontSize);
@@ -132,6 +168,22 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
                 for (const ReportText& text : section.head)
                     draw(text, text.line);
             }
+            if (pageCount > 1) {
+                const QString number =
+                    QStringLiteral("Página %1 de %2").arg(index + 1).arg(pageCount);
+                // The method ends a little before the page number begins.
+                ReportText method = section.pageMethod;
+                const int room =
+                    pageWidth - canvas.TextWidth(number) - (method.column + 5) * kColumnUnit;
+                method.text = FitText(canvas, method.text, room);
+                draw(method, kPageMarksLine);
+                draw({kPageMarksLine, kRightAligned, number}, kPageMarksLine);
+                if (page > 0) {
+                    for (const ReportText& text : section.listHeading)
+                        draw(text, text.line);
+                }
+            }
+            std::size_t row = firstRows[page];
             int line = section.listLine;
             for (int i = 0; i < pages[page]; ++i, ++row, ++line) {
                 for (const ReportText& text : section.rows[row])
@@ -173,6 +225,14 @@ ReportSection GeneralInfoSection(const ReportStyle& style, const MethodRecord& r
     for (int row = 0; row <= count; ++row)
         section.rows.push_back({{0, style.left, record.cellText(0, row)},
                                 {0, style.left + style.valueColumnStep, record.cellText(1, row)}});
+    // The heading row, repeated just above the list on the pages it continues on.
+    if (!section.rows.empty()) {
+        for (ReportText text : section.rows.front()) {
+            text.line = section.listLine - 1;
+            section.listHeading.push_back(text);
+        }
+    }
+    section.pageMethod = PageMethod(style, record);
     SetFooter(section, style, style.generalFooterAnchor, style.generalLabelLine);
     return section;
 }
@@ -186,6 +246,8 @@ ReportSection MovingRangesSection(const ReportStyle& style, const MethodRecord& 
     for (int k = 1; k <= count - 1; ++k)
         section.rows.push_back(
             {{0, style.left, style.rangeLine.arg(k).arg(FormatGeneral(ranges[k], kPrecision))}});
+    section.listHeading.push_back(style.rangesHeading);
+    section.pageMethod = PageMethod(style, record);
     section.tailAnchor = style.rangesIdentAnchor;
     section.tail = IdentBlock(style, record, style.rangesIdentLines);
     SetFooter(section, style, style.rangesFooterAnchor, style.rangesLabelLine);

@@ -75,13 +75,19 @@ public:
     Anchor footerAnchor = Anchor::Fixed;
     std::vector<ReportText> footer;
     std::vector<ReportText> footerRules; // rules across the page, by their line
+    // A section of more than one page says so on every page, on the free line under the page
+    // header: the method at the left and "Página k de N" at the right. Each page after the first
+    // repeats the list's heading, at its own line.
+    ReportText pageMethod;
+    std::vector<ReportText> listHeading;
 
     // The rows that go on each page, so that nothing overprints anything nor leaves the page.
     std::vector<int> Paginate(int lastLine) const;
 };
 
-// Lays out a section and prints it as one job on the device. Everything that can fail is done
-// before the job begins; a job that fails after it began is aborted.
+// Lays out a section and prints it as one job on the device, with the copies the device leaves to
+// the program. Everything that can fail is done before the job begins; a job that fails after it
+// began is aborted.
 void PrintReportSection(PrintDevice& device, const ReportStyle& style,
                         const ReportSection& section);
 
@@ -104,3 +110,5 @@ void PrintControlLimits(PrintDevice& device, const ReportStyle& style, const Met
 // its size in points taken as dots.
 int LineHeight(int resolution);
 inline constexpr int kColumnUnit = 12;
+// The line under the page header's rule, free on every page of every layout.
+inline constexpr int kPageMarksLine = 9;

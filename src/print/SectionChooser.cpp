@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +43,7 @@ TSectionChooser::TSectionChooser(QWidget* parent, const QString& groupCaption, Q
     accept->setObjectName(QStringLiteral("BitBtn1"));
     accept->setGeometry(40, 112, 89, 33);
     accept->setDefault(true);
+    accept_ = accept;
     connect(accept, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                    QStringLiteral("Cancelar"), this);
@@ -85,6 +87,17 @@ void TSectionChooser::BitBtn1Click() {
         PrintGeneralInfo(device, *Finforma);
         break;
     }
+}
+
+void TSectionChooser::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused button, else "Aceptar", as in a dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        (focused != nullptr ? focused : accept_)->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TSectionChooser::BitBtn2Click() {

@@ -7,6 +7,7 @@
 class PrintDevice;
 class QButtonGroup;
 class QGroupBox;
+class QPushButton;
 class MethodRecord;
 
 // A report section chooser: the user picks one of the three sections and presses "Aceptar" to
@@ -26,6 +27,8 @@ public:
     void BitBtn2Click();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
     // The three section routines of the chooser's layout.
     virtual void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) = 0;
     virtual void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record,
@@ -38,4 +41,5 @@ private:
     MovingRanges ranges_;
     TControlLimits limits_;
     QButtonGroup* opcion_ = nullptr;
+    QPushButton* accept_ = nullptr;
 };

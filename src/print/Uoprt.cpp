@@ -36,6 +36,8 @@ QButtonGroup* RadioGroup(QWidget* dialog, const char* name, const QString& capti
 TFOPRT::TFOPRT(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("FOPRT"));
     setWindowTitle(QStringLiteral("Opciones de impresión"));
+    // Modal to the main window only, so that the help stays usable meanwhile.
+    setWindowModality(Qt::WindowModal);
     QFont font(QStringLiteral("System"));
     font.setPixelSize(13);
     setFont(font);

@@ -15,8 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -155,6 +158,109 @@ private slots:
         });
         OptionsDlg->exec();
         QCOMPARE(help_.requests, (QStringList{"context:13", "context:1100"}));
+    }
+
+    void disabledItemsCanBeHighlighted() {
+        QAction* save = Action("FileSaveItem");
+        QVERIFY(!save->isEnabled());
+        QMenu* file = Menu("FileMenu");
+        main_->menuBar()->setActiveAction(file->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        file->setActiveAction(save);
+        QCOMPARE(file->activeAction(), save);
+        QCOMPARE(main_->findChild<QLabel*>(QStringLiteral("StatusLine"))->text(),
+                 QStringLiteral("Guarda el archivo"));
+        QTest::keyClick(file, Qt::Key_F1);
+        QCOMPARE(help_.requests, QStringList{QStringLiteral("context:5")});
+        file->close();
+    }
+
+    void missingCollectionNamesTheFile_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << false;
+        QTest::newRow("not a collection") << true;
+    }
+    void missingCollectionNamesTheFile() {
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("AYUDA10.qhc"));
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        QtHelpEngine engine(path);
+        engine.Contents();
+        engine.Context(13);
+        QCOMPARE(dialogs_->errors.size(), 2);
+        QVERIFY2(dialogs_->errors.first().contains(path), qPrintable(dialogs_->errors.first()));
+        QVERIFY(engine.Window() == nullptr);
+        QCOMPARE(QFileInfo(path).exists(), exists);
+    }
+
+    void everyRequestRestoresAMinimisedWindow_data() {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("contents") << "contents";
+        QTest::newRow("search") << "search";
+        QTest::newRow("context") << "context";
+    }
+    void everyRequestRestoresAMinimisedWindow() {
+        QFETCH(QString, request);
+        QtHelpEngine engine(QStringLiteral(EVALHIST_HELP_COLLECTION));
+        engine.Contents();
+        QVERIFY(QTest::qWaitForWindowExposed(engine.Window()));
+        engine.Window()->showMinimized();
+        QTRY_VERIFY(engine.Window()->isMinimized());
+        if (request == QLatin1String("contents"))
+            engine.Contents();
+        else if (request == QLatin1String("search"))
+            engine.Search(QString());
+        else
+            engine.Context(13);
+        QVERIFY(!engine.Window()->isMinimized());
+        QVERIFY(engine.Window()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(engine.Window()));
+    }
+
+    void helpUsableWhileAChartIsShown() {
+        QtHelpEngine engine(QStringLiteral(EVALHIST_HELP_COLLECTION));
+        InstallHelp(&engine);
+        int tabAfterClick = -1;
+        bool onTop = false;
+        QTimer::singleShot(0, PlotForm, [&] {
+            QTest::keyClick(PlotForm->findChild<QWidget*>(QStringLiteral("PlotterBox")),
+                            Qt::Key_F1);
+            THelpWindow* window = engine.Window();
+            if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
+                PlotForm->CrrClick(); // fails below, without leaving the chart open
+                return;
+            }
+            onTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            // A click reaches the help window through the window system, as a user's does.
+            auto* tabs = window->findChild<QTabWidget*>();
+            const QPoint index = tabs->tabBar()->tabRect(1).center();
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              tabs->tabBar()->mapTo(window, index));
+            tabAfterClick = tabs->currentIndex();
+            PlotForm->CrrClick();
+        });
+        PlotForm->ShowModal();
+        QVERIFY(onTop);
+        QCOMPARE(tabAfterClick, 1);
+        QCOMPARE(engine.Window()->CurrentTopic().fileName(), QStringLiteral("carta-control.html"));
+        // The chart gone, the help stays on top no longer; nor when asked from the main window.
+        QTRY_VERIFY(!engine.Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(engine.Window()->isVisible());
+        PlotForm->show();
+        engine.Context(13);
+        QVERIFY(engine.Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        PlotForm->hide();
+        main_->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_.get()));
+        engine.Contents();
+        QVERIFY(!engine.Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(engine.Window()->isVisible());
+        InstallHelp(&help_);
     }
 
     void quitAtTheEnd() {

@@ -33,6 +33,28 @@ private slots:
                  QFontMetrics(painter.font(), &image).horizontalAdvance(QStringLiteral("Ag")));
     }
 
+    void grayscaleDrawsEveryColourAsItsGrey() {
+        QImage image = Blank();
+        const Rgb red = 0xFF0000;
+        {
+            QPainter painter(&image);
+            QtCanvas canvas(painter);
+            canvas.SetGrayscale(true);
+            canvas.SetPenColor(red);
+            canvas.MoveTo(0, 10);
+            canvas.LineTo(99, 10);
+            canvas.SetBrushColor(red);
+            canvas.SetBrushStyle(BrushStyle::Solid);
+            canvas.Rectangle(20, 20, 60, 60);
+            canvas.SetGrayscale(false);
+            canvas.SetPixel(90, 90, red);
+        }
+        const int grey = qGray(QRgb(red));
+        QCOMPARE(QColor(image.pixel(50, 10)), QColor(grey, grey, grey));
+        QCOMPARE(QColor(image.pixel(40, 40)), QColor(grey, grey, grey));
+        QCOMPARE(QColor(image.pixel(90, 90)), QColor(Qt::red));
+    }
+
     void laterPaintCoversEarlierLines() {
         QImage image = Blank();
         {

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "capture/Fdatos.h"
+#include "platform/CommandGuard.h"
 #include "platform/Errors.h"
 #include "platform/QtPrintDevice.h"
 #include "plot/ChartLoading.h"
@@ -13,18 +14,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace WindowTesting;
 
@@ -205,6 +214,118 @@ private slots:
         QCOMPARE(plotter.GridLevel, std::uint8_t{3});
     }
 
+    void partialTransferKeepsOnlyScalableRanges() {
+        TPlotter& plotter = PlotForm->Plotter();
+        plotter.ClearPlot();
+        plotter.SavedXMin = 1;
+        plotter.SavedXMax = 100000000000000016.0;
+        plotter.SavedYMin = 2;
+        plotter.SavedYMax = 4;
+        OptionsDlg->Fill(plotter);
+        Field(OptionsDlg, "XMinEdit")->setText(QStringLiteral("1e17"));
+        Field(OptionsDlg, "YMinEdit")->setText(QStringLiteral("abc"));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, OptionsDlg->TakeBack(plotter));
+        QCOMPARE(plotter.SavedXMin, 1.0);
+        QCOMPARE(plotter.SavedXMax, 100000000000000016.0);
+        // A range that still scales is kept, as before.
+        Field(OptionsDlg, "XMinEdit")->setText(QStringLiteral("10"));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, OptionsDlg->TakeBack(plotter));
+        QCOMPARE(plotter.SavedXMin, 10.0);
+        // A failure further on checks the Y range taken so far too.
+        plotter.SavedYMax = 100000000000000016.0;
+        Field(OptionsDlg, "YMinEdit")->setText(QStringLiteral("1e17"));
+        Field(OptionsDlg, "XMaxEdit")->setText(QStringLiteral("x"));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, OptionsDlg->TakeBack(plotter));
+        QCOMPARE(plotter.SavedXMin, 10.0);
+        QCOMPARE(plotter.SavedYMin, 2.0);
+        QVERIFY(dialogs_->messages.isEmpty());
+    }
+
+    void optionsPagesUseTheTablePositions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry"); // an empty size: a label, whose size follows its text
+        QTest::newRow("Label1") << "Label1" << QRect(16, 44, 0, 0);
+        QTest::newRow("Label2") << "Label2" << QRect(16, 84, 0, 0);
+        QTest::newRow("Label3") << "Label3" << QRect(16, 124, 0, 0);
+        QTest::newRow("TitleEdit") << "TitleEdit" << QRect(80, 40, 298, 27);
+        QTest::newRow("XLblEdit") << "XLblEdit" << QRect(80, 80, 298, 27);
+        QTest::newRow("YLblEdit") << "YLblEdit" << QRect(80, 120, 298, 27);
+        QTest::newRow("Label11") << "Label11" << QRect(16, 45, 0, 0);
+        QTest::newRow("XMinEdit") << "XMinEdit" << QRect(72, 40, 121, 28);
+        QTest::newRow("YMaxEdit") << "YMaxEdit" << QRect(256, 96, 121, 28);
+        QTest::newRow("ReferenceGroup") << "ReferenceGroup" << QRect(168, 33, 121, 112);
+    }
+    void optionsPagesUseTheTablePositions() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        const auto* widget = OptionsDlg->findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        if (geometry.isEmpty())
+            QCOMPARE(widget->pos(), geometry.topLeft());
+        else
+            QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void referenceCaptionsDrawnWhole() {
+        OptionsDlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(OptionsDlg));
+        const auto* group = OptionsDlg->findChild<QWidget*>(QStringLiteral("ReferenceGroup"));
+        const QList<QRadioButton*> items = OptionsDlg->findChildren<QRadioButton*>();
+        QCOMPARE(items.size(), 4);
+        int bottom = 0;
+        for (QRadioButton* item : items) {
+            QStyleOptionButton option;
+            option.initFrom(item);
+            const QRect text =
+                item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+            QVERIFY2(text.height() >= item->fontMetrics().height(), qPrintable(item->text()));
+            QVERIFY(group->contentsRect().contains(item->geometry()));
+            QVERIFY(item->geometry().top() >= bottom);
+            bottom = item->geometry().bottom() + 1;
+        }
+        // The labels too, on every page.
+        for (const QLabel* label : OptionsDlg->findChildren<QLabel*>()) {
+            if (label->isHidden())
+                continue;
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(label->text()));
+        }
+        OptionsDlg->hide();
+    }
+
+    void escDoesNotCloseTheChart() {
+        FillCapture({"98", "100", "99"});
+        bool open = false;
+        RunModal("mnugcontrol", PlotForm, [&] {
+            QTest::keyClick(PlotForm->findChild<QWidget*>(QStringLiteral("PlotterBox")),
+                            Qt::Key_Escape);
+            QTest::keyClick(PlotForm, Qt::Key_Escape);
+            open = PlotForm->isVisible();
+        });
+        QVERIFY(open);
+    }
+
+    void optionsDialogBelongsToItsChart() {
+        FillCapture({"98", "100", "99"});
+        QWidget* owner = nullptr;
+        QWindow* transientParent = nullptr;
+        QWindow* chart = nullptr;
+        RunModal("mnugcontrol", PlotForm, [&] {
+            QTimer::singleShot(0, OptionsDlg, [&] {
+                owner = OptionsDlg->parentWidget();
+                transientParent = OptionsDlg->windowHandle()->transientParent();
+                chart = PlotForm->windowHandle();
+                OptionsDlg->reject();
+            });
+            PlotForm->OpcClick();
+        });
+        QCOMPARE(owner, PlotForm);
+        QVERIFY(chart != nullptr);
+        QCOMPARE(transientParent, chart);
+        QCOMPARE(OptionsDlg->windowModality(), Qt::WindowModal);
+        QCOMPARE(PlotForm->windowModality(), Qt::WindowModal);
+    }
+
     void optionsCancelKeepsThePlotter() {
         TPlotter& plotter = PlotForm->Plotter();
         plotter.SetTitle(QStringLiteral("Viejo"));
@@ -235,6 +356,48 @@ private slots:
         QTest::keyClick(Field(OptionsDlg, "XLblEdit"), Qt::Key_Return);
         QCOMPARE(OptionsDlg->result(), int(QDialog::Accepted));
         QVERIFY(!OptionsDlg->isVisible());
+    }
+
+    void failedPrintIsReported() {
+        FillCapture({"98", "100", "99"});
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("carta.pdf"));
+        AppPrinter().setOutputFormat(QPrinter::PdfFormat);
+        AppPrinter().setOutputFileName(file);
+        // A file size limit makes the disk take fewer bytes than are written, as a full disk does.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = 1000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool open = false;
+        RunModal("mnugcontrol", PlotForm, [&] {
+            RunGuarded([] { PlotForm->ImprimeClick(); });
+            open = PlotForm->isVisible();
+        });
+        setrlimit(RLIMIT_FSIZE, &before);
+        AppPrinter().setOutputFileName(QString());
+        QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Disk full.")});
+        QVERIFY(open);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void copiesOfAChartInAPdf() {
+        FillCapture({"98", "100", "99"});
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("carta.pdf"));
+        AppPrinter().setOutputFormat(QPrinter::PdfFormat);
+        AppPrinter().setOutputFileName(file);
+        AppPrinter().setCopyCount(3);
+        RunModal("mnugcontrol", PlotForm, [&] { PlotForm->ImprimeClick(); });
+        AppPrinter().setCopyCount(1);
+        AppPrinter().setOutputFileName(QString());
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), qsizetype{3});
+        QVERIFY(dialogs_->errors.isEmpty());
     }
 
     void printToPdf() {

@@ -10,13 +10,19 @@
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace WindowTesting;
 
@@ -96,6 +102,70 @@ private slots:
         main_->PrintLasserClick();
         Fopprt1->BitBtn1Click();
         QCOMPARE(Pages(pdf_), qsizetype{2});
+    }
+
+    void enterPressesAceptar_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterPressesAceptar() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        main_->PrintLasserClick();
+        dialogs_->printAnswer = false;
+        QWidget* item = Fopprt1->findChildren<QRadioButton*>().at(1);
+        item->setFocus();
+        QTest::keyClick(item, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(dialogs_->printDialogs, 1);
+        QVERIFY(Fopprt1->isVisible());
+        // On "Cancelar" Enter presses "Cancelar".
+        QWidget* cancel = Fopprt1->findChild<QWidget*>(QStringLiteral("BitBtn2"));
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(dialogs_->printDialogs, 1);
+        QVERIFY(!Fopprt1->isVisible());
+    }
+
+    void failedPrintIsReportedAndLeavesNoFile() {
+        Capture(40);
+        main_->PrintLasserClick();
+        QFile old(pdf_);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("%PDF-1.4 anterior\n");
+        old.close();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        Fopprt1->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        setrlimit(RLIMIT_FSIZE, &before);
+        QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Disk full.")});
+        QVERIFY(Fopprt1->isVisible());
+        // The file that was there stays as it was, and nothing else is left beside it.
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("%PDF-1.4 anterior\n"));
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("informe.pdf")});
+    }
+
+    void copiesInAPdf_data() {
+        QTest::addColumn<bool>("collate");
+        QTest::newRow("collated") << true;
+        QTest::newRow("page by page") << false;
+    }
+    void copiesInAPdf() {
+        QFETCH(bool, collate);
+        Capture(40);
+        AppPrinter().setCopyCount(2);
+        AppPrinter().setCollateCopies(collate);
+        main_->PrintLasserClick();
+        Fopprt1->BitBtn1Click();
+        AppPrinter().setCopyCount(1);
+        QCOMPARE(Pages(pdf_), qsizetype{4});
     }
 
     void selectionKeptAfterCancelar() {

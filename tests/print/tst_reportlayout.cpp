@@ -241,13 +241,19 @@ private slots:
         QCOMPARE(device.jobsBegun, 1);
         if (section == 0)
             CheckPages(device, values, values.first());
-        // The identification block follows the list's end: on the last page only.
-        const QStringList lastPage = device.Texts(device.pages.size() - 1);
+        // The identification block follows the list's end: on the last page only. (The line of
+        // the page marks, which names the method on every page, is not part of it.)
+        const auto withoutMarks = [&device](qsizetype page) {
+            QStringList texts = device.Texts(page);
+            texts.removeIf([](const QString& text) { return YOf(text) == 900; });
+            return texts;
+        };
+        const QStringList lastPage = withoutMarks(device.pages.size() - 1);
         if (section == 1) {
             QCOMPARE(lastPage.filter("Nombre del método").size(), 1);
             int rangeLines = 0;
             for (qsizetype page = 0; page < device.pages.size(); ++page) {
-                const QStringList texts = device.Texts(page);
+                const QStringList texts = withoutMarks(page);
                 const QRegularExpression rangeLine(QStringLiteral("Amplitud Móvil +\\d"));
                 rangeLines += int(texts.filter(rangeLine).size());
                 if (page + 1 < device.pages.size())
@@ -262,6 +268,114 @@ private slots:
         }
     }
 
+    void everyPageOfALongSectionSaysWhatItIs_data() {
+        QTest::addColumn<bool>("laser");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("lots");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QStringList>("heading"); // the list's heading, on every later page
+        QTest::newRow("laser listing")
+            << true << 0 << 40 << 2 << QStringList{"540,2200 ", "1140,2200 Lotes"};
+        QTest::newRow("laser ranges")
+            << true << 1 << 100 << 3
+            << QStringList{"540,1400 Valores de la Amplitud Móvil del Porcentaje Recuperado de los "
+                           "Lotes"};
+        QTest::newRow("deskjet listing")
+            << false << 0 << 100 << 3 << QStringList{"36,1800 ", "396,1800 Lotes"};
+        const QString deskJetHeading =
+            QStringLiteral("VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES");
+        QTest::newRow("deskjet ranges")
+            << false << 1 << 100 << 3 << QStringList{Centred(deskJetHeading, 91, 1000)};
+    }
+    void everyPageOfALongSectionSaysWhatItIs() {
+        QFETCH(bool, laser);
+        QFETCH(int, section);
+        QFETCH(int, lots);
+        QFETCH(int, pages);
+        QFETCH(QStringList, heading);
+        FakeRecord record = Record(Lots(lots));
+        record.name = QStringLiteral("Valoración");
+        MovingRanges ranges;
+        CalcMovingRanges(record, ranges);
+        RecordingPrintDevice device;
+        if (section == 0) {
+            laser ? Uprint1::PrintGeneralInfo(device, record)
+                  : Uprint::PrintGeneralInfo(device, record, 1);
+        } else {
+            laser ? Uprint1::PrintMovingRangeValues(device, record, ranges)
+                  : Uprint::PrintMovingRangeValues(device, record, ranges, 1);
+        }
+        QCOMPARE(device.pages.size(), pages);
+        const int body = laser ? 83 : 91;
+        const QString left = laser ? QStringLiteral("540") : QStringLiteral("36");
+        for (int page = 0; page < pages; ++page) {
+            const QStringList texts = device.Texts(page);
+            const QString number = QStringLiteral("Página %1 de %2").arg(page + 1).arg(pages);
+            QVERIFY2(texts.contains(left + ",900 Nombre del método: Valoración"),
+                     qPrintable(texts.join('\n')));
+            QVERIFY2(texts.contains(Right(number, body, 900)), qPrintable(number));
+            for (const QString& text : heading)
+                QVERIFY2(texts.contains(text) == (page > 0 || section == 1), qPrintable(text));
+            // Nothing else on the line of the marks.
+            QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^\\d+,900 "))).size(), 2);
+        }
+    }
+
+    void aLongMethodNameStopsBeforeThePageNumber() {
+        FakeRecord record = Record(Lots(40));
+        record.name = QString(5000, QLatin1Char('M'));
+        RecordingPrintDevice device;
+        Uprint1::PrintGeneralInfo(device, record);
+        QCOMPARE(device.pages.size(), 2);
+        for (int page = 0; page < 2; ++page) {
+            const QStringList marks =
+                device.Texts(page).filter(QRegularExpression(QStringLiteral("^\\d+,900 ")));
+            QCOMPARE(marks.size(), 2);
+            const QString method = marks[0].section(QLatin1Char(' '), 1);
+            QVERIFY(method.startsWith(QStringLiteral("Nombre del método: MMM")));
+            QVERIFY(method.endsWith(QStringLiteral("M...")));
+            const int end = 540 + int(method.size()) * 83 / 2;
+            const int number = marks[1].section(QLatin1Char(','), 0, 0).toInt();
+            QVERIFY2(end < number && end > number - 200, qPrintable(marks.join(QLatin1Char('|'))));
+        }
+        // The head keeps the name whole, as a one-page section does.
+        QVERIFY(device.Texts(0).contains("540,1600 Nombre del método: " + record.name));
+    }
+
+    void copiesTheDeviceLeavesToTheProgram_data() {
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("collated") << true << QStringList{"1", "2", "1", "2"};
+        QTest::newRow("page by page") << false << QStringList{"1", "1", "2", "2"};
+    }
+    void copiesTheDeviceLeavesToTheProgram() {
+        QFETCH(bool, collate);
+        QFETCH(QStringList, order);
+        RecordingPrintDevice device;
+        device.copies = 2;
+        device.collate = collate;
+        Uprint1::PrintGeneralInfo(device, Record(Lots(40)));
+        QCOMPARE(device.jobsBegun, 1);
+        QCOMPARE(device.jobsEnded, 1);
+        QStringList numbers;
+        for (qsizetype page = 0; page < device.pages.size(); ++page) {
+            const QStringList marks = device.Texts(page).filter(QStringLiteral(" Página "));
+            QCOMPARE(marks.size(), 1);
+            numbers.append(marks.first().section(QLatin1Char(' '), 2, 2));
+            // A copy of the first page carries the section's head.
+            QCOMPARE(device.Texts(page).contains(Centred("Información General", 83, 1400)),
+                     numbers.last() == QLatin1String("1"));
+        }
+        QCOMPARE(numbers, order);
+        // A one-page section in two copies: the same page twice, without page numbers.
+        RecordingPrintDevice twice;
+        twice.copies = 2;
+        Uprint1::PrintGeneralInfo(twice, Record({"98", "99"}));
+        QCOMPARE(twice.pages.size(), 2);
+        QCOMPARE(twice.Texts(1), twice.Texts(0));
+        QVERIFY(twice.Texts(0).filter(QStringLiteral("Página")).isEmpty());
+    }
+
     void failuresBeforeAndAfterTheJobBegins() {
         RecordingPrintDevice device;
         FakeRecord record = Record({"98", "99"});
@@ -272,6 +386,11 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EvalError,
                                  Uprint1::PrintGeneralInfo(device, Record({"98", "99"})));
         QCOMPARE(device.jobsEnded, 0);
+        // A job that cannot be completed is reported, not taken for printed.
+        RecordingPrintDevice full;
+        full.endFails = true;
+        QVERIFY_THROWS_EXCEPTION(FileError, Uprint1::PrintGeneralInfo(full, Record({"98", "99"})));
+        QCOMPARE(full.jobsEnded, 0);
     }
 };
 

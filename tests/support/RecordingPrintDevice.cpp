@@ -1,5 +1,7 @@
 #include "RecordingPrintDevice.h"
 
+#include "platform/Errors.h"
+
 bool RecordingPrintDevice::Begin() {
     if (beginFails)
         return false;
@@ -17,4 +19,10 @@ QStringList RecordingPrintDevice::Texts(qsizetype page) const {
     for (const QString& call : pages[page].Calls(QStringLiteral("text ")))
         texts.append(call.mid(5));
     return texts;
+}
+
+void RecordingPrintDevice::End() {
+    if (endFails)
+        throw FileError(QStringLiteral("Disk full"));
+    ++jobsEnded;
 }

@@ -15,9 +15,11 @@ public:
     void SetLandscape(bool value) override { landscape = value; }
     bool Begin() override;
     void NewPage() override;
-    void End() override { ++jobsEnded; }
+    void End() override;
     void Abort() override { ++jobsAborted; }
     Canvas& PageCanvas() override { return pages.last(); }
+    int CopiesToDraw() const override { return copies; }
+    bool CollateCopies() const override { return collate; }
 
     // The texts of a page as "x,y text".
     QStringList Texts(qsizetype page) const;
@@ -26,6 +28,9 @@ public:
     int pageHeight = 6600;
     bool landscape = false;
     bool beginFails = false;
+    bool endFails = false; // the job's end fails as a full disk does
+    int copies = 1;
+    bool collate = true;
     int jobsBegun = 0;
     int jobsEnded = 0;
     int jobsAborted = 0;

@@ -1,0 +1,141 @@
+#include "app/Main.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtPrintDevice.h"
+#include "plot/PlotForm.h"
+#include "support/WindowTesting.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+using namespace WindowTesting;
+
+// The Qt dialogs themselves, driven inside their modal loops.
+class TestQtDialogs : public QObject {
+    Q_OBJECT
+
+    QtDialogs dialogs_;
+    std::unique_ptr<TMainForm> main_;
+
+    // Calls act on every modal widget that comes up, until it returns false.
+    static void WhileModal(const std::function<bool(QWidget*)>& act) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible())
+                return;
+            timer->stop();
+            if (act(modal))
+                timer->start();
+            else
+                timer->deleteLater();
+        });
+        timer->start(10);
+    }
+
+private slots:
+    void init() {
+        InstallDialogs(&dialogs_);
+        main_ = StartProgram();
+    }
+    void cleanup() {
+        main_.reset();
+        InstallDialogs(nullptr);
+    }
+
+    void boxesBelongToTheModalWindow() {
+        QWidget* owner = nullptr;
+        QWindow* transientParent = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        QWidget other; // a window of its own, such as the help, active meanwhile
+        QTimer::singleShot(0, PlotForm, [&] {
+            other.show();
+            other.activateWindow();
+            WhileModal([&](QWidget* box) {
+                if (qobject_cast<QMessageBox*>(box) == nullptr)
+                    return true;
+                owner = box->parentWidget();
+                transientParent = box->windowHandle()->transientParent();
+                modality = box->windowModality();
+                static_cast<QMessageBox*>(box)->accept();
+                return false;
+            });
+            dialogs_.ErrorReport(QStringLiteral("Falla"));
+            PlotForm->CrrClick();
+        });
+        PlotForm->ShowModal();
+        QCOMPARE(owner, PlotForm);
+        QCOMPARE(transientParent, PlotForm->windowHandle());
+        QCOMPARE(modality, Qt::WindowModal);
+    }
+
+    void printDialogOffersNoPageRange() {
+        QtPrintDevice device(AppPrinter());
+        AppPrinter().setPageOrder(QPrinter::LastPageFirst);
+        QStringList shown;
+        bool copies = false;
+        WhileModal([&](QWidget* dialog) {
+            // The range group holds the page range, the current page, the selection and the
+            // page set.
+            for (const char* name : {"gbPrintRange", "reverse"}) {
+                const auto* widget = dialog->findChild<QWidget*>(QLatin1String(name));
+                if (widget == nullptr || !widget->isHidden())
+                    shown.append(QLatin1String(name));
+            }
+            const auto* spin = dialog->findChild<QWidget*>(QStringLiteral("copies"));
+            copies = spin != nullptr && !spin->isHidden() && spin->isEnabled();
+            static_cast<QDialog*>(dialog)->reject();
+            return false;
+        });
+        QVERIFY(!dialogs_.PrintSetup(device));
+        QCOMPARE(shown, QStringList());
+        QVERIFY(copies);
+        QCOMPARE(AppPrinter().pageOrder(), QPrinter::FirstPageFirst);
+    }
+
+    void saveDialogRefusesAMissingFolder() {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("no-existe/metodo.w10"));
+        QStringList boxes;
+        int fileDialogs = 0;
+        WhileModal([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes.append(box->text());
+                box->accept();
+                return true;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (dialog == nullptr)
+                return true;
+            if (++fileDialogs == 1) {
+                dialog->selectFile(missing);
+                QMetaObject::invokeMethod(dialog, "accept");
+                return true;
+            }
+            dialog->reject();
+            return false;
+        });
+        FileDialogOptions options;
+        options.title = QStringLiteral("Guardar como");
+        options.filter = QStringLiteral("Koldex v. w3.0 (*.w10)");
+        options.defaultSuffix = QStringLiteral("w10");
+        options.folder = dir.path();
+        QCOMPARE(dialogs_.SaveFileName(options), QString());
+        QCOMPARE(fileDialogs, 2);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QStringLiteral("no-existe")), qPrintable(boxes.first()));
+        QVERIFY(!QFileInfo::exists(missing));
+    }
+};
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"
