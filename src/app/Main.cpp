@@ -14,9 +14,12 @@
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
 #include "stats/ResultLines.h"
+#include "stats/SignalLines.h"
+#include "stats/SignalSettings.h"
 #include "stats/Ucontrol.h"
 #include "stats/Ufamovil.h"
 #include "stats/Uinforme.h"
+#include "stats/Usenales.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,6 +203,10 @@ void TMainForm::BuildMenus() {
                                   "por cartas de control"),
                    12);
     command(item, &TMainForm::mnuehistoricaClick);
+    member(G::Calculations, item);
+    item = AddItem(calc, "mnusenales", QStringLiteral("&Señales fuera de control"),
+                   QStringLiteral("Cálculos|Busca las señales fuera de control en los lotes"), 15);
+    command(item, &TMainForm::mnusenalesClick);
     member(G::Calculations, item);
     calc->addSeparator();
     item = AddItem(calc, "mnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
@@ -432,6 +439,15 @@ void TMainForm::mnuehistoricaClick() {
     CalcControlLimits(*Finforma, controlLimits_, ranges_);
     auto* window = new TFcontrol;
     window->AppendLines(ControlLimitLines(controlLimits_));
+    AddChild(window);
+}
+
+void TMainForm::mnusenalesClick() {
+    if (!CaptureValid())
+        return;
+    CalcControlLimits(*Finforma, controlLimits_, ranges_);
+    auto* window = new TFsenales;
+    window->AppendLines(SignalLines(*Finforma, controlLimits_, ranges_, SignalRulesSetting()));
     AddChild(window);
 }
 
