@@ -19,6 +19,7 @@
 #include "stats/Ucontrol.h"
 #include "stats/Ufamovil.h"
 #include "stats/Uinforme.h"
+#include "stats/Ureglas.h"
 #include "stats/Usenales.h"
 
 #include <QAction>
@@ -222,6 +223,8 @@ void TMainForm::BuildMenus() {
                    QStringLiteral("Cálculos|Presenta datos y resultados"), 19);
     command(item, &TMainForm::mnuinformeClick);
     member(G::Calculations, item);
+    calc->addSeparator();
+    AddSignalItems(calc, "mnureglas", "mnumarcar", this, nullptr);
 
     QMenu* window = AddMenu(bar, "WindowMenu", QStringLiteral("&Ventana"),
                             QStringLiteral("Arregla las ventanas presentes"), 20);
