@@ -37,6 +37,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The signal marking as the user last chose it.
+    void TakeSignalChoice();
+
     TPlotter plotter_;
     std::function<TOptionsDialog*()> options_;
     QWidget* box_ = nullptr;
