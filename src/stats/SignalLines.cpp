@@ -1,5 +1,7 @@
 #include "SignalLines.h"
 
+#include "SignalSettings.h"
+
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 
@@ -32,16 +34,6 @@ QString Description(SignalRule rule) {
     return QString();
 }
 
-// The chosen rules once each, in their order.
-std::vector<SignalRule> Distinct(std::vector<SignalRule> rules) {
-    std::erase_if(rules, [](SignalRule rule) {
-        return static_cast<int>(rule) < 1 || static_cast<int>(rule) > 8;
-    });
-    std::sort(rules.begin(), rules.end());
-    rules.erase(std::unique(rules.begin(), rules.end()), rules.end());
-    return rules;
-}
-
 } // namespace
 
 QString SignalRuleText(SignalRule rule) {
@@ -50,7 +42,7 @@ QString SignalRuleText(SignalRule rule) {
 
 QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits,
                         const MovingRanges& ranges, const std::vector<SignalRule>& rules) {
-    const std::vector<SignalRule> applied = Distinct(rules);
+    const std::vector<SignalRule> applied = DistinctRules(rules);
     const int lotCount = StrToInt(record.lotCountText());
     const std::vector<Signal> found = FindSignals(record, limits, applied);
     const std::vector<int> rangeSignals = FindRangeSignals(ranges, lotCount, limits);

@@ -17,17 +17,26 @@ QSettings Settings() {
 
 std::vector<int> Numbers(const std::vector<SignalRule>& rules) {
     std::vector<int> numbers;
-    for (const SignalRule rule : rules) {
-        const int n = static_cast<int>(rule);
-        if (n >= 1 && n <= 8)
-            numbers.push_back(n);
-    }
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    for (const SignalRule rule : DistinctRules(rules))
+        numbers.push_back(static_cast<int>(rule));
     return numbers;
 }
 
 } // namespace
+
+std::vector<SignalRule> DistinctRules(const std::vector<SignalRule>& rules) {
+    std::vector<SignalRule> distinct = rules;
+    std::erase_if(distinct, [](SignalRule rule) {
+        return static_cast<int>(rule) < 1 || static_cast<int>(rule) > 8;
+    });
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    return distinct;
+}
+
+QString SignalSettingsFile() {
+    return Settings().fileName();
+}
 
 std::vector<SignalRule> ClassicSignalRules() {
     return {SignalRule::BeyondLimits, SignalRule::TwoOfThreeBeyondTwoSigma,
@@ -46,9 +55,7 @@ std::vector<SignalRule> SignalRulesSetting() {
         if (ok)
             rules.push_back(static_cast<SignalRule>(n));
     }
-    std::vector<SignalRule> chosen;
-    for (const int n : Numbers(rules))
-        chosen.push_back(static_cast<SignalRule>(n));
+    const std::vector<SignalRule> chosen = DistinctRules(rules);
     // Nothing usable stored: the first run, or a file edited by hand.
     return chosen.empty() ? ClassicSignalRules() : chosen;
 }

@@ -6,6 +6,12 @@
 
 #include <vector>
 
+// The rules once each, ascending; numbers that name no rule left out.
+std::vector<SignalRule> DistinctRules(const std::vector<SignalRule>& rules);
+
+// The file that keeps the choices below.
+QString SignalSettingsFile();
+
 // The classic set, rules 1 to 4: the choice at first install.
 std::vector<SignalRule> ClassicSignalRules();
 

@@ -5,6 +5,7 @@
 #include "plot/PlotForm.h"
 #include "stats/SignalSettings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSettings.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -14,8 +15,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,20 +82,9 @@ class TestSignalCharts : public QObject {
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<TMainForm> main_;
 
-    void RunModal(const char* item, TChartWindow* window, const std::function<void()>& inspect) {
-        QTimer::singleShot(0, window, [window, inspect] {
-            inspect();
-            window->CrrClick();
-        });
-        main_->findChild<QAction*>(QLatin1String(item))->trigger();
-    }
-
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
-                  QStringLiteral("evalhist"))
-            .clear();
+        UseFreshSettings();
         dialogs_ = std::make_unique<ScriptedDialogs>();
         main_ = StartProgram();
         main_->FileNew();
@@ -147,7 +135,7 @@ private slots:
         int width = 0;
         double xMin = 0;
         double xMax = 0;
-        RunModal(command, window, [&] {
+        RunChart(*main_, command, window, [&] {
             off = RedColumns(Paint(window));
             // The user switches the marking on from the chart's own pop-up.
             window->PlotterPopupMenu()->findChild<QAction*>(QStringLiteral("Marcar"))->trigger();
@@ -187,7 +175,7 @@ private slots:
         AppPrinter().setOutputFormat(QPrinter::PdfFormat);
         AppPrinter().setOutputFileName(file);
         dialogs_->printAnswer = true;
-        RunModal("mnugcontrol", PlotForm, [&] { PlotForm->ImprimeClick(); });
+        RunChart(*main_, "mnugcontrol", PlotForm, [&] { PlotForm->ImprimeClick(); });
         AppPrinter().setOutputFileName(QString());
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));

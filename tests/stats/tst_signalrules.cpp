@@ -3,6 +3,7 @@
 #include "stats/SignalSettings.h"
 #include "stats/Ureglas.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSettings.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -10,8 +11,6 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -50,11 +49,8 @@ class TestSignalRules : public QObject {
     std::unique_ptr<TMainForm> main_;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
-                  QStringLiteral("evalhist"))
-            .clear();
+        UseFreshSettings();
         dialogs_ = std::make_unique<ScriptedDialogs>();
         main_ = StartProgram();
     }

@@ -118,6 +118,17 @@ std::vector<SignalRule> Rules(const QList<int>& numbers) {
     return rules;
 }
 
+// The signals found among the first lots of a framed record, or a note that its limits are not
+// those of the frame.
+QString FramedSignals(const FakeRecord& record, const QList<int>& rules, qsizetype lastLot) {
+    TControlLimits limits;
+    MovingRanges ranges;
+    CalcControlLimits(record, limits, ranges);
+    if (!FrameHolds(limits))
+        return QStringLiteral("limits outside the frame");
+    return Text(FindSignals(record, limits, Rules(rules)), static_cast<int>(lastLot));
+}
+
 QString FailureOf(const FakeRecord& record, const TControlLimits& limits) {
     try {
         FindSignals(record, limits, Rules({1, 2, 3, 4, 5, 6, 7, 8}));
@@ -259,16 +270,10 @@ private slots:
         SetDecimalSeparator(separator);
 
         const FakeRecord record = Record(Framed(pattern), separator);
-        TControlLimits limits;
-        MovingRanges ranges;
-        CalcControlLimits(record, limits, ranges);
-        QVERIFY(FrameHolds(limits));
-
-        const auto lastLot = static_cast<int>(pattern.size());
-        QCOMPARE(Text(FindSignals(record, limits, Rules(rules)), lastLot), expected);
+        QCOMPARE(FramedSignals(record, rules, pattern.size()), expected);
     }
 
-    // A lot a least extended step (2^-57 here) beyond an edge or the mean: rounded to binary64 it
+    // A lot the least extended step (2^-57 here) off an edge or the mean: rounded to binary64 it
     // would lie on it. Its neighbours are far enough for the ranges and the sum to round the
     // difference away, so the limits stay those of the frame.
     void lotValuesKeepExtendedPrecision_data() {
@@ -287,7 +292,7 @@ private slots:
             << QList<int>{4} << (Repeated(kOne, 7) << 0) << 8 << 1 << "8:4";
         QTest::newRow("below the mean")
             << QList<int>{4} << (Repeated(-kOne, 7) << 0) << 8 << -1 << "8:4";
-        QTest::newRow("within one StdDev, nudged outward")
+        QTest::newRow("on the lower edge of one StdDev, nudged inside")
             << QList<int>{7} << (Repeated(0, 14) << -kOne) << 15 << 1 << "15:7";
     }
     void lotValuesKeepExtendedPrecision() {
@@ -300,20 +305,14 @@ private slots:
         FakeRecord record = Record(Framed(pattern));
         const qint64 steps = pattern[nudgedLot - 1];
         long double value = 100.0L + static_cast<long double>(steps) * kStep;
-        // One extended step at this magnitude; "outward" for the lower edge of rule 7 is up.
+        // One extended step at this magnitude.
         value += direction * std::ldexp(1.0L, std::ilogb(value) - 63);
         char text[96];
         std::snprintf(text, sizeof text, "%.70Lf", value);
         record.values[nudgedLot - 1] = QString::fromLatin1(text);
         QCOMPARE(StrToFloat(record.values[nudgedLot - 1]), value);
         QVERIFY(static_cast<double>(value) != value);
-
-        TControlLimits limits;
-        MovingRanges ranges;
-        CalcControlLimits(record, limits, ranges);
-        QVERIFY(FrameHolds(limits));
-        const auto lastLot = static_cast<int>(pattern.size());
-        QCOMPARE(Text(FindSignals(record, limits, Rules(rules)), lastLot), expected);
+        QCOMPARE(FramedSignals(record, rules, pattern.size()), expected);
     }
 
     // Mean + StdDev is exact with a 64-bit significand and not in binary64. A lot exactly on it is

@@ -1,7 +1,7 @@
 #include "stats/SignalSettings.h"
+#include "support/TestSettings.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -21,8 +21,7 @@ QList<int> Numbers(const std::vector<SignalRule>& rules) {
 }
 
 QSettings Stored() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
-                     QStringLiteral("evalhist"));
+    return QSettings(SignalSettingsFile(), QSettings::IniFormat);
 }
 
 } // namespace
@@ -31,11 +30,9 @@ class TestSignalSettings : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        QSettings settings = Stored();
-        QVERIFY(settings.fileName().contains(QLatin1String(".qttest")));
-        settings.clear();
+        UseFreshSettings();
+        QVERIFY(SignalSettingsFile().contains(QLatin1String(".qttest")));
     }
 
     void firstInstall() {

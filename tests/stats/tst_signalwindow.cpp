@@ -5,6 +5,7 @@
 #include "stats/SignalSettings.h"
 #include "support/FakeRecord.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSettings.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -12,8 +13,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -61,11 +60,8 @@ class TestSignalWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
-                  QStringLiteral("evalhist"))
-            .clear();
+        UseFreshSettings();
         dialogs_ = std::make_unique<ScriptedDialogs>();
         main_ = StartProgram();
     }
