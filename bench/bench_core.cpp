@@ -1,7 +1,9 @@
-// The computations and the data file: control limits of 100 lots, result and tick texts, axis
-// scaling, and a 100-lot .w10 file written and read.
+// The computations and the data file: control limits of 100 lots, the out-of-control signals of
+// all eight rules on them, result and tick texts, axis scaling, and a 100-lot .w10 file written
+// and read.
 #include "datafile/W10File.h"
 #include "plot/AxisScale.h"
+#include "stats/Signals.h"
 #include "stats/Ucalculo.h"
 #include "support/FakeRecord.h"
 
@@ -29,6 +31,26 @@ void CalcControlLimits100(benchmark::State& state) {
     }
 }
 BENCHMARK(CalcControlLimits100);
+
+void FindSignalsAllRules100(benchmark::State& state) {
+    const FakeRecord record(HundredLots());
+    TControlLimits limits;
+    MovingRanges ranges;
+    CalcControlLimits(record, limits, ranges);
+    const std::vector<SignalRule> rules{SignalRule::BeyondLimits,
+                                        SignalRule::TwoOfThreeBeyondTwoSigma,
+                                        SignalRule::FourOfFiveBeyondOneSigma,
+                                        SignalRule::EightOnOneSide,
+                                        SignalRule::SixTrending,
+                                        SignalRule::FourteenAlternating,
+                                        SignalRule::FifteenWithinOneSigma,
+                                        SignalRule::EightOutsideOneSigma};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindSignals(record, limits, rules));
+        benchmark::DoNotOptimize(FindRangeSignals(ranges, 100, limits));
+    }
+}
+BENCHMARK(FindSignalsAllRules100);
 
 void FormatGeneral6(benchmark::State& state) {
     double value = 99.90555555555555;

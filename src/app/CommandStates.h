@@ -11,7 +11,8 @@ enum class CommandGroup {
     Save,         // G: "&Guardar", spdguardar, "Guardar &como..."
     Print,        // P: "&Imprimir..." with its items, spdprint, spdprint1
     CalcMenu,     // K: the menu "&Cálculos"
-    Calculations, // R: the five calculation commands and the capture window's pop-up items
+    Calculations, // R: the calculation commands, "&Señales fuera de control" among them, and the
+                  // capture window's pop-up items
     Windows,      // W: "&Mosaico", "&Cascada" and their buttons
 };
 inline constexpr std::size_t kCommandGroupCount = 8;

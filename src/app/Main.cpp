@@ -14,9 +14,13 @@
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
 #include "stats/ResultLines.h"
+#include "stats/SignalLines.h"
+#include "stats/SignalSettings.h"
 #include "stats/Ucontrol.h"
 #include "stats/Ufamovil.h"
 #include "stats/Uinforme.h"
+#include "stats/Ureglas.h"
+#include "stats/Usenales.h"
 
 #include <QAction>
 #include <QApplication>
@@ -201,6 +205,10 @@ void TMainForm::BuildMenus() {
                    12);
     command(item, &TMainForm::mnuehistoricaClick);
     member(G::Calculations, item);
+    item = AddItem(calc, "mnusenales", QStringLiteral("&Señales fuera de control"),
+                   QStringLiteral("Cálculos|Busca las señales fuera de control en los lotes"), 15);
+    command(item, &TMainForm::mnusenalesClick);
+    member(G::Calculations, item);
     calc->addSeparator();
     item = AddItem(calc, "mnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
                    QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "), 13);
@@ -215,6 +223,8 @@ void TMainForm::BuildMenus() {
                    QStringLiteral("Cálculos|Presenta datos y resultados"), 19);
     command(item, &TMainForm::mnuinformeClick);
     member(G::Calculations, item);
+    calc->addSeparator();
+    AddSignalItems(calc, "mnureglas", "mnumarcar", this, nullptr);
 
     QMenu* window = AddMenu(bar, "WindowMenu", QStringLiteral("&Ventana"),
                             QStringLiteral("Arregla las ventanas presentes"), 20);
@@ -432,6 +442,15 @@ void TMainForm::mnuehistoricaClick() {
     CalcControlLimits(*Finforma, controlLimits_, ranges_);
     auto* window = new TFcontrol;
     window->AppendLines(ControlLimitLines(controlLimits_));
+    AddChild(window);
+}
+
+void TMainForm::mnusenalesClick() {
+    if (!CaptureValid())
+        return;
+    CalcControlLimits(*Finforma, controlLimits_, ranges_);
+    auto* window = new TFsenales;
+    window->AppendLines(SignalLines(*Finforma, controlLimits_, ranges_, SignalRulesSetting()));
     AddChild(window);
 }
 

@@ -37,6 +37,7 @@ public:
     void WindowCascade();
     void mnuamovilClick();
     void mnuehistoricaClick();
+    void mnusenalesClick();
     void mnuinformeClick();
     void mnugcontrolClick();
     void mnugamClick();

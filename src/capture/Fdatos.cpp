@@ -257,6 +257,9 @@ void TFinforma::BuildDataPage(QWidget* page) {
                       QStringLiteral("Cálculos|Calcula la evaluación historica de métodos "
                                      "analíticos por cartas de control"),
                       &TMainForm::mnuehistoricaClick));
+    items.append(item("pmnusenales", QStringLiteral("&Señales fuera de control"),
+                      QStringLiteral("Cálculos|Busca las señales fuera de control en los lotes"),
+                      &TMainForm::mnusenalesClick));
     poMenu_->addSeparator();
     items.append(item("pmnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
                       QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "),

@@ -6,6 +6,8 @@
 #include "platform/CommandGuard.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPrintDevice.h"
+#include "stats/SignalSettings.h"
+#include "stats/Ureglas.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -69,6 +71,8 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& caption, int helpCont
     recalc->setVisible(false);
     recalc->setEnabled(false);
     item("Imprime", QStringLiteral("&Imprimir"), &TChartWindow::ImprimeClick);
+    popup_->addSeparator();
+    AddSignalItems(popup_, "Reglas", "Marcar", this, [this] { RedrawPlot(); });
     popup_->addSeparator()->setObjectName(QStringLiteral("N1"));
     item("Crr", QStringLiteral("&Cerrar"), &TChartWindow::CrrClick);
     box_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -118,6 +122,7 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
     }
     const int errorsBefore = plotter_.ErrorCount();
     try {
+        TakeSignalChoice();
         plotter_.Draw(canvas, rect, *Finforma, true);
     } catch (const std::exception& error) {
         // Reported once, after the paint: a message box cannot open inside one.
@@ -132,6 +137,12 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
         canvas.SetBrushStyle(BrushStyle::Clear);
         canvas.TextOut(10, 10, plotter_.LastError());
     }
+}
+
+void TChartWindow::TakeSignalChoice() {
+    plotter_.MarkRules.reset();
+    if (MarkSignalsSetting())
+        plotter_.MarkRules = SignalRulesSetting();
 }
 
 void TChartWindow::RedrawPlot() {
@@ -167,6 +178,7 @@ void TChartWindow::ImprimeClick() {
     if (!device.Begin())
         throw EvalError(QStringLiteral("No se pudo iniciar la impresión"));
     try {
+        TakeSignalChoice();
         const std::vector<int> pages = PageSequence(device, 1);
         for (std::size_t page = 0; page < pages.size(); ++page) {
             if (page > 0)

@@ -38,6 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The signal marking as the user last chose it.
+    void TakeSignalChoice();
+
     TPlotter plotter_;
     std::function<TOptionsDialog*()> options_;
     QWidget* box_ = nullptr;

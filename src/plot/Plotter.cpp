@@ -1,8 +1,11 @@
 #include "Plotter.h"
 
 #include "AxisScale.h"
+#include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
+#include "stats/SignalSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,7 +58,8 @@ ChartParameters ChartParameters::MovingRangeChart() {
             0,
             {{"LSC = ", &TControlLimits::RangeUpperLimit, 6, 9},
              {"LC = ", &TControlLimits::AverageRange, 6, 10},
-             {"S = ", &TControlLimits::StdDev, 6, 11}}};
+             {"S = ", &TControlLimits::StdDev, 6, 11}},
+            true};
 }
 
 QString AxisScaleFailure(char axis) {
@@ -147,8 +151,11 @@ void TPlotter::Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& 
         canvas.SetBrushStyle(BrushStyle::Solid);
         canvas.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
     }
-    if (DrawFrame(canvas, rect, record))
+    if (DrawFrame(canvas, rect, record)) {
         DrawCurves(canvas, rect);
+        if (MarkRules)
+            DrawSignals(canvas, rect, record);
+    }
 }
 
 void TPlotter::SetupGeometry(Canvas& canvas, const CanvasRect& rect) {
@@ -280,12 +287,8 @@ void TPlotter::DrawCurves(Canvas& canvas, const CanvasRect&) {
             continue;
         const double xScale = Scale(PlotWidth, XMin, XMax);
         const double yScale = Scale(PlotHeight, YMin, YMax);
-        const auto px = [&](const TPlotPoint& p) {
-            return PlotLeft + ToDevice((static_cast<long double>(p.X) - XMin) * xScale);
-        };
-        const auto py = [&](const TPlotPoint& p) {
-            return PlotTop + PlotHeight - ToDevice((static_cast<long double>(p.Y) - YMin) * yScale);
-        };
+        const auto px = [&](const TPlotPoint& p) { return DeviceX(p.X); };
+        const auto py = [&](const TPlotPoint& p) { return DeviceY(p.Y); };
         canvas.MoveTo(px(c.Point(1)), py(c.Point(1)));
         for (int i = 1; i <= c.Count; ++i) {
             const TPlotPoint& p = c.Point(i);
@@ -302,6 +305,57 @@ void TPlotter::DrawCurves(Canvas& canvas, const CanvasRect&) {
             canvas.SetPenColor(kBlack);
         }
     }
+}
+
+int TPlotter::DeviceX(double x) const {
+    return PlotLeft + ToDevice((static_cast<long double>(x) - XMin) * Scale(PlotWidth, XMin, XMax));
+}
+
+int TPlotter::DeviceY(double y) const {
+    return PlotTop + PlotHeight -
+           ToDevice((static_cast<long double>(y) - YMin) * Scale(PlotHeight, YMin, YMax));
+}
+
+void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
+    constexpr Rgb kRed = 0xFF0000;
+    std::vector<int> flagged;
+    QString rules;
+    if (parameters_.MarksRanges) {
+        flagged = FindRangeSignals(Ranges, StrToInt(record.lotCountText()), Limits);
+        rules = RulesSummary({SignalRule::BeyondLimits});
+    } else {
+        for (const Signal& s : FindSignals(record, Limits, *MarkRules)) {
+            if (flagged.empty() || flagged.back() != s.lot)
+                flagged.push_back(s.lot);
+        }
+        rules = RulesSummary(*MarkRules);
+    }
+
+    canvas.SetPenColor(kRed);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetBrushColor(kRed);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    const int s = SymbolSize + 1 + SymbolSize / 2;
+    const TCurve& data = Data[1];
+    for (int i = 1; i <= data.Count; ++i) {
+        const TPlotPoint& p = data.Point(i);
+        if (p.X < 1 || p.X > kCurveCapacity || p.X != std::floor(p.X) ||
+            !std::binary_search(flagged.begin(), flagged.end(), static_cast<int>(p.X)))
+            continue;
+        const int x = DeviceX(p.X);
+        const int y = DeviceY(p.Y);
+        canvas.Ellipse(x - s, y - s, x + s + 1, y + s + 1);
+    }
+    canvas.SetPenColor(kBlack);
+
+    canvas.SetFont(kFace, FontHeight);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    const QString text =
+        QStringLiteral("Señales: %1 (%2)").arg(static_cast<int>(flagged.size())).arg(rules);
+    const int position =
+        parameters_.Statistics.empty() ? 1 : parameters_.Statistics.back().position + 1;
+    canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 9,
+                   rect.top + position * canvas.TextHeight(text), text);
 }
 
 void TPlotter::DrawSymbol(Canvas& canvas, int x, int y, int code, int ex, int ey) const {

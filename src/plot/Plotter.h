@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "stats/Signals.h"
 #include "stats/Ucalculo.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class MethodRecord;
@@ -61,6 +63,8 @@ struct ChartParameters {
     int TitleGap = 20;
     int PrintRightMargin = 50;
     std::vector<StatisticsLine> Statistics;
+    // What the signal marks flag: lot values, or moving ranges above their limit.
+    bool MarksRanges = false;
 
     static ChartParameters ControlChart();
     static ChartParameters MovingRangeChart();
@@ -97,6 +101,9 @@ public:
     void DrawCurves(Canvas& canvas, const CanvasRect& rect);
     void DrawSymbol(Canvas& canvas, int x, int y, int code, int ex, int ey) const;
     static void DrawLine(Canvas& canvas, int x1, int y1, int x2, int y2);
+    // A red filled mark on each flagged point of the data curve and the count of them under the
+    // statistics block.
+    void DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record);
 
     const ChartParameters& Parameters() const { return parameters_; }
 
@@ -113,6 +120,8 @@ public:
     QString YLabel;
     QString Title;
     bool RangesKnown = false;
+    // The rules whose signals are marked; none while the marking is off.
+    std::optional<std::vector<SignalRule>> MarkRules;
 
     TDataType SavedData;
     double SavedXMin = 0;
@@ -135,6 +144,9 @@ public:
     MovingRanges Ranges;
 
 private:
+    int DeviceX(double x) const;
+    int DeviceY(double y) const;
+
     ChartParameters parameters_;
     QString lastError_;
     int errorCount_ = 0;

@@ -3,12 +3,15 @@
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "capture/Fdatos.h"
+#include "plot/ChartWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 
 namespace WindowTesting {
 
@@ -42,6 +45,15 @@ int OpenChildren(const TMainForm& main) {
     for (const QMdiSubWindow* window : main.ClientArea()->subWindowList())
         open += window->isHidden() ? 0 : 1;
     return open;
+}
+
+void RunChart(TMainForm& main, const char* item, TChartWindow* window,
+              const std::function<void()>& inspect) {
+    QTimer::singleShot(0, window, [window, inspect] {
+        inspect();
+        window->CrrClick();
+    });
+    main.findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
 } // namespace WindowTesting

@@ -2,8 +2,10 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class TChartWindow;
 class TMainForm;
 
 // Helpers for the tests that drive the program's windows.
@@ -21,5 +23,10 @@ void Settle();
 
 // The child windows still open in the main window.
 int OpenChildren(const TMainForm& main);
+
+// Runs a menu command that shows a chart window modally; inspect runs inside the modal loop, then
+// the window closes.
+void RunChart(TMainForm& main, const char* item, TChartWindow* window,
+              const std::function<void()>& inspect);
 
 } // namespace WindowTesting

@@ -1,0 +1,79 @@
+#include "SignalLines.h"
+
+#include "SignalSettings.h"
+
+#include "capture/Conversions.h"
+#include "capture/MethodRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPrecision = 6;
+
+QString Description(SignalRule rule) {
+    switch (rule) {
+    case SignalRule::BeyondLimits:
+        return QStringLiteral("un valor fuera de los límites de control");
+    case SignalRule::TwoOfThreeBeyondTwoSigma:
+        return QStringLiteral("2 de 3 valores a más de 2 desviaciones estándar, del mismo lado");
+    case SignalRule::FourOfFiveBeyondOneSigma:
+        return QStringLiteral("4 de 5 valores a más de 1 desviación estándar, del mismo lado");
+    case SignalRule::EightOnOneSide:
+        return QStringLiteral("8 valores seguidos del mismo lado de la media");
+    case SignalRule::SixTrending:
+        return QStringLiteral("6 valores seguidos en aumento o en descenso");
+    case SignalRule::FourteenAlternating:
+        return QStringLiteral("14 valores seguidos que suben y bajan alternadamente");
+    case SignalRule::FifteenWithinOneSigma:
+        return QStringLiteral("15 valores seguidos a menos de 1 desviación estándar de la media");
+    case SignalRule::EightOutsideOneSigma:
+        return QStringLiteral(
+            "8 valores seguidos a más de 1 desviación estándar, a ambos lados de la media");
+    }
+    return QString();
+}
+
+} // namespace
+
+QString SignalRuleText(SignalRule rule) {
+    return QStringLiteral("Regla %1: %2").arg(static_cast<int>(rule)).arg(Description(rule));
+}
+
+QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits,
+                        const MovingRanges& ranges, const std::vector<SignalRule>& rules) {
+    const std::vector<SignalRule> applied = DistinctRules(rules);
+    const int lotCount = StrToInt(record.lotCountText());
+    const std::vector<Signal> found = FindSignals(record, limits, applied);
+    const std::vector<int> rangeSignals = FindRangeSignals(ranges, lotCount, limits);
+
+    QStringList lines{QStringLiteral("SEÑALES FUERA DE CONTROL"), QString(),
+                      QStringLiteral("Nombre del método: ") + record.methodName(), QString(),
+                      QStringLiteral("REGLAS APLICADAS")};
+    for (const SignalRule rule : applied)
+        lines.append(SignalRuleText(rule));
+    if (applied.empty())
+        lines.append(QStringLiteral("Ninguna"));
+
+    lines.append(QString());
+    lines.append(QStringLiteral("CARTA DE CONTROL"));
+    lines.append(QStringLiteral("Número de señales: %1").arg(found.size()));
+    for (const Signal& s : found)
+        lines.append(QStringLiteral("Lote %1 = %2   ").arg(s.lot).arg(LotText(record, s.lot)) +
+                     SignalRuleText(s.rule));
+    if (found.empty())
+        lines.append(QStringLiteral("Sin señales"));
+
+    lines.append(QString());
+    lines.append(QStringLiteral("CARTA DE AMPLITUD MÓVIL"));
+    lines.append(QStringLiteral("Regla: una amplitud móvil sobre el límite superior de control"));
+    lines.append(QStringLiteral("Número de señales: %1").arg(rangeSignals.size()));
+    for (const int k : rangeSignals)
+        lines.append(QStringLiteral("Amplitud Móvil (%1 ) = %2   entre los lotes %1 y %3")
+                         .arg(k)
+                         .arg(FormatGeneral(ranges[k], kPrecision))
+                         .arg(k + 1));
+    if (rangeSignals.empty())
+        lines.append(QStringLiteral("Sin señales"));
+    return lines;
+}

@@ -1,0 +1,100 @@
+#include "SignalSettings.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kRulesKey[] = "senales/reglas";
+constexpr char kMarkKey[] = "senales/marcar";
+
+QSettings Settings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
+                     QStringLiteral("evalhist"));
+}
+
+std::vector<int> Numbers(const std::vector<SignalRule>& rules) {
+    std::vector<int> numbers;
+    for (const SignalRule rule : DistinctRules(rules))
+        numbers.push_back(static_cast<int>(rule));
+    return numbers;
+}
+
+} // namespace
+
+std::vector<SignalRule> DistinctRules(const std::vector<SignalRule>& rules) {
+    std::vector<SignalRule> distinct = rules;
+    std::erase_if(distinct, [](SignalRule rule) {
+        return static_cast<int>(rule) < 1 || static_cast<int>(rule) > 8;
+    });
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    return distinct;
+}
+
+QString SignalSettingsFile() {
+    return Settings().fileName();
+}
+
+std::vector<SignalRule> ClassicSignalRules() {
+    return {SignalRule::BeyondLimits, SignalRule::TwoOfThreeBeyondTwoSigma,
+            SignalRule::FourOfFiveBeyondOneSigma, SignalRule::EightOnOneSide};
+}
+
+std::vector<SignalRule> SignalRulesSetting() {
+    const QStringList texts = Settings()
+                                  .value(QLatin1String(kRulesKey))
+                                  .toString()
+                                  .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    std::vector<SignalRule> rules;
+    for (const QString& text : texts) {
+        bool ok = false;
+        const int n = text.trimmed().toInt(&ok);
+        if (ok)
+            rules.push_back(static_cast<SignalRule>(n));
+    }
+    const std::vector<SignalRule> chosen = DistinctRules(rules);
+    // Nothing usable stored: the first run, or a file edited by hand.
+    return chosen.empty() ? ClassicSignalRules() : chosen;
+}
+
+void SetSignalRulesSetting(const std::vector<SignalRule>& rules) {
+    QStringList texts;
+    for (const int n : Numbers(rules))
+        texts.append(QString::number(n));
+    QSettings settings = Settings();
+    settings.setValue(QLatin1String(kRulesKey), texts.join(QLatin1Char(',')));
+}
+
+bool MarkSignalsSetting() {
+    return Settings().value(QLatin1String(kMarkKey), false).toBool();
+}
+
+void SetMarkSignalsSetting(bool mark) {
+    QSettings settings = Settings();
+    settings.setValue(QLatin1String(kMarkKey), mark);
+}
+
+QString RulesSummary(const std::vector<SignalRule>& rules) {
+    const std::vector<int> numbers = Numbers(rules);
+    QStringList parts;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        if (j - i >= 2) {
+            parts.append(QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]));
+        } else {
+            for (std::size_t k = i; k <= j; ++k)
+                parts.append(QString::number(numbers[k]));
+        }
+        i = j + 1;
+    }
+    if (numbers.empty())
+        return QStringLiteral("ninguna regla");
+    const bool one = numbers.size() == 1;
+    return (one ? QStringLiteral("regla ") : QStringLiteral("reglas ")) +
+           parts.join(QStringLiteral(", "));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Signals.h"
+
+#include <QString>
+
+#include <vector>
+
+// The rules once each, ascending; numbers that name no rule left out.
+std::vector<SignalRule> DistinctRules(const std::vector<SignalRule>& rules);
+
+// The file that keeps the choices below.
+QString SignalSettingsFile();
+
+// The classic set, rules 1 to 4: the choice at first install.
+std::vector<SignalRule> ClassicSignalRules();
+
+// The rules the user chose in "Reglas de señales", kept between runs; ascending, once each.
+std::vector<SignalRule> SignalRulesSetting();
+void SetSignalRulesSetting(const std::vector<SignalRule>& rules);
+
+// "Marcar señales en las cartas", kept between runs; off at first install.
+bool MarkSignalsSetting();
+void SetMarkSignalsSetting(bool mark);
+
+// The rules in a few words, runs of three or more shortened: "reglas 1-4", "regla 1",
+// "reglas 1, 3, 5-8".
+QString RulesSummary(const std::vector<SignalRule>& rules);

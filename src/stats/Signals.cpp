@@ -1,0 +1,165 @@
+#include "Signals.h"
+
+#include "capture/Conversions.h"
+#include "capture/MethodRecord.h"
+#include "platform/Errors.h"
+
+#include <array>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the zone edges need the x87 extended type");
+
+namespace {
+
+constexpr int kRuleCount = 8;
+constexpr int kMaxLots = MovingRanges::kSize + 1;
+
+void CheckLotCount(int count) {
+    // Beyond 100 lots there are no stored ranges or limits to compare with.
+    if (count > kMaxLots)
+        throw RangeError(QStringLiteral("Datos fuera de rango, 2-100 Lotes"));
+}
+
+int Sign(long double difference) {
+    return difference > 0 ? 1 : (difference < 0 ? -1 : 0);
+}
+
+// Running counts over the lots 1 to n, so that every rule reads a window in constant time. Index
+// 0 stands for "before lot 1". Every comparison is strict: a value on an edge is on the inner
+// side of it, and a value on the Mean is on neither side.
+class Lots {
+public:
+    Lots(const MethodRecord& record, int count, const TControlLimits& limits) {
+        const long double mean = limits.Mean;
+        const long double sigma = limits.StdDev;
+        const long double upperOne = mean + sigma;
+        const long double lowerOne = mean - sigma;
+        const long double upperTwo = mean + 2 * sigma;
+        const long double lowerTwo = mean - 2 * sigma;
+
+        long double previous = 0;
+        int previousStep = 0;
+        for (int i = 1; i <= count; ++i) {
+            const long double x = StrToFloat(LotText(record, i));
+            const int side = Sign(x - mean);
+            const int beyondOne = x > upperOne ? 1 : (x < lowerOne ? -1 : 0);
+            const int beyondTwo = x > upperTwo ? 1 : (x < lowerTwo ? -1 : 0);
+            const int step = i > 1 ? Sign(x - previous) : 0;
+
+            beyondLimits_[i] = x > limits.UpperLimit || x < limits.LowerLimit;
+            side_[i] = side;
+            beyondOne_[i] = beyondOne;
+            beyondTwo_[i] = beyondTwo;
+            above_[i] = above_[i - 1] + (side > 0);
+            below_[i] = below_[i - 1] + (side < 0);
+            upOne_[i] = upOne_[i - 1] + (beyondOne > 0);
+            downOne_[i] = downOne_[i - 1] + (beyondOne < 0);
+            upTwo_[i] = upTwo_[i - 1] + (beyondTwo > 0);
+            downTwo_[i] = downTwo_[i - 1] + (beyondTwo < 0);
+            sideRun_[i] = side == 0 ? 0 : (side == side_[i - 1] ? sideRun_[i - 1] + 1 : 1);
+            withinRun_[i] = x > lowerOne && x < upperOne ? withinRun_[i - 1] + 1 : 0;
+            outsideRun_[i] = beyondOne != 0 ? outsideRun_[i - 1] + 1 : 0;
+            trendRun_[i] = step == 0 ? 0 : (step == previousStep ? trendRun_[i - 1] + 1 : 1);
+            alternatingRun_[i] =
+                step == 0 ? 0 : (step == -previousStep ? alternatingRun_[i - 1] + 1 : 1);
+            previous = x;
+            previousStep = step;
+        }
+    }
+
+    bool Holds(SignalRule rule, int i) const {
+        switch (rule) {
+        case SignalRule::BeyondLimits:
+            return beyondLimits_[i];
+        case SignalRule::TwoOfThreeBeyondTwoSigma:
+            return i >= 3 && OnItsSide(beyondTwo_[i], upTwo_, downTwo_, i, 3) >= 2;
+        case SignalRule::FourOfFiveBeyondOneSigma:
+            return i >= 5 && OnItsSide(beyondOne_[i], upOne_, downOne_, i, 5) >= 4;
+        case SignalRule::EightOnOneSide:
+            return i >= 8 && sideRun_[i] >= 8;
+        case SignalRule::SixTrending:
+            return i >= 6 && trendRun_[i] >= 5;
+        case SignalRule::FourteenAlternating:
+            return i >= 14 && alternatingRun_[i] >= 13;
+        case SignalRule::FifteenWithinOneSigma:
+            return i >= 15 && withinRun_[i] >= 15;
+        case SignalRule::EightOutsideOneSigma:
+            return i >= 8 && outsideRun_[i] >= 8 && Count(above_, i, 8) > 0 &&
+                   Count(below_, i, 8) > 0;
+        }
+        return false;
+    }
+
+private:
+    using Counts = std::array<int, kMaxLots + 1>;
+
+    // How many of the `length` lots ending at i lie on the side of lot i; none when lot i is on
+    // no side.
+    static int OnItsSide(int side, const Counts& up, const Counts& down, int i, int length) {
+        if (side == 0)
+            return 0;
+        return Count(side > 0 ? up : down, i, length);
+    }
+    static int Count(const Counts& counts, int i, int length) {
+        return counts[static_cast<std::size_t>(i)] - counts[static_cast<std::size_t>(i - length)];
+    }
+
+    std::array<bool, kMaxLots + 1> beyondLimits_{};
+    Counts side_{};
+    Counts beyondOne_{};
+    Counts beyondTwo_{};
+    // Lots so far above and below the Mean, and beyond one and two StdDev on either side.
+    Counts above_{};
+    Counts below_{};
+    Counts upOne_{};
+    Counts downOne_{};
+    Counts upTwo_{};
+    Counts downTwo_{};
+    // Lengths of the runs that end at each lot: lots on the same side, lots within one StdDev,
+    // lots beyond one StdDev, steps in the same direction, non-zero steps alternating in sign.
+    Counts sideRun_{};
+    Counts withinRun_{};
+    Counts outsideRun_{};
+    Counts trendRun_{};
+    Counts alternatingRun_{};
+};
+
+} // namespace
+
+std::vector<Signal> FindSignals(const MethodRecord& record, const TControlLimits& limits,
+                                const std::vector<SignalRule>& rules) {
+    std::array<bool, kRuleCount + 1> chosen{};
+    for (const SignalRule rule : rules) {
+        const int number = static_cast<int>(rule);
+        if (number >= 1 && number <= kRuleCount)
+            chosen[static_cast<std::size_t>(number)] = true;
+    }
+
+    const int count = StrToInt(record.lotCountText());
+    CheckLotCount(count);
+    std::vector<Signal> found;
+    if (count < 1)
+        return found;
+
+    const Lots lots(record, count, limits);
+    for (int lot = 1; lot <= count; ++lot) {
+        for (int number = 1; number <= kRuleCount; ++number) {
+            const auto rule = static_cast<SignalRule>(number);
+            if (chosen[static_cast<std::size_t>(number)] && lots.Holds(rule, lot))
+                found.push_back({lot, rule});
+        }
+    }
+    return found;
+}
+
+std::vector<int> FindRangeSignals(const MovingRanges& ranges, int lotCount,
+                                  const TControlLimits& limits) {
+    CheckLotCount(lotCount);
+    std::vector<int> found;
+    for (int k = 1; k <= lotCount - 1; ++k) {
+        if (ranges[k] > limits.RangeUpperLimit)
+            found.push_back(k);
+    }
+    return found;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ResultForm.h"
+
+// The out-of-control signals result window.
+class TFsenales final : public TResultForm {
+    Q_OBJECT
+public:
+    explicit TFsenales(QWidget* parent = nullptr)
+        : TResultForm(QStringLiteral("Señales fuera de control"), "memosenales", 15, parent) {
+        setObjectName(QStringLiteral("Fsenales"));
+    }
+};

@@ -1,0 +1,172 @@
+#include "plot/ChartLoading.h"
+#include "plot/Plotter.h"
+#include "stats/SignalSettings.h"
+#include "support/FakeRecord.h"
+#include "support/RecordingCanvas.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Lot 7 lies above the upper limit, and the ranges on either side of it above their limit.
+FakeRecord Method() {
+    FakeRecord record(QStringList{"99.8", "100.1", "99.9", "100.2", "100.0", "99.7", "103.1",
+                                  "100.1", "99.9", "100.2", "99.8", "100.0"});
+    record.name = QStringLiteral("Valoración por HPLC");
+    record.analystName = QStringLiteral("Q. Pérez");
+    record.dateText = QStringLiteral("14/12/2026");
+    return record;
+}
+
+TPlotter Loaded(bool controlChart, const FakeRecord& record) {
+    TPlotter plotter(controlChart ? ChartParameters::ControlChart()
+                                  : ChartParameters::MovingRangeChart());
+    TControlLimits limits;
+    MovingRanges ranges;
+    if (controlChart)
+        LoadControlChart(plotter, record, limits, ranges);
+    else
+        LoadMovingRangeChart(plotter, record, limits, ranges);
+    plotter.SetTitle(QStringLiteral("Carta de control"));
+    return plotter;
+}
+
+QStringList Fixture(const QString& name) {
+    QFile file(QStringLiteral(EVALHIST_FIXTURES "/charts/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("missing fixture ") + name};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+const CanvasRect kScreen{0, 0, 491, 315};
+const CanvasRect kPage{250, 400, 6550, 5100};
+
+} // namespace
+
+class TestSignalMarks : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The drawings recorded before the marking existed.
+    void markingOffDrawsAsBefore_data() {
+        QTest::addColumn<bool>("controlChart");
+        QTest::addColumn<bool>("screen");
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("control chart, screen") << true << true << "control-pantalla.txt";
+        QTest::newRow("control chart, printer") << true << false << "control-impresora.txt";
+        QTest::newRow("moving ranges, screen") << false << true << "amplitud-pantalla.txt";
+        QTest::newRow("moving ranges, printer") << false << false << "amplitud-impresora.txt";
+    }
+    void markingOffDrawsAsBefore() {
+        QFETCH(bool, controlChart);
+        QFETCH(bool, screen);
+        QFETCH(QString, fixture);
+        const FakeRecord record = Method();
+        TPlotter plotter = Loaded(controlChart, record);
+        QVERIFY(!plotter.MarkRules);
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, screen ? kScreen : kPage, record, screen);
+        QCOMPARE(canvas.calls, Fixture(fixture));
+    }
+
+    // Marking adds its calls after the chart as it was, and changes nothing before them.
+    void markingOnAddsMarks_data() {
+        QTest::addColumn<bool>("controlChart");
+        QTest::addColumn<bool>("screen");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("control chart, screen") << true << true << "control-pantalla.txt"
+                                               << QStringList{"pencolor ff0000",
+                                                              "pen solid",
+                                                              "brushcolor ff0000",
+                                                              "brush solid",
+                                                              "ellipse 264,51-269,56",
+                                                              "pencolor 000000",
+                                                              "font Arial 5",
+                                                              "brush clear",
+                                                              "text 66,65 Señales: 1 (reglas 1-4)"};
+        QTest::newRow("moving ranges, printer")
+            << false << false << "amplitud-impresora.txt"
+            << QStringList{"pencolor ff0000",
+                           "pen solid",
+                           "brushcolor ff0000",
+                           "brush solid",
+                           "ellipse 3534,693-3599,758",
+                           "ellipse 4009,1177-4074,1242",
+                           "pencolor 000000",
+                           "font Arial 85",
+                           "brush clear",
+                           "text 1255,1420 Señales: 2 (regla 1)"};
+    }
+    void markingOnAddsMarks() {
+        QFETCH(bool, controlChart);
+        QFETCH(bool, screen);
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, added);
+        const FakeRecord record = Method();
+        TPlotter plotter = Loaded(controlChart, record);
+        plotter.MarkRules = ClassicSignalRules();
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, screen ? kScreen : kPage, record, screen);
+        const QStringList before = Fixture(fixture);
+        QCOMPARE(canvas.calls.mid(0, before.size()), before);
+        QCOMPARE(canvas.calls.mid(before.size()), added);
+    }
+
+    // Each flagged lot gets one mark, centred on its data point, whatever the number of rules it
+    // breaks; the count follows the chosen rules.
+    void marksFollowTheRules() {
+        const FakeRecord record(
+            QStringList{"100", "100", "100", "100", "100", "100", "100", "110.5", "110.5"});
+        TPlotter plotter = Loaded(true, record);
+        plotter.MarkRules = std::vector<SignalRule>{SignalRule::BeyondLimits};
+        RecordingCanvas onlyLimits;
+        plotter.Draw(onlyLimits, kScreen, record, true);
+        const QStringList marksOne =
+            onlyLimits.calls.mid(onlyLimits.calls.indexOf("brushcolor ff0000"));
+        QCOMPARE(marksOne.filter("ellipse").size(), 2);
+        QVERIFY(marksOne.contains("text 66,65 Señales: 2 (regla 1)"));
+
+        plotter.MarkRules =
+            std::vector<SignalRule>{SignalRule::BeyondLimits, SignalRule::TwoOfThreeBeyondTwoSigma};
+        RecordingCanvas twoRules;
+        plotter.Draw(twoRules, kScreen, record, true);
+        const QStringList marksTwo =
+            twoRules.calls.mid(twoRules.calls.indexOf("brushcolor ff0000"));
+        // Lots 3 to 7 lie more than two StdDev below the mean; lots 8 and 9 break both rules.
+        QCOMPARE(marksTwo.filter("ellipse").size(), 7);
+        QVERIFY(marksTwo.contains("text 65,65 Señales: 7 (reglas 1, 2)"));
+        // Each mark is centred on the triangle of its lot.
+        for (const QString& mark : marksTwo.filter("ellipse")) {
+            const QStringList corners = mark.mid(8).split(QRegularExpression("[,-]"));
+            const int x = (corners[0].toInt() + corners[2].toInt() - 1) / 2;
+            const int y = (corners[1].toInt() + corners[3].toInt() - 1) / 2;
+            const int s = plotter.SymbolSize;
+            QVERIFY2(twoRules.calls.contains(QStringLiteral("polygon %1,%2 %3,%4 %5,%4 %1,%2")
+                                                 .arg(x)
+                                                 .arg(y - s)
+                                                 .arg(x - s)
+                                                 .arg(y + (2 * s) / 3)
+                                                 .arg(x + s)),
+                     qPrintable(mark));
+        }
+    }
+
+    void noSignals() {
+        const FakeRecord record(QStringList{"98", "100", "99"});
+        TPlotter plotter = Loaded(true, record);
+        plotter.MarkRules = ClassicSignalRules();
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, kScreen, record, true);
+        QCOMPARE(canvas.Calls("ellipse").filter("ff0000").size(), 0);
+        QCOMPARE(canvas.Calls("text").filter("Señales: 0 (reglas 1-4)").size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSignalMarks)
+#include "tst_signalmarks.moc"

@@ -1,0 +1,168 @@
+#include "app/HelpKeys.h"
+#include "app/Main.h"
+#include "stats/SignalSettings.h"
+#include "stats/Ureglas.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestSettings.h"
+#include "support/WindowTesting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace WindowTesting;
+
+namespace {
+
+QList<int> Numbers(const std::vector<SignalRule>& rules) {
+    QList<int> numbers;
+    for (const SignalRule rule : rules)
+        numbers.append(static_cast<int>(rule));
+    return numbers;
+}
+
+QList<int> Checked(const TFreglas& dialog) {
+    QList<int> numbers;
+    for (int n = 1; n <= 8; ++n) {
+        if (dialog.findChild<QCheckBox*>(QStringLiteral("chkregla%1").arg(n))->isChecked())
+            numbers.append(n);
+    }
+    return numbers;
+}
+
+QPushButton* Button(const TFreglas& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestSignalRules : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> main_;
+
+private slots:
+    void init() {
+        UseFreshSettings();
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        main_ = StartProgram();
+    }
+    void cleanup() {
+        main_.reset();
+        dialogs_.reset();
+    }
+
+    void dialogLayout() {
+        TFreglas dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Reglas de señales"));
+        QCOMPARE(dialog.findChild<QCheckBox*>(QStringLiteral("chkregla6"))->text(),
+                 QStringLiteral("Regla 6: 14 valores seguidos que suben y bajan alternadamente"));
+        QCOMPARE(Button(dialog, "btnclasicas")->text(), QStringLiteral("&Clásicas (1-4)"));
+        QCOMPARE(Button(dialog, "btntodas")->text(), QStringLiteral("&Todas"));
+        QCOMPARE(Button(dialog, "btnregla1")->text(), QStringLiteral("&Sólo la regla 1"));
+        QCOMPARE(Button(dialog, "btnaceptar")->text(), QStringLiteral("Aceptar"));
+        QCOMPARE(Button(dialog, "btncancelar")->text(), QStringLiteral("Cancelar"));
+        // F1 anywhere in the dialog asks for the signals topic.
+        QCOMPARE(HelpContextOf(dialog.findChild<QCheckBox*>(QStringLiteral("chkregla3"))), 16);
+    }
+
+    void setButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QList<int>>("rules");
+        QTest::newRow("classic") << "btnclasicas" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("all") << "btntodas" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("rule 1 only") << "btnregla1" << QList<int>{1};
+    }
+    void setButtons() {
+        QFETCH(QString, button);
+        QFETCH(QList<int>, rules);
+        TFreglas dialog;
+        dialog.Show({SignalRule::SixTrending, SignalRule::EightOutsideOneSigma});
+        QTest::mouseClick(Button(dialog, button.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(Checked(dialog), rules);
+        QCOMPARE(Numbers(dialog.Chosen()), rules);
+    }
+
+    // The dialog opens on the stored choice; "Aceptar" keeps the new one, "Cancelar" does not.
+    void choiceKeptBetweenRuns() {
+        QTimer::singleShot(0, this, [] {
+            auto* dialog = qobject_cast<TFreglas*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(Checked(*dialog), (QList<int>{1, 2, 3, 4}));
+            QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("chkregla2")),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("chkregla7")),
+                              Qt::LeftButton);
+            QTest::mouseClick(Button(*dialog, "btnaceptar"), Qt::LeftButton);
+        });
+        main_->findChild<QAction*>(QStringLiteral("mnureglas"))->trigger();
+        QCOMPARE(Numbers(SignalRulesSetting()), (QList<int>{1, 3, 4, 7}));
+
+        QTimer::singleShot(0, this, [] {
+            auto* dialog = qobject_cast<TFreglas*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(Checked(*dialog), (QList<int>{1, 3, 4, 7}));
+            QTest::mouseClick(Button(*dialog, "btntodas"), Qt::LeftButton);
+            QTest::mouseClick(Button(*dialog, "btncancelar"), Qt::LeftButton);
+        });
+        main_->findChild<QAction*>(QStringLiteral("mnureglas"))->trigger();
+        QCOMPARE(Numbers(SignalRulesSetting()), (QList<int>{1, 3, 4, 7}));
+    }
+
+    void aceptarNeedsARule() {
+        TFreglas dialog;
+        dialog.Show({SignalRule::BeyondLimits});
+        QVERIFY(Button(dialog, "btnaceptar")->isEnabled());
+        QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("chkregla1")),
+                          Qt::LeftButton);
+        QVERIFY(!Button(dialog, "btnaceptar")->isEnabled());
+        dialog.AceptarClick();
+        QCOMPARE(Numbers(SignalRulesSetting()), (QList<int>{1, 2, 3, 4}));
+    }
+
+    void menuItemsAfterTheOthers() {
+        auto* calc = main_->findChild<QMenu*>(QStringLiteral("mnucalculos"));
+        QStringList names;
+        for (const QAction* action : calc->actions())
+            names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        QCOMPARE(names, (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-", "mnugcontrol",
+                                     "mnugam", "-", "mnuinforme", "-", "mnureglas", "mnumarcar"}));
+        auto* rules = main_->findChild<QAction*>(QStringLiteral("mnureglas"));
+        auto* mark = main_->findChild<QAction*>(QStringLiteral("mnumarcar"));
+        QCOMPARE(rules->text(), QStringLiteral("Reglas de señales..."));
+        QCOMPARE(mark->text(), QStringLiteral("Marcar señales en las cartas"));
+        QCOMPARE(rules->property("helpContext").toInt(), 16);
+        QCOMPARE(mark->property("helpContext").toInt(), 17);
+        QCOMPARE(rules->statusTip(),
+                 QStringLiteral("Elige las reglas de las señales fuera de control"));
+        QVERIFY(mark->isCheckable());
+        QVERIFY(!mark->isChecked()); // off at first install
+    }
+
+    void markingKeptBetweenRuns() {
+        auto* calc = main_->findChild<QMenu*>(QStringLiteral("mnucalculos"));
+        auto* mark = main_->findChild<QAction*>(QStringLiteral("mnumarcar"));
+        mark->trigger();
+        QVERIFY(mark->isChecked());
+        QVERIFY(MarkSignalsSetting());
+        // Changed elsewhere (a chart's pop-up): the menu shows the stored state when it opens.
+        SetMarkSignalsSetting(false);
+        emit calc->aboutToShow();
+        QVERIFY(!mark->isChecked());
+
+        SetMarkSignalsSetting(true);
+        main_.reset();
+        main_ = StartProgram();
+        QVERIFY(main_->findChild<QAction*>(QStringLiteral("mnumarcar"))->isChecked());
+    }
+};
+
+QTEST_MAIN(TestSignalRules)
+#include "tst_signalrules.moc"
