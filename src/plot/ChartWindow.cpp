@@ -1,8 +1,7 @@
 #include "ChartWindow.h"
 
 #include "OptionsDialog.h"
-#include "app/Main.h"
-#include "capture/Fdatos.h"
+#include "capture/MethodRecord.h"
 #include "platform/CommandGuard.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPrintDevice.h"
@@ -103,8 +102,8 @@ void TChartWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TChartWindow::event(QEvent* event) {
-    if (event->type() == QEvent::StatusTip && MainForm != nullptr) {
-        MainForm->ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+    if (event->type() == QEvent::StatusTip) {
+        emit HintChanged(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QDialog::event(event);
@@ -115,7 +114,8 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
     const CanvasRect rect{0, 0, size.width(), size.height()};
     // A window not loaded by its command (or already emptied by closing) shows a blank surface.
     const bool loaded = plotter_.RangesKnown || plotter_.Data[1].Count > 0;
-    if (Finforma == nullptr || !loaded) {
+    const CaptureOperations* record = record_ ? record_() : nullptr;
+    if (record == nullptr || !loaded) {
         canvas.SetBrushColor(kWhite);
         canvas.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
         return;
@@ -123,7 +123,7 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
     const int errorsBefore = plotter_.ErrorCount();
     try {
         TakeSignalChoice();
-        plotter_.Draw(canvas, rect, *Finforma, true);
+        plotter_.Draw(canvas, rect, *record, true);
     } catch (const std::exception& error) {
         // Reported once, after the paint: a message box cannot open inside one.
         const QString message = QString::fromUtf8(error.what());
@@ -171,7 +171,8 @@ void TChartWindow::CrrClick() {
 void TChartWindow::ImprimeClick() {
     QtPrintDevice device(AppPrinter());
     device.SetLandscape(true);
-    if (!AppDialogs().PrintSetup(device) || Finforma == nullptr)
+    const CaptureOperations* record = record_ ? record_() : nullptr;
+    if (!AppDialogs().PrintSetup(device) || record == nullptr)
         return;
     const CanvasRect rect{250, 400, device.PageWidth() - plotter_.Parameters().PrintRightMargin,
                           device.PageHeight()};
@@ -183,7 +184,7 @@ void TChartWindow::ImprimeClick() {
         for (std::size_t page = 0; page < pages.size(); ++page) {
             if (page > 0)
                 device.NewPage();
-            plotter_.Draw(device.PageCanvas(), rect, *Finforma, false);
+            plotter_.Draw(device.PageCanvas(), rect, *record, false);
         }
     } catch (...) {
         device.Abort();
