@@ -1,6 +1,7 @@
 #include "AxisScale.h"
 
 #include "platform/CheckedFloat.h"
+#include "platform/SignificantDigits.h"
 
 #include <QHash>
 
@@ -25,41 +26,16 @@ double Stored(long double value) {
     return static_cast<double>(value);
 }
 
-// The magnitude's 18 significant digits (ties to even), rounded away from zero at the given
-// number of digits; exponent10 is the power of ten of the first digit.
-QString RoundedDigits(double magnitude, int digits, int& exponent10) {
-    char expanded[40];
-    std::snprintf(expanded, sizeof expanded, "%.17e", magnitude);
-    QString all;
-    for (const char* c = expanded; *c != 'e'; ++c) {
-        if (*c != '.')
-            all += QLatin1Char(*c);
-    }
-    exponent10 = std::atoi(std::strchr(expanded, 'e') + 1);
-    if (digits < 18 && all[digits] >= QLatin1Char('5')) {
-        int i = digits - 1;
-        for (; i >= 0 && all[i] == QLatin1Char('9'); --i)
-            all[i] = QLatin1Char('0');
-        if (i >= 0) {
-            all[i] = QChar(all[i].unicode() + 1);
-        } else {
-            all.prepend(QLatin1Char('1'));
-            ++exponent10;
-        }
-    }
-    return all.left(digits);
-}
-
 // Fixed notation with four decimals, rounded as the labels are, right-aligned in 10 characters.
 QString FixedFour(double x) {
     const double magnitude = std::fabs(x);
     int exponent10 = 0;
-    RoundedDigits(magnitude, 18, exponent10);
+    SignificantDigits(magnitude, 18, exponent10);
     // The digits from the first one down to the fourth decimal.
     const int kept = exponent10 + 5;
     QString digits;
     if (kept >= 1) {
-        digits = RoundedDigits(magnitude, std::min(kept, 18), exponent10);
+        digits = SignificantDigits(magnitude, std::min(kept, 18), exponent10);
         digits = digits.leftJustified(exponent10 + 5, QLatin1Char('0'));
     }
     const int integerDigits = exponent10 + 1;
@@ -79,7 +55,7 @@ QString FixedFour(double x) {
 // Scientific notation with four significant digits: " 1.235E+0004".
 QString ScientificFour(double x) {
     int exponent10 = 0;
-    const QString digits = RoundedDigits(std::fabs(x), 4, exponent10);
+    const QString digits = SignificantDigits(std::fabs(x), 4, exponent10);
     QString text = x < 0 ? QStringLiteral("-") : QStringLiteral(" ");
     text += digits[0] + QStringLiteral(".") + digits.mid(1);
     text += QString(QLatin1Char('E')) + QLatin1Char(exponent10 < 0 ? '-' : '+') +

@@ -5,6 +5,7 @@
 #include "platform/CheckedFloat.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
+#include "platform/SignificantDigits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,28 +76,9 @@ QString FormatGeneral(double value, int precision) {
     constexpr int kDigits = 18;
     const int significant = std::clamp(precision, 1, kDigits);
 
-    // 18 significant digits, correctly rounded with ties to even: d.ddddddddddddddddde±x
-    char expanded[40];
-    std::snprintf(expanded, sizeof expanded, "%.*e", kDigits - 1, std::fabs(value));
-    QString digits;
-    for (const char* c = expanded; *c != 'e'; ++c) {
-        if (*c != '.')
-            digits += QLatin1Char(*c);
-    }
-    int exponent = std::atoi(std::strchr(expanded, 'e') + 1) + 1; // value = 0.d1d2... × 10^exponent
-
-    if (significant < kDigits && digits[significant] >= QLatin1Char('5')) {
-        int i = significant - 1;
-        for (; i >= 0 && digits[i] == QLatin1Char('9'); --i)
-            digits[i] = QLatin1Char('0');
-        if (i >= 0) {
-            digits[i] = QChar(digits[i].unicode() + 1);
-        } else {
-            digits.prepend(QLatin1Char('1'));
-            ++exponent;
-        }
-    }
-    digits.truncate(significant);
+    int exponent10 = 0;
+    QString digits = SignificantDigits(std::fabs(value), significant, exponent10);
+    const int exponent = exponent10 + 1; // value = 0.d1d2... × 10^exponent
     while (digits.endsWith(QLatin1Char('0')))
         digits.chop(1);
 

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The first `digits` (1 to 18) significant digits of a non-negative finite value: its decimal
+// expansion to 18 digits (correctly rounded, ties to even), then rounded half up at the digit
+// kept. exponent10 is the power of ten of the first digit: 123.4 gives "1234" and 2.
+QString SignificantDigits(double magnitude, int digits, int& exponent10);
