@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 class Canvas;
@@ -43,3 +44,8 @@ inline std::vector<int> PageSequence(const PrintDevice& device, int pages) {
     }
     return sequence;
 }
+
+// One print job of `pages` pages, as every print of the program runs: begun, each page drawn in
+// the order of PageSequence (page counted from 0), ended. Everything that can fail is to be done
+// before; a failure once the job began aborts it, so nothing half-drawn is sent, and is passed on.
+void PrintJob(PrintDevice& device, int pages, const std::function<void(Canvas&, int page)>& draw);

@@ -183,19 +183,6 @@ void TChartWindow::ImprimeClick() {
         return;
     const CanvasRect rect{250, 400, device.PageWidth() - plotter_.Parameters().PrintRightMargin,
                           device.PageHeight()};
-    if (!device.Begin())
-        throw EvalError(QStringLiteral("No se pudo iniciar la impresión"));
-    try {
-        TakeSignalChoice();
-        const std::vector<int> pages = PageSequence(device, 1);
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            if (page > 0)
-                device.NewPage();
-            plotter_.Draw(device.PageCanvas(), rect, *record, false);
-        }
-    } catch (...) {
-        device.Abort();
-        throw;
-    }
-    device.End();
+    TakeSignalChoice();
+    PrintJob(device, 1, [&](Canvas& canvas, int) { plotter_.Draw(canvas, rect, *record, false); });
 }

@@ -145,64 +145,50 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
     }
     const int pageCount = static_cast<int>(pages.size());
 
-    if (!device.Begin())
-        throw EvalError(QStringLiteral("No se pudo iniciar la impresión"));
-    try {
-        bool firstDrawn = true;
-        for (const int index : PageSequence(device, pageCount)) {
-            const auto page = static_cast<std::size_t>(index);
-            if (!firstDrawn)
-                device.NewPage();
-            firstDrawn = false;
-            Canvas& canvas = device.PageCanvas();
-            PrintPageHeader(canvas, style, pageWidth, lineHeight);
-            canvas.SetFontPoints(kFace, style.bodyFontSize);
-            const auto draw = [&](const ReportText& text, int line) {
-                DrawText(canvas, pageWidth, line * lineHeight, text);
-            };
-            if (page == 0) {
-                for (const ReportText& text : section.head)
+    PrintJob(device, pageCount, [&](Canvas& canvas, int index) {
+        const auto page = static_cast<std::size_t>(index);
+        PrintPageHeader(canvas, style, pageWidth, lineHeight);
+        canvas.SetFontPoints(kFace, style.bodyFontSize);
+        const auto draw = [&](const ReportText& text, int line) {
+            DrawText(canvas, pageWidth, line * lineHeight, text);
+        };
+        if (page == 0) {
+            for (const ReportText& text : section.head)
+                draw(text, text.line);
+        }
+        if (pageCount > 1) {
+            const QString number = QStringLiteral("Página %1 de %2").arg(index + 1).arg(pageCount);
+            // The method ends a little before the page number begins.
+            ReportText method = section.pageMethod;
+            const int room =
+                pageWidth - canvas.TextWidth(number) - (method.column + 5) * kColumnUnit;
+            method.text = FitText(canvas, method.text, room);
+            draw(method, kPageMarksLine);
+            draw({kPageMarksLine, kRightAligned, number}, kPageMarksLine);
+            if (page > 0) {
+                for (const ReportText& text : section.listHeading)
                     draw(text, text.line);
             }
-            if (pageCount > 1) {
-                const QString number =
-                    QStringLiteral("Página %1 de %2").arg(index + 1).arg(pageCount);
-                // The method ends a little before the page number begins.
-                ReportText method = section.pageMethod;
-                const int room =
-                    pageWidth - canvas.TextWidth(number) - (method.column + 5) * kColumnUnit;
-                method.text = FitText(canvas, method.text, room);
-                draw(method, kPageMarksLine);
-                draw({kPageMarksLine, kRightAligned, number}, kPageMarksLine);
-                if (page > 0) {
-                    for (const ReportText& text : section.listHeading)
-                        draw(text, text.line);
-                }
-            }
-            std::size_t row = firstRows[page];
-            int line = section.listLine;
-            for (int i = 0; i < pages[page]; ++i, ++row, ++line) {
-                for (const ReportText& text : section.rows[row])
-                    draw(text, line);
-            }
-            // "After the list" counts from the line that follows the list's last row.
-            const auto placed = [line](Anchor anchor, const ReportText& text) {
-                return anchor == Anchor::Fixed ? text.line : line + text.line;
-            };
-            if (page + 1 == pages.size()) {
-                for (const ReportText& text : section.tail)
-                    draw(text, placed(section.tailAnchor, text));
-            }
-            for (const ReportText& text : section.footer)
-                draw(text, placed(section.footerAnchor, text));
-            for (const ReportText& rule : section.footerRules)
-                DrawRule(canvas, pageWidth, placed(section.footerAnchor, rule) * lineHeight);
         }
-    } catch (...) {
-        device.Abort();
-        throw;
-    }
-    device.End();
+        std::size_t row = firstRows[page];
+        int line = section.listLine;
+        for (int i = 0; i < pages[page]; ++i, ++row, ++line) {
+            for (const ReportText& text : section.rows[row])
+                draw(text, line);
+        }
+        // "After the list" counts from the line that follows the list's last row.
+        const auto placed = [line](Anchor anchor, const ReportText& text) {
+            return anchor == Anchor::Fixed ? text.line : line + text.line;
+        };
+        if (page + 1 == pages.size()) {
+            for (const ReportText& text : section.tail)
+                draw(text, placed(section.tailAnchor, text));
+        }
+        for (const ReportText& text : section.footer)
+            draw(text, placed(section.footerAnchor, text));
+        for (const ReportText& rule : section.footerRules)
+            DrawRule(canvas, pageWidth, placed(section.footerAnchor, rule) * lineHeight);
+    });
 }
 
 ReportSection GeneralInfoSection(const ReportStyle& style, const MethodRecord& record) {
