@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "FieldTests.h"
+#include "PasteColumn.h"
 #include "app/Hints.h"
 #include "app/Main.h"
 #include "platform/CommandGuard.h"
@@ -10,6 +11,7 @@
 #include "platform/TextFields.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -277,6 +279,19 @@ void TFinforma::BuildDataPage(QWidget* page) {
             [this](const QPoint& pos) { poMenu_->popup(stgdatos_->viewport()->mapToGlobal(pos)); });
     if (MainForm != nullptr)
         MainForm->SetCapturePopupItems(items);
+    poMenu_->addSeparator();
+    pegar_ = item("pmnupegar", QStringLiteral("Pegar"),
+                  QStringLiteral("Captura|Pega los valores del portapapeles desde el lote actual"),
+                  nullptr);
+    connect(pegar_, &QAction::triggered, this, Guarded([this] {
+                if (PasteColumn())
+                    return;
+                if (auto* editor = qobject_cast<QLineEdit*>(
+                        stgdatos_->indexWidget(stgdatos_->currentIndex()))) {
+                    editor->paste();
+                    stgdatosKeyPress();
+                }
+            }));
 }
 
 void TFinforma::FormCreate() {
@@ -340,6 +355,35 @@ void TFinforma::MakeReadOnly() {
     for (QLineEdit* edit : {emetodo_, eanalista_, efecha_, enumero_})
         edit->setReadOnly(true);
     stgdatos_->setEnabled(false);
+    pegar_->setEnabled(false);
+}
+
+bool TFinforma::PasteColumn() {
+    const QStringList values = ColumnValues(QGuiApplication::clipboard()->text());
+    if (values.size() < 2)
+        return false;
+    const int first = stgdatos_->currentRow();
+    if (!stgdatos_->isEnabled() || first < 0)
+        return true;
+    const int free = stgdatos_->rowCount() - first;
+    if (values.size() > free) {
+        AppDialogs().PlainMessage(
+            QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 quedan %3 lotes "
+                           "libres.\nAumente primero el número de lotes.")
+                .arg(values.size())
+                .arg(first + 1)
+                .arg(free));
+        return true;
+    }
+    // The open editor writes its text back into the current cell when it closes.
+    if (auto* editor = qobject_cast<QLineEdit*>(stgdatos_->indexWidget(stgdatos_->currentIndex())))
+        editor->setText(values.constFirst());
+    for (int i = 0; i < values.size(); ++i)
+        SetCellText(1, first + 1 + i, values.at(i));
+    MainForm->SetMarker(kModified);
+    if (first + values.size() == stgdatos_->rowCount())
+        MainForm->ApplyCommandEvent(CommandEvent::LastRowKey);
+    return true;
 }
 
 void TFinforma::ShowPage(int page) {
@@ -405,6 +449,12 @@ void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
 }
 
 bool TFinforma::GridKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        bool pasted = false;
+        RunGuarded([this, &pasted] { pasted = PasteColumn(); });
+        if (pasted)
+            return true;
+    }
     if (IsTab(event) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return GridTab(event->key() == Qt::Key_Backtab);
     if (ChangesText(event->text(), event->key()))

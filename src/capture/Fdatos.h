@@ -43,6 +43,9 @@ public:
     void SetRowCount(int rowCount);
     void SetCellText(int column, int row, const QString& text);
     void MakeReadOnly();
+    // Ctrl+V and "Pegar": a column of several lines fills the value cells from the current row
+    // down. Returns false when the text is a single line, which the cell's editor pastes itself.
+    bool PasteColumn();
 
     QMenu* PoMenu() const { return poMenu_; }
     // Whether Tab moves between the grid's cells rather than out of the grid.
@@ -84,6 +87,7 @@ private:
     QPushButton* btnsinumero_ = nullptr;
     QTableWidget* stgdatos_ = nullptr;
     QMenu* poMenu_ = nullptr;
+    QAction* pegar_ = nullptr;
     bool tabBetweenCells_ = true;
     QPointer<QWidget> ownMoveTarget_;
 };
