@@ -1,5 +1,6 @@
 #include "ChartWindow.h"
 
+#include "ChartPrinting.h"
 #include "OptionsDialog.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
@@ -173,21 +174,6 @@ void TChartWindow::ImprimeClick() {
     device.SetLandscape(true);
     if (!AppDialogs().PrintSetup(device) || Finforma == nullptr)
         return;
-    const CanvasRect rect{250, 400, device.PageWidth() - plotter_.Parameters().PrintRightMargin,
-                          device.PageHeight()};
-    if (!device.Begin())
-        throw EvalError(QStringLiteral("No se pudo iniciar la impresión"));
-    try {
-        TakeSignalChoice();
-        const std::vector<int> pages = PageSequence(device, 1);
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            if (page > 0)
-                device.NewPage();
-            plotter_.Draw(device.PageCanvas(), rect, *Finforma, false);
-        }
-    } catch (...) {
-        device.Abort();
-        throw;
-    }
-    device.End();
+    TakeSignalChoice();
+    PrintChart(device, plotter_, *Finforma);
 }
