@@ -1,5 +1,6 @@
 // The main window's file commands: "&Abrir...", "&Guardar" and "Guardar &como...".
 #include "W10File.h"
+#include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"

@@ -3,8 +3,7 @@
 #include "ChartImage.h"
 #include "ChartPrinting.h"
 #include "OptionsDialog.h"
-#include "app/Main.h"
-#include "capture/Fdatos.h"
+#include "capture/MethodRecord.h"
 #include "datafile/W10File.h"
 #include "platform/CommandGuard.h"
 #include "platform/QtCanvas.h"
@@ -112,8 +111,8 @@ void TChartWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TChartWindow::event(QEvent* event) {
-    if (event->type() == QEvent::StatusTip && MainForm != nullptr) {
-        MainForm->ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+    if (event->type() == QEvent::StatusTip) {
+        emit HintChanged(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QDialog::event(event);
@@ -124,7 +123,8 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
     const CanvasRect rect{0, 0, size.width(), size.height()};
     // A window not loaded by its command (or already emptied by closing) shows a blank surface.
     const bool loaded = plotter_.RangesKnown || plotter_.Data[1].Count > 0;
-    if (Finforma == nullptr || !loaded) {
+    const CaptureOperations* record = record_ ? record_() : nullptr;
+    if (record == nullptr || !loaded) {
         canvas.SetBrushColor(kWhite);
         canvas.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
         return;
@@ -132,7 +132,7 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
     const int errorsBefore = plotter_.ErrorCount();
     try {
         TakeSignalChoice();
-        plotter_.Draw(canvas, rect, *Finforma, true);
+        plotter_.Draw(canvas, rect, *record, true);
     } catch (const std::exception& error) {
         // Reported once, after the paint: a message box cannot open inside one.
         const QString message = QString::fromUtf8(error.what());
@@ -174,7 +174,8 @@ void TChartWindow::RecalcClick() {
 }
 
 void TChartWindow::ExportaClick() {
-    if (Finforma == nullptr)
+    const CaptureOperations* record = record_ ? record_() : nullptr;
+    if (record == nullptr)
         return;
     FileDialogOptions options;
     options.title = QStringLiteral("Exportar imagen");
@@ -194,7 +195,7 @@ void TChartWindow::ExportaClick() {
     }
     TakeSignalChoice();
     // Made whole in memory first, so that a failed write leaves no partial file.
-    WriteFileBytes(path, ChartImageBytes(plotter_, *Finforma, box_->size(), *format));
+    WriteFileBytes(path, ChartImageBytes(plotter_, *record, box_->size(), *format));
 }
 
 void TChartWindow::CrrClick() {
@@ -204,8 +205,9 @@ void TChartWindow::CrrClick() {
 void TChartWindow::ImprimeClick() {
     QtPrintDevice device(AppPrinter());
     device.SetLandscape(true);
-    if (!AppDialogs().PrintSetup(device) || Finforma == nullptr)
+    const CaptureOperations* record = record_ ? record_() : nullptr;
+    if (!AppDialogs().PrintSetup(device) || record == nullptr)
         return;
     TakeSignalChoice();
-    PrintChart(device, plotter_, *Finforma);
+    PrintChart(device, plotter_, *record);
 }
