@@ -155,43 +155,42 @@ private slots:
         for (const QString& expected : texts)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
     }
-}
 
     void failedWriteLeavesNoFile_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("read-only file") << "solo-lectura.png"
-                                    << "File access denied.";
-    QTest::newRow("missing folder") << "falta/carta.svg"
-                                    << "Invalid filename.";
-}
-void failedWriteLeavesNoFile() {
-    QFETCH(QString, name);
-    QFETCH(QString, message);
-    const QString readOnly = dir_.filePath(QStringLiteral("solo-lectura.png"));
-    if (!QFile::exists(readOnly)) {
-        QFile old(readOnly);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("anterior");
-        old.close();
-        QFile::setPermissions(readOnly, QFile::ReadOwner);
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("read-only file") << "solo-lectura.png"
+                                        << "File access denied.";
+        QTest::newRow("missing folder") << "falta/carta.svg"
+                                        << "Invalid filename.";
     }
-    const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden);
-    Export(QStringLiteral("mnugcontrol"), dir_.filePath(name));
-    QCOMPARE(dialogs_->errors, QStringList{message});
-    QCOMPARE(Contents(readOnly), QByteArray("anterior"));
-    QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
-}
+    void failedWriteLeavesNoFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QString readOnly = dir_.filePath(QStringLiteral("solo-lectura.png"));
+        if (!QFile::exists(readOnly)) {
+            QFile old(readOnly);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("anterior");
+            old.close();
+            QFile::setPermissions(readOnly, QFile::ReadOwner);
+        }
+        const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        Export(QStringLiteral("mnugcontrol"), dir_.filePath(name));
+        QCOMPARE(dialogs_->errors, QStringList{message});
+        QCOMPARE(Contents(readOnly), QByteArray("anterior"));
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    }
 
-void unknownTypeWritesNothing() {
-    const QString path = dir_.filePath(QStringLiteral("carta.bmp"));
-    Export(QStringLiteral("mnugam"), path);
-    QCOMPARE(dialogs_->messages,
-             QStringList{path + QStringLiteral("\nLa imagen se guarda como .png, .svg o .pdf.")});
-    QVERIFY(!QFile::exists(path));
-}
-}
-;
+    void unknownTypeWritesNothing() {
+        const QString path = dir_.filePath(QStringLiteral("carta.bmp"));
+        Export(QStringLiteral("mnugam"), path);
+        QCOMPARE(
+            dialogs_->messages,
+            QStringList{path + QStringLiteral("\nLa imagen se guarda como .png, .svg o .pdf.")});
+        QVERIFY(!QFile::exists(path));
+    }
+};
 
 QTEST_MAIN(TestChartExport)
 #include "tst_chartexport.moc"
