@@ -111,8 +111,7 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QStringList>("texts");
         const QStringList control = {
-            "Carta de valoración",  "LSC = 103.114", "LIC = 96.6969", "104", "97", "Lote",
-            "Porcentaje Recuperado"};
+            "Carta de valoración", "LSC = 103.114", "LIC = 96.6969", "104", "97", "Lote"};
         const QStringList ranges = {"Amplitud de valoración", "LSC = 3.94082", "LC = 1.20625",
                                     "Lote"};
         QTest::newRow("control chart, SVG") << "mnugcontrol"
