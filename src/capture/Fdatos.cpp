@@ -99,8 +99,6 @@ QString LotList(const QList<int>& lots) {
            (runs.isEmpty() ? last : runs.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last);
 }
 
-constexpr int kMaxLots = 100;
-
 bool IsTab(const QKeyEvent* event) {
     return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }

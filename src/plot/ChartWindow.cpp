@@ -154,6 +154,12 @@ void TChartWindow::TakeSignalChoice() {
         plotter_.MarkRules = SignalRulesSetting();
 }
 
+void TChartWindow::SetCaptions(const ChartCaptions& captions) {
+    plotter_.SetTitle(captions.title);
+    plotter_.SetXLabel(captions.xLabel);
+    plotter_.SetYLabel(captions.yLabel);
+}
+
 void TChartWindow::RedrawPlot() {
     box_->update();
 }

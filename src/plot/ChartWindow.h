@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartCaptions.h"
 #include "Plotter.h"
 #include "capture/ValidateCapture.h"
 
@@ -19,6 +20,8 @@ public:
                  ChartParameters parameters, std::function<TOptionsDialog*()> options);
 
     TPlotter& Plotter() { return plotter_; }
+    // The chart's title and axis captions, as one value.
+    void SetCaptions(const ChartCaptions& captions);
     // Where the chart reads the method name, analyst, date and values at each paint.
     void SetCaptureSource(CaptureSource source) { record_ = std::move(source); }
     QMenu* PlotterPopupMenu() const { return popup_; }
