@@ -9,7 +9,8 @@ enum class CommandGroup {
     Open,         // A: "&Abrir...", spdabrir
     Close,        // C: "&Cerrar", spdclose
     Save,         // G: "&Guardar", spdguardar, "Guardar &como..."
-    Print,        // P: "&Imprimir..." with its items, spdprint, spdprint1
+    Print,        // P: "&Imprimir..." with its items, spdprint, spdprint1, and
+                  // "Exportar datos (CSV)...", which writes what the report prints
     CalcMenu,     // K: the menu "&Cálculos"
     Calculations, // R: the calculation commands, "&Señales fuera de control" among them, and the
                   // capture window's pop-up items

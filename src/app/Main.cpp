@@ -4,6 +4,7 @@
 #include "Ufacerca.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
+#include "datafile/ExportCommands.h"
 #include "platform/ChildForm.h"
 #include "platform/CommandGuard.h"
 #include "platform/HelpContext.h"
@@ -186,6 +187,11 @@ void TMainForm::BuildMenus() {
     item = AddItem(print, "PrintDeskjet", QStringLiteral("Deskjet"), QString(), 0);
     command(item, &TMainForm::FilePrint);
     item->setVisible(false);
+    member(G::Print, item);
+    item =
+        AddItem(file, "FileExportCsvItem", QStringLiteral("Exportar datos (CSV)..."),
+                QStringLiteral("Archivo|Exporta los datos y resultados a una hoja de cálculo"), 9);
+    command(item, &TMainForm::FileExportCsv);
     member(G::Print, item);
     file->addSeparator();
     item = AddItem(file, "FileExitItem", QStringLiteral("&Salir"),
@@ -508,6 +514,12 @@ void TMainForm::PrintLasserClick() {
         return;
     Fopprt1->show();
     Fopprt1->raise();
+}
+
+void TMainForm::FileExportCsv() {
+    if (!CaptureValid())
+        return;
+    ExportCsvCommand(*Finforma, Finforma->windowTitle());
 }
 
 void TMainForm::FilePrint() {

@@ -44,6 +44,7 @@ public:
     void mnugamClick();
     void PrintLasserClick();
     void FilePrint();
+    void FileExportCsv();
     void mnuoprtClick();
     // The file commands; the save commands return true when the record was written.
     void FileOpen();

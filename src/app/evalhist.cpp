@@ -1,3 +1,4 @@
+#include "Batch.h"
 #include "HelpKeys.h"
 #include "HelpWindow.h"
 #include "Main.h"
@@ -11,7 +12,10 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTextStream>
 #include <QTimer>
+
+#include <cstdio>
 
 #include <exception>
 #include <memory>
@@ -37,9 +41,21 @@ public:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A batch report needs no display.
+    if (WantsNoWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     EvalhistApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("evalhist"));
+    QApplication::setApplicationVersion(QStringLiteral(EVALHIST_VERSION));
     LoadRegionalSettings();
+    QStringList files;
+    {
+        QTextStream out(stdout);
+        QTextStream errors(stderr);
+        if (const std::optional<int> status =
+                RunCommandLine(QApplication::arguments(), files, out, errors))
+            return *status;
+    }
     LoadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QApplication::setWindowIcon(QIcon(ProgramPicture(64, 64)));
     QtDialogs dialogs;
@@ -59,7 +75,6 @@ int main(int argc, char* argv[]) {
     // the main window is on the screen. They go straight to their window: the splash, which stays
     // on top, would hide a message about them and, waiting for the main window to be activated,
     // would stay there until the hidden message is answered.
-    const QStringList files = QApplication::arguments().mid(1);
     if (!files.isEmpty()) {
         QTimer::singleShot(0, MainForm, [files] {
             Fshow->close();

@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "FieldTests.h"
+#include "PasteColumn.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpContext.h"
@@ -10,6 +11,7 @@
 #include "platform/TextFields.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -255,6 +257,23 @@ void TFinforma::BuildDataPage(QWidget* page) {
     stgdatos_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(stgdatos_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { poMenu_->popup(stgdatos_->viewport()->mapToGlobal(pos)); });
+    poMenu_->addSeparator();
+    // Pasting is the grid's own editing, not a command of the main window.
+    pegar_ = poMenu_->addAction(QStringLiteral("Pegar"));
+    pegar_->setObjectName(QStringLiteral("pmnupegar"));
+    const QString pegarHint =
+        QStringLiteral("Captura|Pega los valores del portapapeles desde el lote actual");
+    pegar_->setToolTip(HintShort(pegarHint));
+    pegar_->setStatusTip(HintLong(pegarHint));
+    connect(pegar_, &QAction::triggered, this, Guarded([this] {
+                if (PasteColumn())
+                    return;
+                if (auto* editor = qobject_cast<QLineEdit*>(
+                        stgdatos_->indexWidget(stgdatos_->currentIndex()))) {
+                    editor->paste();
+                    stgdatosKeyPress();
+                }
+            }));
 }
 
 void TFinforma::SetModified(bool modified) {
@@ -323,6 +342,35 @@ void TFinforma::MakeReadOnly() {
     for (QLineEdit* edit : {emetodo_, eanalista_, efecha_, enumero_})
         edit->setReadOnly(true);
     stgdatos_->setEnabled(false);
+    pegar_->setEnabled(false);
+}
+
+bool TFinforma::PasteColumn() {
+    const QStringList values = ColumnValues(QGuiApplication::clipboard()->text());
+    if (values.size() < 2)
+        return false;
+    const int first = stgdatos_->currentRow();
+    if (!stgdatos_->isEnabled() || first < 0)
+        return true;
+    const int free = stgdatos_->rowCount() - first;
+    if (values.size() > free) {
+        AppDialogs().PlainMessage(
+            QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 quedan %3 lotes "
+                           "libres.\nAumente primero el número de lotes.")
+                .arg(values.size())
+                .arg(first + 1)
+                .arg(free));
+        return true;
+    }
+    // The open editor writes its text back into the current cell when it closes.
+    if (auto* editor = qobject_cast<QLineEdit*>(stgdatos_->indexWidget(stgdatos_->currentIndex())))
+        editor->setText(values.constFirst());
+    for (int i = 0; i < values.size(); ++i)
+        SetCellText(1, first + 1 + i, values.at(i));
+    SetModified(true);
+    if (first + values.size() == stgdatos_->rowCount())
+        emit LastRowKeyTyped();
+    return true;
 }
 
 void TFinforma::ShowPage(int page) {
@@ -388,6 +436,12 @@ void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
 }
 
 bool TFinforma::GridKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        bool pasted = false;
+        RunGuarded([this, &pasted] { pasted = PasteColumn(); });
+        if (pasted)
+            return true;
+    }
     if (IsTab(event) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return GridTab(event->key() == Qt::Key_Backtab);
     if (ChangesText(event->text(), event->key()))

@@ -46,6 +46,9 @@ public:
     void SetRowCount(int rowCount);
     void SetCellText(int column, int row, const QString& text);
     void MakeReadOnly();
+    // Ctrl+V and "Pegar": a column of several lines fills the value cells from the current row
+    // down. Returns false when the text is a single line, which the cell's editor pastes itself.
+    bool PasteColumn();
 
     QMenu* PoMenu() const { return poMenu_; }
     // The pop-up's command items, by their names; the main window connects them to its commands
@@ -105,6 +108,7 @@ private:
     QPushButton* btnsinumero_ = nullptr;
     QTableWidget* stgdatos_ = nullptr;
     QMenu* poMenu_ = nullptr;
+    QAction* pegar_ = nullptr;
     bool tabBetweenCells_ = true;
     QPointer<QWidget> ownMoveTarget_;
     QList<QAction*> popupItems_;

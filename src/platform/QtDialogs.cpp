@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -104,6 +105,14 @@ QString RunFileDialog(const FileDialogOptions& options, bool save) {
     Own(dialog);
     dialog.setNameFilter(options.filter);
     dialog.setDefaultSuffix(options.defaultSuffix);
+    // With several types to choose from, a name typed without a suffix takes the chosen type's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         const QRegularExpressionMatch match =
+                             QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+                         if (match.hasMatch())
+                             dialog.setDefaultSuffix(match.captured(1));
+                     });
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);

@@ -72,10 +72,14 @@ bool QtPrintDevice::Begin() {
 }
 
 void QtPrintDevice::NewPage() {
+    // The canvas holds lines back to draw them together: they belong to the page just drawn.
+    canvas_.reset();
     if (pdf_)
         pdf_->newPage();
     else
         printer_.newPage();
+    canvas_ = std::make_unique<QtCanvas>(*painter_);
+    canvas_->SetGrayscale(printer_.colorMode() == QPrinter::GrayScale);
 }
 
 void QtPrintDevice::End() {

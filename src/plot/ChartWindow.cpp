@@ -1,7 +1,10 @@
 #include "ChartWindow.h"
 
+#include "ChartImage.h"
+#include "ChartPrinting.h"
 #include "OptionsDialog.h"
 #include "capture/MethodRecord.h"
+#include "datafile/W10File.h"
 #include "platform/CommandGuard.h"
 #include "platform/HelpContext.h"
 #include "platform/QtCanvas.h"
@@ -15,6 +18,8 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -75,6 +80,10 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& caption, int helpCont
     AddSignalItems(popup_, "Reglas", "Marcar", this, [this] { RedrawPlot(); });
     popup_->addSeparator()->setObjectName(QStringLiteral("N1"));
     item("Crr", QStringLiteral("&Cerrar"), &TChartWindow::CrrClick);
+    QAction* exporta =
+        item("Exporta", QStringLiteral("Exportar imagen..."), &TChartWindow::ExportaClick);
+    exporta->setProperty("helpContext", 18);
+    exporta->setStatusTip(QStringLiteral("Guarda la gráfica como imagen PNG, SVG o PDF"));
     box_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { popup_->popup(box_->mapToGlobal(pos)); });
@@ -171,6 +180,31 @@ void TChartWindow::RecalcClick() {
     RedrawPlot();
 }
 
+void TChartWindow::ExportaClick() {
+    const CaptureOperations* record = record_ ? record_() : nullptr;
+    if (record == nullptr)
+        return;
+    FileDialogOptions options;
+    options.title = QStringLiteral("Exportar imagen");
+    options.filter =
+        QStringLiteral("Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)");
+    options.defaultSuffix = QStringLiteral("png");
+    options.fileName = windowTitle() + QStringLiteral(".png");
+    options.confirmOverwrite = true;
+    const QString path = AppDialogs().SaveFileName(options);
+    if (path.isEmpty())
+        return;
+    const std::optional<ChartImageFormat> format = ChartImageFormatOf(path);
+    if (!format) {
+        AppDialogs().PlainMessage(
+            QStringLiteral("%1\nLa imagen se guarda como .png, .svg o .pdf.").arg(path));
+        return;
+    }
+    TakeSignalChoice();
+    // Made whole in memory first, so that a failed write leaves no partial file.
+    WriteFileBytes(path, ChartImageBytes(plotter_, *record, box_->size(), *format));
+}
+
 void TChartWindow::CrrClick() {
     close();
 }
@@ -181,8 +215,6 @@ void TChartWindow::ImprimeClick() {
     const CaptureOperations* record = record_ ? record_() : nullptr;
     if (!AppDialogs().PrintSetup(device) || record == nullptr)
         return;
-    const CanvasRect rect{250, 400, device.PageWidth() - plotter_.Parameters().PrintRightMargin,
-                          device.PageHeight()};
     TakeSignalChoice();
-    PrintJob(device, 1, [&](Canvas& canvas, int) { plotter_.Draw(canvas, rect, *record, false); });
+    PrintChart(device, plotter_, *record);
 }

@@ -31,6 +31,8 @@ public:
     void OpcClick();
     void ImprimeClick();
     void CrrClick();
+    // "Exportar imagen...": the chart as on the screen, to a PNG, SVG or PDF file.
+    void ExportaClick();
     void RecalcClick();
     // Paints the chart on the paint box.
     void RedrawPlot();

@@ -1,8 +1,12 @@
 #include "platform/QtCanvas.h"
+#include "platform/QtPrintDevice.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestQtCanvas : public QObject {
@@ -15,6 +19,43 @@ class TestQtCanvas : public QObject {
     }
 
 private slots:
+    // The last line of a page, held back to be drawn with the others, stays on that page.
+    void linesStayOnTheirPage() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dos.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QtPrintDevice device(printer);
+        PrintJob(device, 2, [](Canvas& canvas, int page) {
+            if (page == 0) {
+                canvas.SetPenColor(kBlack);
+                for (int y = 1000; y < 1200; y += 20) {
+                    canvas.MoveTo(300, y);
+                    canvas.LineTo(4000, y);
+                }
+            }
+        });
+        const auto darkOnPage = [&](int page) {
+            const QString prefix = dir.filePath(QStringLiteral("p%1").arg(page));
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-f"),
+                               QString::number(page), QStringLiteral("-l"), QString::number(page),
+                               QStringLiteral("-singlefile"), QStringLiteral("-png"), path,
+                               prefix});
+            const QImage image(prefix + QStringLiteral(".png"));
+            if (image.isNull())
+                qFatal("pdftoppm gave no page %d", page);
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            return dark;
+        };
+        QVERIFY(darkOnPage(1) > 0);
+        QCOMPARE(darkOnPage(2), 0);
+    }
+
     void fontCellHeight_data() {
         QTest::addColumn<int>("height");
         for (int height : {5, 7, 12, 19, 100})

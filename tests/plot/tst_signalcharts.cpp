@@ -110,8 +110,8 @@ private slots:
             names.append(action->isSeparator() && action->objectName().isEmpty()
                              ? QStringLiteral("-")
                              : action->objectName());
-        QCOMPARE(names,
-                 (QStringList{"Opc", "Recalc", "Imprime", "-", "Reglas", "Marcar", "N1", "Crr"}));
+        QCOMPARE(names, (QStringList{"Opc", "Recalc", "Imprime", "-", "Reglas", "Marcar", "N1",
+                                     "Crr", "Exporta"}));
         auto* mark = window->PlotterPopupMenu()->findChild<QAction*>(QStringLiteral("Marcar"));
         QCOMPARE(mark->text(), QStringLiteral("Marcar señales en las cartas"));
         QVERIFY(mark->isCheckable());

@@ -85,7 +85,7 @@ private slots:
         main_->FileNew();
         const QStringList popup = ObjectNames(Finforma->PoMenu());
         QCOMPARE(popup, (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-",
-                                     "pmnugcontrol", "pmnugam"}));
+                                     "pmnugcontrol", "pmnugam", "-", "pmnupegar"}));
     }
 
     void enabledExactlyWithEvaluacionHistorica_data() {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "W10File.h"
+#include "capture/MethodRecord.h"
+
+// A method read from its file, as a record for the calculations, the charts and the report when
+// no capture window holds it.
+class W10Record final : public MethodRecord {
+public:
+    explicit W10Record(W10Method method) : method_(std::move(method)) {}
+
+    QString methodName() const override { return method_.methodName; }
+    QString analyst() const override { return method_.analyst; }
+    QString date() const override { return method_.date; }
+    QString lotCountText() const override { return method_.lotCountText; }
+    int rowCount() const override { return static_cast<int>(method_.values.size()) + 1; }
+    QString cellText(int column, int row) const override {
+        if (row < 0 || row >= rowCount())
+            return QString();
+        // As the capture window holds an opened file: lot numbers as row titles.
+        if (row == 0)
+            return column == 1 ? QStringLiteral("Lotes") : QString();
+        if (column == 0)
+            return QString::number(row);
+        return column == 1 ? method_.values.at(row - 1) : QString();
+    }
+    const W10Method& Method() const { return method_; }
+
+private:
+    W10Method method_;
+};

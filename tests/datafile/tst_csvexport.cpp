@@ -1,0 +1,112 @@
+#include "capture/MethodRecord.h"
+#include "datafile/CsvExport.h"
+#include "platform/Errors.h"
+#include "platform/RegionalSettings.h"
+#include "support/FakeRecord.h"
+
+#include <QTest>
+
+namespace {
+
+const QStringList kNineLots = {"99.8", "100.4", "98.7",  "101.2", "100.0",
+                               "99.5", "98.9",  "100.7", "99.95"};
+
+QStringList WithSeparator(QStringList texts, QChar separator) {
+    for (QString& text : texts)
+        text.replace(QLatin1Char('.'), separator);
+    return texts;
+}
+
+// The rows of the file after its byte-order mark, split at the field separator.
+QList<QStringList> Rows(const QByteArray& bytes, QChar separator) {
+    QList<QStringList> rows;
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    if (!text.endsWith(QStringLiteral("\r\n")))
+        return rows;
+    for (const QString& line : text.chopped(2).split(QStringLiteral("\r\n")))
+        rows.append(line.split(separator));
+    return rows;
+}
+
+} // namespace
+
+class TestCsvExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
+
+    void nineLots_data() {
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("decimal point") << QChar(u'.') << QChar(u',');
+        QTest::newRow("decimal comma") << QChar(u',') << QChar(u';');
+    }
+    void nineLots() {
+        QFETCH(QChar, decimal);
+        QFETCH(QChar, separator);
+        SetDecimalSeparator(decimal);
+        const FakeRecord record(WithSeparator(kNineLots, decimal));
+        const QByteArray bytes = EncodeCsv(record);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QList<QStringList> rows = Rows(bytes, separator);
+        QCOMPARE(rows.size(), 1 + 9 + 1 + 7);
+        QCOMPARE(rows[0], (QStringList{"Lote", "Valor", "Amplitud móvil"}));
+        // Values as typed, moving ranges as the moving-range window shows them.
+        const QStringList ranges =
+            WithSeparator({"", "0.6", "1.7", "2.5", "1.2", "0.5", "0.6", "1.8", "0.75"}, decimal);
+        for (int lot = 1; lot <= 9; ++lot)
+            QCOMPARE(rows[lot],
+                     (QStringList{QString::number(lot), record.values[lot - 1], ranges[lot - 1]}));
+        QCOMPARE(rows[10], QStringList{QString()});
+        const QStringList names = {"Media aritmética",
+                                   "Límite superior de control",
+                                   "Límite inferior de control",
+                                   "Amplitud promedio",
+                                   "Límite superior de control de la amplitud",
+                                   "Desviación estándar",
+                                   "Coeficiente de variación"};
+        const QStringList figures = WithSeparator(
+            {"99.9056", "103.114", "96.6969", "1.20625", "3.94082", "1.06937", "1.07038"}, decimal);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(rows[11 + i], (QStringList{names[i], figures[i]}));
+    }
+
+    // Whatever form a value was typed in comes back the same from the file.
+    void valuesRoundTrip() {
+        SetDecimalSeparator(QLatin1Char(','));
+        const QStringList values = {"100,0", " 99,5", "1,015E2", "+98", "99,50 ", "-0,0", "1e2"};
+        const QByteArray bytes = EncodeCsv(FakeRecord(values));
+        const QList<QStringList> rows = Rows(bytes, QLatin1Char(';'));
+        QStringList back;
+        for (int lot = 1; lot <= values.size(); ++lot)
+            back.append(rows[lot][1]);
+        QCOMPARE(back, values);
+        QCOMPARE(rows[2][2], QStringLiteral("0,5"));
+    }
+
+    void badValueWritesNothing_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << "abc"
+                                 << "'abc' is not a valid floating point value";
+        QTest::newRow("comma where a point is the separator")
+            << "99,5"
+            << "'99,5' is not a valid floating point value";
+    }
+    void badValueWritesNothing() {
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        FakeRecord record(kNineLots);
+        record.values[3] = value;
+        try {
+            EncodeCsv(record);
+            QFAIL("no failure");
+        } catch (const std::exception& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), message);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCsvExport)
+#include "tst_csvexport.moc"
