@@ -114,8 +114,7 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
     QtCanvas canvas(painter);
     const CanvasRect rect{0, 0, size.width(), size.height()};
     // A window not loaded by its command (or already emptied by closing) shows a blank surface.
-    const bool loaded = plotter_.RangesKnown || plotter_.Data[1].Count > 0;
-    if (Finforma == nullptr || !loaded) {
+    if (Finforma == nullptr || !plotter_.IsLoaded()) {
         canvas.SetBrushColor(kWhite);
         canvas.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
         return;
