@@ -1,12 +1,12 @@
 #include "Main.h"
 
-#include "ChildForm.h"
-#include "Hints.h"
 #include "Ufacerca.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
+#include "platform/ChildForm.h"
 #include "platform/CommandGuard.h"
 #include "platform/HelpEngine.h"
+#include "platform/Hints.h"
 #include "plot/ChartLoading.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
@@ -408,6 +408,7 @@ void TMainForm::ChildClosing(TChildForm* form) {
         ApplyCommandEvent(CommandEvent::CaptureGone);
     // A chooser never outlives the record it prints.
     if (form->IsCapture()) {
+        SetMarker(QStringLiteral(" "));
         for (QWidget* chooser : {static_cast<QWidget*>(Fopprt1), static_cast<QWidget*>(Fopprt)}) {
             if (chooser != nullptr)
                 chooser->hide();
@@ -416,8 +417,37 @@ void TMainForm::ChildClosing(TChildForm* form) {
 }
 
 void TMainForm::FileNew() {
-    AddChild(new TFinforma);
+    AddCapture(new TFinforma);
     ApplyCommandEvent(CommandEvent::New);
+}
+
+void TMainForm::AddCapture(TFinforma* capture) {
+    connect(capture, &TFinforma::ModifiedChanged, this, [this](bool modified) {
+        SetMarker(modified ? QStringLiteral("Modificado") : QString());
+    });
+    connect(capture, &TFinforma::Accepted, this,
+            [this] { ApplyCommandEvent(CommandEvent::Accept); });
+    connect(capture, &TFinforma::GridEntered, this,
+            [this] { ApplyCommandEvent(CommandEvent::GridEntered); });
+    connect(capture, &TFinforma::LastRowKeyTyped, this,
+            [this] { ApplyCommandEvent(CommandEvent::LastRowKey); });
+    connect(capture, &TFinforma::HintChanged, this, &TMainForm::ShowHint);
+    capture->SetSaveHandler([this] { return FileSave(); });
+    const std::pair<const char*, void (TMainForm::*)()> commands[] = {
+        {"pmnuamovil", &TMainForm::mnuamovilClick},
+        {"pmnuehistorica", &TMainForm::mnuehistoricaClick},
+        {"pmnusenales", &TMainForm::mnusenalesClick},
+        {"pmnugcontrol", &TMainForm::mnugcontrolClick},
+        {"pmnugam", &TMainForm::mnugamClick}};
+    for (QAction* item : capture->PopupItems()) {
+        for (const auto& [name, command] : commands) {
+            if (item->objectName() == QLatin1String(name))
+                connect(item, &QAction::triggered, this,
+                        Guarded([this, command = command] { (this->*command)(); }));
+        }
+    }
+    SetCapturePopupItems(capture->PopupItems());
+    AddChild(capture);
 }
 
 bool TMainForm::CaptureValid() const {

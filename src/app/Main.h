@@ -18,6 +18,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolButton;
 class TChildForm;
+class TFinforma;
 
 // The main window: a multiple-document frame with the menu bar, the tool bar and the status bar.
 class TMainForm final : public QMainWindow {
@@ -56,6 +57,9 @@ public:
 
     // Shows a new child window inside the client area and makes it the active one.
     QMdiSubWindow* AddChild(TChildForm* form);
+    // Shows a capture window with its signals, its closing question and its pop-up items
+    // connected to this window's commands.
+    void AddCapture(TFinforma* capture);
     QMdiArea* ClientArea() const { return clientArea_; }
 
     // Applies an event of the command-state table to every action, button and pop-up item.

@@ -2,10 +2,9 @@
 
 #include "Conversions.h"
 #include "FieldTests.h"
-#include "app/Hints.h"
-#include "app/Main.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/Hints.h"
 #include "platform/TextExcerpt.h"
 #include "platform/TextFields.h"
 
@@ -30,8 +29,6 @@
 TFinforma* Finforma = nullptr;
 
 namespace {
-
-const QString kModified = QStringLiteral("Modificado");
 
 // The grid's cell editor: the cell follows every keystroke, as the record is read from the cells
 // at any moment, and the grid's key rules see the keys typed in the editor.
@@ -238,45 +235,38 @@ void TFinforma::BuildDataPage(QWidget* page) {
 
     poMenu_ = new QMenu(this);
     poMenu_->setObjectName(QStringLiteral("PoMenu"));
-    const auto item = [this](const char* name, const QString& text, const QString& hint,
-                             void (TMainForm::*command)()) {
+    // The items carry no command: the main window connects them to its own.
+    const auto item = [this](const char* name, const QString& text, const QString& hint) {
         QAction* action = poMenu_->addAction(text);
         action->setObjectName(QLatin1String(name));
         action->setToolTip(HintShort(hint));
         action->setStatusTip(HintLong(hint));
-        if (command != nullptr)
-            connect(action, &QAction::triggered, this,
-                    Guarded([command] { (MainForm->*command)(); }));
-        return action;
-    };
-    QList<QAction*> items;
-    items.append(item("pmnuamovil", QStringLiteral("&Amplitud movil"),
-                      QStringLiteral("Cálculos|Cálcula la Amplitud Movil"),
-                      &TMainForm::mnuamovilClick));
-    items.append(item("pmnuehistorica", QStringLiteral("&Evaluación Historica"),
-                      QStringLiteral("Cálculos|Calcula la evaluación historica de métodos "
-                                     "analíticos por cartas de control"),
-                      &TMainForm::mnuehistoricaClick));
-    items.append(item("pmnusenales", QStringLiteral("&Señales fuera de control"),
-                      QStringLiteral("Cálculos|Busca las señales fuera de control en los lotes"),
-                      &TMainForm::mnusenalesClick));
-    poMenu_->addSeparator();
-    items.append(item("pmnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
-                      QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "),
-                      &TMainForm::mnugcontrolClick));
-    items.append(item("pmnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
-                      QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"),
-                      &TMainForm::mnugamClick));
-    for (QAction* action : items)
         action->setEnabled(false);
+        popupItems_.append(action);
+    };
+    item("pmnuamovil", QStringLiteral("&Amplitud movil"),
+         QStringLiteral("Cálculos|Cálcula la Amplitud Movil"));
+    item("pmnuehistorica", QStringLiteral("&Evaluación Historica"),
+         QStringLiteral("Cálculos|Calcula la evaluación historica de métodos "
+                        "analíticos por cartas de control"));
+    item("pmnusenales", QStringLiteral("&Señales fuera de control"),
+         QStringLiteral("Cálculos|Busca las señales fuera de control en los lotes"));
+    poMenu_->addSeparator();
+    item("pmnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
+         QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "));
+    item("pmnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
+         QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"));
     // A pop-up opened from the grid has no menu bar to pass its hints on.
     connect(poMenu_, &QMenu::hovered, this,
-            [](QAction* action) { MainForm->ShowHint(action->statusTip()); });
+            [this](QAction* action) { emit HintChanged(action->statusTip()); });
     stgdatos_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(stgdatos_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { poMenu_->popup(stgdatos_->viewport()->mapToGlobal(pos)); });
-    if (MainForm != nullptr)
-        MainForm->SetCapturePopupItems(items);
+}
+
+void TFinforma::SetModified(bool modified) {
+    modified_ = modified;
+    emit ModifiedChanged(modified);
 }
 
 void TFinforma::FormCreate() {
@@ -394,7 +384,7 @@ bool TFinforma::eventFilter(QObject* watched, QEvent* event) {
 void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
     if (!ChangesText(text, key))
         return;
-    MainForm->SetMarker(kModified);
+    SetModified(true);
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !field->text().isEmpty()) {
         QWidget* next = field == emetodo_     ? eanalista_
                         : field == eanalista_ ? efecha_
@@ -459,7 +449,7 @@ bool TFinforma::enumeroExit() {
 }
 
 void TFinforma::btnsinumeroClick() {
-    MainForm->ApplyCommandEvent(CommandEvent::Accept);
+    emit Accepted();
     // A new record takes the accepted number of lots; enumeroExit reports a number it refuses.
     if (!stgdatos_->isEnabled() || LotCountFieldFault(lotCountText()))
         return;
@@ -480,7 +470,7 @@ void TFinforma::btnsinumeroClick() {
 }
 
 void TFinforma::stgdatosEnter() {
-    MainForm->ApplyCommandEvent(CommandEvent::GridEntered);
+    emit GridEntered();
     const int count = StrToInt(lotCountText());
     if (rowCount() != count + 1) {
         AppDialogs().PlainMessage(QStringLiteral(
@@ -490,12 +480,12 @@ void TFinforma::stgdatosEnter() {
 }
 
 void TFinforma::stgdatosKeyPress() {
-    MainForm->SetMarker(kModified);
+    SetModified(true);
     if (stgdatos_->currentRow() != stgdatos_->rowCount() - 1) {
         tabBetweenCells_ = true;
         return;
     }
-    MainForm->ApplyCommandEvent(CommandEvent::LastRowKey);
+    emit LastRowKeyTyped();
     tabBetweenCells_ = false;
 }
 
@@ -512,19 +502,20 @@ bool TFinforma::stgdatosExit() {
 }
 
 bool TFinforma::FormCloseQuery() {
-    if (MainForm->Marker() == kModified) {
+    if (modified_) {
         const bool save = AppDialogs().AskYesNo(
             QStringLiteral("Guardar archivo?"),
             QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"),
             Dialogs::Preset::Yes);
         if (save) {
             bool saved = false;
-            RunGuarded([&saved] { saved = MainForm->FileSave(); });
+            if (save_)
+                RunGuarded([this, &saved] { saved = save_(); });
             // What the user chose to keep and could not save stays open, still modified.
             if (!saved)
                 return false;
         }
     }
-    MainForm->SetMarker(QStringLiteral(" "));
+    modified_ = false;
     return true;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ValidateCapture.h"
-#include "app/ChildForm.h"
+#include "platform/ChildForm.h"
 
+#include <QList>
 #include <QPointer>
+
+#include <functional>
 
 class QAction;
 class QKeyEvent;
@@ -45,6 +48,24 @@ public:
     void MakeReadOnly();
 
     QMenu* PoMenu() const { return poMenu_; }
+    // The pop-up's command items, by their names; the main window connects them to its commands
+    // and sets their state.
+    const QList<QAction*>& PopupItems() const { return popupItems_; }
+
+    // Whether the record changed since it was created, opened or saved: "Modificado".
+    bool IsModified() const { return modified_; }
+    void SetModified(bool modified);
+    // How a Yes to the closing question saves the record; whether it did.
+    void SetSaveHandler(std::function<bool()> save) { save_ = std::move(save); }
+
+signals:
+    void ModifiedChanged(bool modified);
+    void Accepted();        // "Ac&eptar número de lotes" was pressed
+    void GridEntered();     // the user put the focus into the grid
+    void LastRowKeyTyped(); // a character was typed in the last lot's row
+    void HintChanged(const QString& hint);
+
+public:
     // Whether Tab moves between the grid's cells rather than out of the grid.
     bool TabBetweenCells() const { return tabBetweenCells_; }
 
@@ -86,6 +107,9 @@ private:
     QMenu* poMenu_ = nullptr;
     bool tabBetweenCells_ = true;
     QPointer<QWidget> ownMoveTarget_;
+    QList<QAction*> popupItems_;
+    bool modified_ = false;
+    std::function<bool()> save_;
 };
 
 // The current capture window, or null while there is none.

@@ -122,7 +122,7 @@ void TMainForm::OpenFile(const QString& path) {
     optdlg->SetCaptions(c[3], c[4], c[5]);
 
     capture->MakeReadOnly();
-    AddChild(capture);
+    AddCapture(capture);
     ApplyCommandEvent(CommandEvent::Open);
 }
 
@@ -135,7 +135,7 @@ bool TMainForm::FileSave() {
     }
     BusyCursor busy;
     WriteFileBytes(saveFileName_, EncodeW10(CurrentMethod()));
-    SetMarker(QString());
+    Finforma->SetModified(false);
     return true;
 }
 
@@ -155,6 +155,6 @@ bool TMainForm::FileSaveAs() {
     // caption does not say.
     saveFileName_ = path;
     Finforma->setWindowTitle(path);
-    SetMarker(QString());
+    Finforma->SetModified(false);
     return true;
 }

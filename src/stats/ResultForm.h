@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ChildForm.h"
+#include "platform/ChildForm.h"
 
 #include <QStringList>
 

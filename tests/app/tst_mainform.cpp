@@ -1,4 +1,4 @@
-#include "app/ChildForm.h"
+#include "platform/ChildForm.h"
 #include "app/Main.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"

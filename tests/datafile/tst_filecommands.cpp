@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(
             optdlg->TitleText(),
             QStringLiteral("Amplitud móvil de la valoración de ácido acetilsalicílico por HPLC"));
-        main_->SetMarker(QStringLiteral("Modificado"));
+        Finforma->SetModified(true);
         dialogs_->yesNoAnswers = {true};
         main_->mnucloseClick();
         Settle();
@@ -151,7 +151,7 @@ private slots:
         QLineEdit* captionField = optdlg->findChild<QLineEdit*>(QStringLiteral("YLblEdit"));
         QVERIFY(captionField->isReadOnly());
         QVERIFY(!optdlg->findChild<QLineEdit*>(QStringLiteral("XLblEdit"))->isReadOnly());
-        main_->SetMarker(QStringLiteral("Modificado"));
+        Finforma->SetModified(true);
         dialogs_->yesNoAnswers = {true};
         main_->mnucloseClick();
         Settle();
@@ -288,7 +288,7 @@ private slots:
         Finforma->SetCellText(1, 2, QStringLiteral("100"));
         OptionsDlg->SetCaptions(QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y"));
         optdlg->SetCaptions(QString(), QString(), QString());
-        main_->SetMarker(QStringLiteral("Modificado"));
+        Finforma->SetModified(true);
         const QString path = dir_.filePath(QStringLiteral("Nuevo.w10"));
         dialogs_->saveAnswers = {path};
         Trigger("FileSaveItem");
@@ -313,7 +313,7 @@ private slots:
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
         for (int lot = 1; lot <= 9; ++lot)
             Finforma->SetCellText(1, lot, QStringLiteral("99"));
-        main_->SetMarker(QStringLiteral("Modificado"));
+        Finforma->SetModified(true);
         dialogs_->saveAnswers = {dir_.filePath(QStringLiteral("no/existe.w10"))};
         Trigger("FileSaveAsItem");
         QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Invalid filename.")});
