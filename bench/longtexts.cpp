@@ -1,6 +1,7 @@
 // Times every command, window and repaint of the program on hostile methods that the reader
 // accepts: a file of up to 1 MiB whose texts are as long as the file allows. Prints a table and
 // fails when any step blocks the program for more than a second.
+#include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
 #include "datafile/W10File.h"

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "Forms.h"
 #include "Ufacerca.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
@@ -422,6 +423,11 @@ void TMainForm::FileNew() {
 }
 
 void TMainForm::AddCapture(TFinforma* capture) {
+    Finforma = capture;
+    connect(capture, &QObject::destroyed, this, [capture] {
+        if (Finforma == capture)
+            Finforma = nullptr;
+    });
     connect(capture, &TFinforma::ModifiedChanged, this, [this](bool modified) {
         SetMarker(modified ? QStringLiteral("Modificado") : QString());
     });

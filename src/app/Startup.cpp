@@ -1,7 +1,9 @@
 #include "Startup.h"
 
+#include "Forms.h"
 #include "Main.h"
 #include "Ufshow.h"
+#include "capture/Fdatos.h"
 #include "platform/HelpEngine.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
@@ -46,13 +48,29 @@ void CreateForms() {
     // The other windows belong to the main window, so they end with it.
     MainForm = new TMainForm;
     OptionsDlg = new TOptionsDlg(MainForm);
-    PlotForm = new TPlotForm(MainForm);
+    PlotForm = new TPlotForm(MainForm, [] { return OptionsDlg; });
     Fopprt1 = new TFopprt1(MainForm);
     Fshow = new TFshow(MainForm);
-    FrmPlot = new TFrmPlot(MainForm);
+    FrmPlot = new TFrmPlot(MainForm, [] { return optdlg; });
     optdlg = new Toptdlg(MainForm);
     FOPRT = new TFOPRT(MainForm);
     Fopprt = new TFopprt(MainForm);
+
+    // What the windows need of one another, given as they are made.
+    const CaptureSource capture = [] { return static_cast<CaptureOperations*>(Finforma); };
+    for (TChartWindow* chart :
+         {static_cast<TChartWindow*>(PlotForm), static_cast<TChartWindow*>(FrmPlot)}) {
+        chart->SetCaptureSource(capture);
+        QObject::connect(chart, &TChartWindow::HintChanged, MainForm, &TMainForm::ShowHint);
+    }
+    Fopprt1->SetCaptureSource(capture);
+    Fopprt->SetCaptureSource(capture);
+    Fopprt->SetMarginSource([] { return FOPRT->MarginChoice(); });
+    QObject::connect(FOPRT, &TFOPRT::ChooserWanted, MainForm, [](int printerType) {
+        QWidget* chooser = printerType == 0 ? static_cast<QWidget*>(Fopprt) : Fopprt1;
+        chooser->show();
+        chooser->raise();
+    });
     QObject::connect(MainForm, &TMainForm::FormActivate, Fshow, &TFshow::EnableTimer);
 }
 

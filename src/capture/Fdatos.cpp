@@ -26,8 +26,6 @@
 #include <algorithm>
 #include <functional>
 
-TFinforma* Finforma = nullptr;
-
 namespace {
 
 // The grid's cell editor: the cell follows every keystroke, as the record is read from the cells
@@ -112,7 +110,6 @@ TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
     setWindowTitle(QStringLiteral("Nuevo"));
     setProperty("helpContext", 2);
     setFont(QFont(QStringLiteral("System"), 10));
-    Finforma = this;
 
     thojas_ = new QTabWidget(this);
     thojas_->setObjectName(QStringLiteral("Thojas"));
@@ -152,10 +149,7 @@ TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
     emetodo_->setFocus();
 }
 
-TFinforma::~TFinforma() {
-    if (Finforma == this)
-        Finforma = nullptr;
-}
+TFinforma::~TFinforma() {}
 
 void TFinforma::BuildGeneralPage(QWidget* page) {
     const auto field = [page](const char* name, const QString& label, const char* labelName,

@@ -111,6 +111,3 @@ private:
     bool modified_ = false;
     std::function<bool()> save_;
 };
-
-// The current capture window, or null while there is none.
-extern TFinforma* Finforma;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // What the capture window offers to the check besides its texts.
@@ -15,6 +16,10 @@ public:
     virtual void FocusLotCount() = 0;
     virtual void FocusGrid() = 0;
 };
+
+// Where a window finds the record when it needs it: the current capture window, or null while
+// there is none.
+using CaptureSource = std::function<CaptureOperations*()>;
 
 enum class CaptureFocus { LotCount, Grid };
 

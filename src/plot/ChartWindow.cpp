@@ -1,8 +1,7 @@
 #include "ChartWindow.h"
 
 #include "OptionsDialog.h"
-#include "app/Main.h"
-#include "capture/Fdatos.h"
+#include "capture/MethodRecord.h"
 #include "platform/CommandGuard.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPrintDevice.h"
@@ -103,8 +102,8 @@ void TChartWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TChartWindow::event(QEvent* event) {
-    if (event->type() == QEvent::StatusTip && MainForm != nullptr) {
-        MainForm->ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+    if (event->type() == QEvent::StatusTip) {
+        emit HintChanged(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QDialog::event(event);
@@ -114,7 +113,8 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
     QtCanvas canvas(painter);
     const CanvasRect rect{0, 0, size.width(), size.height()};
     // A window not loaded by its command (or already emptied by closing) shows a blank surface.
-    if (Finforma == nullptr || !plotter_.IsLoaded()) {
+    const CaptureOperations* record = record_ ? record_() : nullptr;
+    if (record == nullptr || !plotter_.IsLoaded()) {
         canvas.SetBrushColor(kWhite);
         canvas.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
         return;
@@ -122,7 +122,7 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
     const int errorsBefore = plotter_.ErrorCount();
     try {
         TakeSignalChoice();
-        plotter_.Draw(canvas, rect, *Finforma, true);
+        plotter_.Draw(canvas, rect, *record, true);
     } catch (const std::exception& error) {
         // Reported once, after the paint: a message box cannot open inside one.
         const QString message = QString::fromUtf8(error.what());
@@ -142,6 +142,12 @@ void TChartWindow::TakeSignalChoice() {
     plotter_.MarkRules.reset();
     if (MarkSignalsSetting())
         plotter_.MarkRules = SignalRulesSetting();
+}
+
+void TChartWindow::SetCaptions(const ChartCaptions& captions) {
+    plotter_.SetTitle(captions.title);
+    plotter_.SetXLabel(captions.xLabel);
+    plotter_.SetYLabel(captions.yLabel);
 }
 
 void TChartWindow::RedrawPlot() {
@@ -170,7 +176,8 @@ void TChartWindow::CrrClick() {
 void TChartWindow::ImprimeClick() {
     QtPrintDevice device(AppPrinter());
     device.SetLandscape(true);
-    if (!AppDialogs().PrintSetup(device) || Finforma == nullptr)
+    const CaptureOperations* record = record_ ? record_() : nullptr;
+    if (!AppDialogs().PrintSetup(device) || record == nullptr)
         return;
     const CanvasRect rect{250, 400, device.PageWidth() - plotter_.Parameters().PrintRightMargin,
                           device.PageHeight()};
@@ -182,7 +189,7 @@ void TChartWindow::ImprimeClick() {
         for (std::size_t page = 0; page < pages.size(); ++page) {
             if (page > 0)
                 device.NewPage();
-            plotter_.Draw(device.PageCanvas(), rect, *Finforma, false);
+            plotter_.Draw(device.PageCanvas(), rect, *record, false);
         }
     } catch (...) {
         device.Abort();

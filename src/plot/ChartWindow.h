@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ChartCaptions.h"
 #include "Plotter.h"
+#include "capture/ValidateCapture.h"
 
 #include <QDialog>
 
@@ -18,6 +20,10 @@ public:
                  ChartParameters parameters, std::function<TOptionsDialog*()> options);
 
     TPlotter& Plotter() { return plotter_; }
+    // The chart's title and axis captions, as one value.
+    void SetCaptions(const ChartCaptions& captions);
+    // Where the chart reads the method name, analyst, date and values at each paint.
+    void SetCaptureSource(CaptureSource source) { record_ = std::move(source); }
     QMenu* PlotterPopupMenu() const { return popup_; }
     // Shows the window modally; returns when it is closed.
     void ShowModal();
@@ -33,6 +39,9 @@ public:
 
     void done(int result) override;
 
+signals:
+    void HintChanged(const QString& hint);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +51,7 @@ private:
     void TakeSignalChoice();
 
     TPlotter plotter_;
+    CaptureSource record_;
     std::function<TOptionsDialog*()> options_;
     QWidget* box_ = nullptr;
     QMenu* popup_ = nullptr;

@@ -1,12 +1,7 @@
 #include "FrmPlot.h"
 
-#include "Options.h"
-
-TFrmPlot* FrmPlot = nullptr;
-
-TFrmPlot::TFrmPlot(QWidget* parent)
+TFrmPlot::TFrmPlot(QWidget* parent, std::function<TOptionsDialog*()> options)
     : TChartWindow(parent, QStringLiteral("Gráfica de la Amplitud Movil"), 14,
-                   ChartParameters::MovingRangeChart(),
-                   [] { return static_cast<TOptionsDialog*>(optdlg); }) {
+                   ChartParameters::MovingRangeChart(), std::move(options)) {
     setObjectName(QStringLiteral("FrmPlot"));
 }

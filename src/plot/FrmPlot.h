@@ -6,7 +6,5 @@
 class TFrmPlot final : public TChartWindow {
     Q_OBJECT
 public:
-    explicit TFrmPlot(QWidget* parent);
+    TFrmPlot(QWidget* parent, std::function<TOptionsDialog*()> options);
 };
-
-extern TFrmPlot* FrmPlot;

@@ -10,5 +10,3 @@ public:
         setObjectName(QStringLiteral("OptionsDlg"));
     }
 };
-
-extern TOptionsDlg* OptionsDlg;

@@ -10,5 +10,3 @@ public:
         setObjectName(QStringLiteral("optdlg"));
     }
 };
-
-extern Toptdlg* optdlg;

@@ -187,15 +187,18 @@ QString TOptionsDialog::YLabelText() const {
     return WholeText(yLblEdit_);
 }
 
-void TOptionsDialog::SetCaptions(const QString& title, const QString& xLabel,
-                                 const QString& yLabel) {
-    SetWholeText(titleEdit_, title);
-    SetWholeText(xLblEdit_, xLabel);
-    SetWholeText(yLblEdit_, yLabel);
+ChartCaptions TOptionsDialog::Captions() const {
+    return {TitleText(), XLabelText(), YLabelText()};
+}
+
+void TOptionsDialog::SetCaptions(const ChartCaptions& captions) {
+    SetWholeText(titleEdit_, captions.title);
+    SetWholeText(xLblEdit_, captions.xLabel);
+    SetWholeText(yLblEdit_, captions.yLabel);
 }
 
 void TOptionsDialog::Fill(const TPlotter& plotter) {
-    SetCaptions(plotter.Title, plotter.XLabel, plotter.YLabel);
+    SetCaptions({plotter.Title, plotter.XLabel, plotter.YLabel});
     histogramBox_->setChecked(plotter.Histogram);
     logXBox_->setChecked(plotter.LogX);
     logYBox_->setChecked(plotter.LogY);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartCaptions.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -30,7 +32,9 @@ public:
     QString TitleText() const;
     QString XLabelText() const;
     QString YLabelText() const;
-    void SetCaptions(const QString& title, const QString& xLabel, const QString& yLabel);
+    // The three caption fields as one value.
+    ChartCaptions Captions() const;
+    void SetCaptions(const ChartCaptions& captions);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

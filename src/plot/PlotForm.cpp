@@ -1,12 +1,7 @@
 #include "PlotForm.h"
 
-#include "Opciones.h"
-
-TPlotForm* PlotForm = nullptr;
-
-TPlotForm::TPlotForm(QWidget* parent)
+TPlotForm::TPlotForm(QWidget* parent, std::function<TOptionsDialog*()> options)
     : TChartWindow(parent, QStringLiteral("Gráfica de Control"), 13,
-                   ChartParameters::ControlChart(),
-                   [] { return static_cast<TOptionsDialog*>(OptionsDlg); }) {
+                   ChartParameters::ControlChart(), std::move(options)) {
     setObjectName(QStringLiteral("PlotForm"));
 }

@@ -6,7 +6,5 @@
 class TPlotForm final : public TChartWindow {
     Q_OBJECT
 public:
-    explicit TPlotForm(QWidget* parent);
+    TPlotForm(QWidget* parent, std::function<TOptionsDialog*()> options);
 };
-
-extern TPlotForm* PlotForm;

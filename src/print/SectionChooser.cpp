@@ -1,6 +1,6 @@
 #include "SectionChooser.h"
 
-#include "capture/Fdatos.h"
+#include "capture/MethodRecord.h"
 #include "capture/ValidateCapture.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -64,9 +64,11 @@ void TSectionChooser::SetSection(int section) {
 
 void TSectionChooser::BitBtn1Click() {
     // The record may have changed since the chooser opened.
-    if (Finforma == nullptr)
+    CaptureOperations* found = record_ ? record_() : nullptr;
+    if (found == nullptr)
         return;
-    ValidateCapture(*Finforma);
+    CaptureOperations& record = *found;
+    ValidateCapture(record);
     if (CaptureError != 0)
         return;
     QtPrintDevice device(AppPrinter());
@@ -76,15 +78,15 @@ void TSectionChooser::BitBtn1Click() {
         return;
     switch (Section()) {
     case 1:
-        CalcMovingRanges(*Finforma, ranges_);
-        PrintMovingRangeValues(device, *Finforma, ranges_);
+        CalcMovingRanges(record, ranges_);
+        PrintMovingRangeValues(device, record, ranges_);
         break;
     case 2:
-        CalcControlLimits(*Finforma, limits_, ranges_);
-        PrintControlLimits(device, *Finforma, limits_);
+        CalcControlLimits(record, limits_, ranges_);
+        PrintControlLimits(device, record, limits_);
         break;
     default:
-        PrintGeneralInfo(device, *Finforma);
+        PrintGeneralInfo(device, record);
         break;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/ValidateCapture.h"
+
 #include "stats/Ucalculo.h"
 
 #include <QWidget>
@@ -8,13 +10,15 @@ class PrintDevice;
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
-class MethodRecord;
 
 // A report section chooser: the user picks one of the three sections and presses "Aceptar" to
 // print it as one job. Modeless; it keeps its selection for the whole run.
 class TSectionChooser : public QWidget {
     Q_OBJECT
 public:
+    // Where the chooser finds the record it prints, read again at every "Aceptar".
+    void SetCaptureSource(CaptureSource source) { record_ = std::move(source); }
+
     TSectionChooser(QWidget* parent, const QString& groupCaption, QPoint position);
 
     int Section() const;
@@ -37,6 +41,7 @@ protected:
                                     const TControlLimits& limits) = 0;
 
 private:
+    CaptureSource record_;
     // The chooser's own statistics, computed afresh for each job.
     MovingRanges ranges_;
     TControlLimits limits_;

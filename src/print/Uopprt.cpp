@@ -1,18 +1,6 @@
 #include "Uopprt.h"
 
-#include "Uoprt.h"
 #include "Uprint.h"
-
-TFopprt* Fopprt = nullptr;
-
-namespace {
-
-// The margin chosen in the printer options dialog, read at the start of every job.
-int Margin() {
-    return FOPRT != nullptr ? FOPRT->MarginChoice() : 1;
-}
-
-} // namespace
 
 TFopprt::TFopprt(QWidget* parent)
     : TSectionChooser(parent, QStringLiteral("Imprimir:"), QPoint(794, 251)) {
@@ -20,15 +8,15 @@ TFopprt::TFopprt(QWidget* parent)
 }
 
 void TFopprt::PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) {
-    Uprint::PrintGeneralInfo(device, record, Margin());
+    Uprint::PrintGeneralInfo(device, record, margin_ ? margin_() : 1);
 }
 
 void TFopprt::PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record,
                                      const MovingRanges& ranges) {
-    Uprint::PrintMovingRangeValues(device, record, ranges, Margin());
+    Uprint::PrintMovingRangeValues(device, record, ranges, margin_ ? margin_() : 1);
 }
 
 void TFopprt::PrintControlLimits(PrintDevice& device, const MethodRecord& record,
                                  const TControlLimits& limits) {
-    Uprint::PrintControlLimits(device, record, limits, Margin());
+    Uprint::PrintControlLimits(device, record, limits, margin_ ? margin_() : 1);
 }

@@ -2,8 +2,6 @@
 
 #include "Uprint1.h"
 
-TFopprt1* Fopprt1 = nullptr;
-
 TFopprt1::TFopprt1(QWidget* parent)
     : TSectionChooser(parent, QStringLiteral("Imprimir en Lasser :"), QPoint(668, 266)) {
     setObjectName(QStringLiteral("Fopprt1"));

@@ -15,5 +15,3 @@ protected:
     void PrintControlLimits(PrintDevice& device, const MethodRecord& record,
                             const TControlLimits& limits) override;
 };
-
-extern TFopprt1* Fopprt1;

@@ -1,15 +1,10 @@
 #include "Uoprt.h"
 
-#include "Uopprt.h"
-#include "Uopprt1.h"
-
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-TFOPRT* FOPRT = nullptr;
 
 namespace {
 
@@ -71,9 +66,5 @@ void TFOPRT::SetChoices(int printerType, int margin) {
 }
 
 void TFOPRT::BitBtn1Click() {
-    QWidget* chooser = PrinterType() == 0 ? static_cast<QWidget*>(Fopprt) : Fopprt1;
-    if (chooser != nullptr) {
-        chooser->show();
-        chooser->raise();
-    }
+    emit ChooserWanted(PrinterType());
 }

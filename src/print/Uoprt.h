@@ -16,9 +16,11 @@ public:
     void SetChoices(int printerType, int margin);
     void BitBtn1Click();
 
+signals:
+    // "OK" asks for the chooser of the chosen printer type: 0 DeskJet, 1 laser.
+    void ChooserWanted(int printerType);
+
 private:
     QButtonGroup* selecprt_ = nullptr;
     QButtonGroup* selecmar_ = nullptr;
 };
-
-extern TFOPRT* FOPRT;

@@ -1,3 +1,4 @@
+#include "app/Forms.h"
 #include "app/HelpKeys.h"
 #include "app/HelpWindow.h"
 #include "app/Main.h"

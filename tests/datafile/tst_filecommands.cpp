@@ -1,3 +1,4 @@
+#include "app/Forms.h"
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "capture/Fdatos.h"
@@ -157,7 +158,7 @@ private slots:
         Settle();
         QCOMPARE(Contents(path), bytes);
         // A caption of ordinary length makes the field editable again.
-        optdlg->SetCaptions(QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y"));
+        optdlg->SetCaptions({QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y")});
         QVERIFY(!captionField->isReadOnly());
         QCOMPARE(optdlg->YLabelText(), QStringLiteral("Y"));
     }
@@ -286,8 +287,8 @@ private slots:
         Finforma->SetRowCount(3);
         Finforma->SetCellText(1, 1, QStringLiteral("98.50"));
         Finforma->SetCellText(1, 2, QStringLiteral("100"));
-        OptionsDlg->SetCaptions(QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y"));
-        optdlg->SetCaptions(QString(), QString(), QString());
+        OptionsDlg->SetCaptions({QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y")});
+        optdlg->SetCaptions({});
         Finforma->SetModified(true);
         const QString path = dir_.filePath(QStringLiteral("Nuevo.w10"));
         dialogs_->saveAnswers = {path};

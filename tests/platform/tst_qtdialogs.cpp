@@ -1,3 +1,4 @@
+#include "app/Forms.h"
 #include "app/Main.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrintDevice.h"

@@ -1,3 +1,4 @@
+#include "app/Forms.h"
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "capture/Fdatos.h"
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(y->text(), QStringLiteral("Lote ") + QString(35, QLatin1Char('z')));
 
         const QString longTitle(90, QLatin1Char('t'));
-        OptionsDlg->SetCaptions(longTitle, QStringLiteral("X"), QString(45, QLatin1Char('y')));
+        OptionsDlg->SetCaptions({longTitle, QStringLiteral("X"), QString(45, QLatin1Char('y'))});
         QCOMPARE(OptionsDlg->TitleText(), longTitle);
         QCOMPARE(OptionsDlg->YLabelText(), QString(45, QLatin1Char('y')));
         QTest::keyClick(y, Qt::Key_Backspace);
@@ -177,8 +178,8 @@ private slots:
         plotter.SavedXMax = 3;
         plotter.SavedYMax = 4;
         OptionsDlg->Fill(plotter);
-        OptionsDlg->SetCaptions(QStringLiteral("Nuevo título"), QStringLiteral("X"),
-                                QStringLiteral("Y"));
+        OptionsDlg->SetCaptions(
+            {QStringLiteral("Nuevo título"), QStringLiteral("X"), QStringLiteral("Y")});
         Field(OptionsDlg, "XMinEdit")->setText(QStringLiteral("0"));
         Field(OptionsDlg, "YMinEdit")->setText(QStringLiteral("abc"));
         OptionsDlg->findChildren<QRadioButton*>().last()->setChecked(true);

@@ -1,3 +1,4 @@
+#include "app/Forms.h"
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "capture/Fdatos.h"

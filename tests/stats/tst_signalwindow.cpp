@@ -1,3 +1,4 @@
+#include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
 #include "stats/ResultForm.h"

@@ -1,4 +1,5 @@
 #include "WindowTesting.h"
+#include "app/Forms.h"
 
 #include "app/Main.h"
 #include "app/Startup.h"

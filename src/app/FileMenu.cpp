@@ -1,0 +1,130 @@
+// The main window's file commands: "&Abrir...", "&Guardar" and "Guardar &como...".
+#include "Forms.h"
+#include "Main.h"
+#include "capture/Fdatos.h"
+#include "datafile/FileCommands.h"
+#include "platform/CommandGuard.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "plot/FrmPlot.h"
+#include "plot/Opciones.h"
+#include "plot/Options.h"
+#include "plot/PlotForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kNewName = QStringLiteral("Nuevo");
+
+// The busy cursor for the whole application while a file command works, restored however the
+// command ends.
+class BusyCursor final {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+FileDialogOptions W10Dialog(const QString& title, const QString& fileName) {
+    FileDialogOptions options;
+    options.title = title;
+    options.filter = QStringLiteral("Koldex v. w3.0 (*.w10)");
+    options.defaultSuffix = QStringLiteral("w10");
+    options.fileName = fileName;
+    return options;
+}
+
+// Where new methods are saved: the laboratory's folder when it exists, else the dialog's own
+// default.
+QString SaveFolder() {
+#ifdef Q_OS_WIN
+    const QString folder = QStringLiteral("c:\\koldexw\\doln");
+#else
+    const QString folder = QDir::home().filePath(QStringLiteral("koldexw/doln"));
+#endif
+    return QDir(folder).exists() ? folder : QString();
+}
+
+// The captions a save writes: those of the two options dialogs.
+MethodCaptions CurrentCaptions() {
+    return {OptionsDlg->Captions(), optdlg->Captions()};
+}
+
+} // namespace
+
+void TMainForm::FileOpen() {
+    FileDialogOptions options = W10Dialog(QStringLiteral("Abrir archivo"), openFileName_);
+    const QString path = AppDialogs().OpenFileName(options);
+    if (path.isEmpty())
+        return;
+    OpenFile(path);
+}
+
+void TMainForm::OpenFiles(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    // The caption and a later "&Guardar" need the full path, as the dialog gives it.
+    RunGuarded([this, &paths] { OpenFile(QFileInfo(paths.first()).absoluteFilePath()); });
+    for (const QString& path : paths.mid(1))
+        AppDialogs().PlainMessage(
+            QStringLiteral("Sólo puede haber un método abierto a la vez: no se abrió %1")
+                .arg(path));
+}
+
+void TMainForm::OpenFile(const QString& path) {
+    openFileName_ = path;
+    BusyCursor busy;
+    MethodCaptions captions;
+    TFinforma* capture = nullptr;
+    try {
+        capture = OpenMethod(path, captions);
+    } catch (const RangeError& error) {
+        AppDialogs().PlainMessage(error.message());
+        return;
+    }
+    saveFileName_ = path;
+    PlotForm->SetCaptions(captions[0]);
+    FrmPlot->SetCaptions(captions[1]);
+    // A later save writes the captions of the options dialogs: they start as the file's.
+    OptionsDlg->SetCaptions(captions[0]);
+    optdlg->SetCaptions(captions[1]);
+    AddCapture(capture);
+    ApplyCommandEvent(CommandEvent::Open);
+}
+
+bool TMainForm::FileSave() {
+    if (!CaptureValid())
+        return false;
+    if (Finforma->windowTitle() == kNewName) {
+        saveFileName_ = kNewName;
+        return FileSaveAs();
+    }
+    BusyCursor busy;
+    WriteMethod(saveFileName_, *Finforma, CurrentCaptions());
+    Finforma->SetModified(false);
+    return true;
+}
+
+bool TMainForm::FileSaveAs() {
+    if (!CaptureValid())
+        return false;
+    FileDialogOptions options = W10Dialog(QStringLiteral("Guardar como"), saveFileName_);
+    options.folder = SaveFolder();
+    options.confirmOverwrite = true;
+    const QString path = AppDialogs().SaveFileName(options);
+    if (path.isEmpty())
+        return false;
+
+    BusyCursor busy;
+    WriteMethod(path, *Finforma, CurrentCaptions());
+    // Only a written file becomes the method's file, so "&Guardar" never writes where the
+    // caption does not say.
+    saveFileName_ = path;
+    Finforma->setWindowTitle(path);
+    Finforma->SetModified(false);
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The program's long-lived windows and the current capture window. Only the start-up and the main
+// window set and read these; the windows themselves receive what they need when they are made.
+class TFinforma;
+class TFOPRT;
+class TFopprt;
+class TFopprt1;
+class TFrmPlot;
+class TOptionsDlg;
+class TPlotForm;
+class Toptdlg;
+
+// The current capture window, or null while there is none.
+extern TFinforma* Finforma;
+extern TPlotForm* PlotForm;
+extern TFrmPlot* FrmPlot;
+extern TOptionsDlg* OptionsDlg;
+extern Toptdlg* optdlg;
+extern TFopprt1* Fopprt1;
+extern TFopprt* Fopprt;
+extern TFOPRT* FOPRT;

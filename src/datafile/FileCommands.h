@@ -1,0 +1,24 @@
+#pragma once
+
+#include "plot/ChartCaptions.h"
+
+#include <QString>
+
+#include <array>
+
+class MethodRecord;
+class TFinforma;
+
+// The captions of both charts, as a method file keeps them: the control chart's, then the
+// moving-range chart's.
+using MethodCaptions = std::array<ChartCaptions, 2>;
+
+// Reads a method file whole and makes a capture window that holds it, read-only and titled with
+// the path; the file's chart captions go to captions. When the file cannot be read no window is
+// made: the file's and the conversion's errors are thrown, and RangeError for a number of lots
+// outside 2 to 100.
+TFinforma* OpenMethod(const QString& path, MethodCaptions& captions);
+
+// Writes the record and the captions to the file, which is replaced only once the new one is
+// whole on the disk.
+void WriteMethod(const QString& path, const MethodRecord& record, const MethodCaptions& captions);

@@ -1,3 +1,0 @@
-#include "Opciones.h"
-
-TOptionsDlg* OptionsDlg = nullptr;
