@@ -1,5 +1,7 @@
 #include "HelpKeys.h"
 
+#include "platform/HelpContext.h"
+
 #include "platform/CommandGuard.h"
 #include "platform/HelpEngine.h"
 
@@ -10,13 +12,6 @@
 
 namespace {
 
-constexpr char kHelpContext[] = "helpContext";
-
-int ContextOf(const QObject* object) {
-    const QVariant value = object != nullptr ? object->property(kHelpContext) : QVariant();
-    return value.isValid() ? value.toInt() : 0;
-}
-
 bool IsPlainF1(const QEvent* event) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     return key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier;
@@ -26,18 +21,18 @@ bool IsPlainF1(const QEvent* event) {
 
 int HelpContextOf(const QWidget* widget) {
     for (; widget != nullptr; widget = widget->parentWidget()) {
-        if (const int number = ContextOf(widget))
+        if (const int number = OwnHelpContext(widget))
             return number;
     }
     return 0;
 }
 
 int MenuHelpContext(const QMenu* menu) {
-    if (const int number = ContextOf(menu->activeAction()))
+    if (const int number = OwnHelpContext(menu->activeAction()))
         return number;
     const QWidget* owner = menu;
     for (const QMenu* m = menu; m != nullptr; m = qobject_cast<const QMenu*>(m->parentWidget())) {
-        if (const int number = ContextOf(m->menuAction()))
+        if (const int number = OwnHelpContext(m->menuAction()))
             return number;
         owner = m->parentWidget();
     }

@@ -6,6 +6,7 @@
 #include "capture/Fdatos.h"
 #include "platform/ChildForm.h"
 #include "platform/CommandGuard.h"
+#include "platform/HelpContext.h"
 #include "platform/HelpEngine.h"
 #include "platform/Hints.h"
 #include "plot/ChartLoading.h"
@@ -41,8 +42,6 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-constexpr char kHelpContext[] = "helpContext";
-
 void SetHint(QObject* object, const QString& hint) {
     if (auto* action = qobject_cast<QAction*>(object)) {
         action->setToolTip(HintShort(hint));
@@ -58,7 +57,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& title, const QStr
     QMenu* menu = bar->addMenu(title);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
-    menu->menuAction()->setProperty(kHelpContext, helpContext);
+    SetHelpContext(menu->menuAction(), helpContext);
     SetHint(menu->menuAction(), hint);
     return menu;
 }
@@ -130,7 +129,7 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& text, 
     QAction* action = menu->addAction(text);
     action->setObjectName(QLatin1String(name));
     if (helpContext != 0)
-        action->setProperty(kHelpContext, helpContext);
+        SetHelpContext(action, helpContext);
     if (!hint.isEmpty())
         SetHint(action, hint);
     return action;
@@ -178,7 +177,7 @@ void TMainForm::BuildMenus() {
     QMenu* print = file->addMenu(QStringLiteral("&Imprimir..."));
     print->setObjectName(QStringLiteral("FilePrintItem"));
     print->menuAction()->setObjectName(QStringLiteral("FilePrintItem"));
-    print->menuAction()->setProperty(kHelpContext, 7);
+    SetHelpContext(print->menuAction(), 7);
     SetHint(print->menuAction(), QStringLiteral("Archivo|Imprime el archivo actual"));
     member(G::Print, print->menuAction());
     item = AddItem(print, "PrintLasser", QStringLiteral("Lasser"), QString(), 0);

@@ -1,6 +1,7 @@
 #include "Ufacerca.h"
 
 #include "ProgramPicture.h"
+#include "platform/HelpContext.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,7 +13,7 @@
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Acerca de"));
-    setProperty("helpContext", 33);
+    SetHelpContext(this, 33);
     setFont(QFont(QStringLiteral("System"), 10));
     setFixedSize(365, 250);
 

@@ -4,6 +4,7 @@
 #include "FieldTests.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/TextExcerpt.h"
 #include "platform/TextFields.h"
@@ -97,8 +98,6 @@ QString LotList(const QList<int>& lots) {
            (runs.isEmpty() ? last : runs.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last);
 }
 
-constexpr int kMaxLots = 100;
-
 bool IsTab(const QKeyEvent* event) {
     return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
@@ -108,7 +107,7 @@ bool IsTab(const QKeyEvent* event) {
 TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
     setObjectName(QStringLiteral("Finforma"));
     setWindowTitle(QStringLiteral("Nuevo"));
-    setProperty("helpContext", 2);
+    SetHelpContext(this, 2);
     setFont(QFont(QStringLiteral("System"), 10));
 
     thojas_ = new QTabWidget(this);

@@ -12,8 +12,8 @@ std::optional<QString> LotCountFieldFault(const QString& text) {
     } catch (const ConversionError&) {
         return QStringLiteral("El valor de captura no es un valor numérico.");
     }
-    if (count < 2 || count > 100)
-        return QStringLiteral("Datos fuera de rango, 2-100 Lotes");
+    if (!LotCountInRange(count))
+        return LotCountRangeMessage();
     return std::nullopt;
 }
 

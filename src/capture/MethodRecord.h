@@ -18,6 +18,20 @@ public:
     virtual QString cellText(int column, int row) const = 0;
 };
 
+// A method holds 2 to 100 lots.
+inline constexpr int kMinLots = 2;
+inline constexpr int kMaxLots = 100;
+inline bool LotCountInRange(int count) {
+    return count >= kMinLots && count <= kMaxLots;
+}
+// What the user is told of a number of lots outside that range.
+QString LotCountRangeMessage();
+
+// The record's number of lots: the integer conversion of its text, which throws on failure.
+int LotCount(const MethodRecord& record);
+// The count for a computation that has room for 100 lots: a larger one throws RangeError.
+int CheckedLotCount(int count);
+
 // The value text of lot i (1-based).
 inline QString LotText(const MethodRecord& record, int lot) {
     return record.cellText(1, lot);

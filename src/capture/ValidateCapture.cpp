@@ -11,9 +11,8 @@ std::optional<CaptureFault> CheckCapture(const MethodRecord& record) {
         return CaptureFault{QStringLiteral("Falta capturar el número de lotes."), 0,
                             CaptureFocus::LotCount};
     const int count = StrToInt(countText);
-    if (count < 2 || count > 100)
-        return CaptureFault{QStringLiteral("Datos fuera de rango, 2-100 Lotes"), 0,
-                            CaptureFocus::LotCount};
+    if (!LotCountInRange(count))
+        return CaptureFault{LotCountRangeMessage(), 0, CaptureFocus::LotCount};
     if (count != record.rowCount() - 1)
         return CaptureFault{
             QStringLiteral(

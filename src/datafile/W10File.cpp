@@ -21,8 +21,6 @@ namespace {
 
 constexpr char kCodec[] = "windows-1252";
 constexpr char kEndOfData = 0x1A;
-constexpr int kMinLots = 2;
-constexpr int kMaxLots = 100;
 // A method of 100 lots is about 2 KB: anything over 1 MiB is not a method.
 constexpr qsizetype kMaxFileBytes = 1024 * 1024;
 
@@ -234,8 +232,8 @@ W10Method DecodeW10(const QByteArray& bytes) {
     method.lotCountText = read();
     method.date = read();
     const int count = StrToInt(method.lotCountText);
-    if (count < kMinLots || count > kMaxLots)
-        throw RangeError(QStringLiteral("Datos fuera de rango, 2-100 Lotes"));
+    if (!LotCountInRange(count))
+        throw RangeError(LotCountRangeMessage());
     for (int lot = 1; lot <= count; ++lot)
         method.values.append(read());
     for (QString& caption : method.captions)

@@ -12,10 +12,6 @@ constexpr std::uint8_t kOpenCircle = 1;
 constexpr std::uint8_t kOpenDiamond = 3;
 constexpr std::uint8_t kOpenTriangle = 4;
 
-int LotCount(const MethodRecord& record) {
-    return StrToInt(record.lotCountText());
-}
-
 // A horizontal line from lot 1 to lot n.
 void AddLimitLine(TPlotter& plotter, const MethodRecord& record, int curve, double level,
                   std::uint8_t symbol) {

@@ -3,6 +3,7 @@
 #include "OptionsDialog.h"
 #include "capture/MethodRecord.h"
 #include "platform/CommandGuard.h"
+#include "platform/HelpContext.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPrintDevice.h"
 #include "stats/SignalSettings.h"
@@ -43,7 +44,7 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& caption, int helpCont
                           Qt::WindowMinMaxButtonsHint),
       plotter_(std::move(parameters)), options_(std::move(options)) {
     setWindowTitle(caption);
-    setProperty("helpContext", helpContext);
+    SetHelpContext(this, helpContext);
     // Modal to the main window only, so that the help window stays usable beside it.
     setWindowModality(Qt::WindowModal);
 

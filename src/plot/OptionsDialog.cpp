@@ -5,6 +5,7 @@
 #include "capture/Conversions.h"
 #include "platform/CheckedFloat.h"
 #include "platform/Dialogs.h"
+#include "platform/HelpContext.h"
 #include "platform/TextFields.h"
 #include "stats/Ucalculo.h"
 
@@ -82,13 +83,13 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Opciones"));
     // Modal to its chart and the main window only: the help stays usable beside it.
     setWindowModality(Qt::WindowModal);
-    setProperty("helpContext", 1100);
+    SetHelpContext(this, 1100);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 17));
     setFixedSize(534, 193);
 
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
-    notebook_->setProperty("helpContext", 1100);
+    SetHelpContext(notebook_, 1100);
     notebook_->tabBar()->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 12));
     notebook_->setGeometry(0, 0, 534, 193);
 

@@ -91,10 +91,6 @@ ReportText PageMethod(const ReportStyle& style, const MethodRecord& record) {
             QStringLiteral("Nombre del método: ") + record.methodName()};
 }
 
-int LotCount(const MethodRecord& record) {
-    return StrToInt(record.lotCountText());
-}
-
 } // namespace
 
 int LineHeight(int resolution) {

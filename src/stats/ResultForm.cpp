@@ -1,5 +1,6 @@
 #include "ResultForm.h"
 
+#include "platform/HelpContext.h"
 #include "platform/TextExcerpt.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -21,7 +22,7 @@ TResultForm::TResultForm(const QString& caption, const char* memoName, int helpC
     : TChildForm(parent) {
     setWindowTitle(caption);
     if (helpContext != 0)
-        setProperty("helpContext", helpContext);
+        SetHelpContext(this, helpContext);
     QFont font(QStringLiteral("System"));
     font.setPixelSize(13);
     setFont(font);

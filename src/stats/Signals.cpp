@@ -13,13 +13,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 namespace {
 
 constexpr int kRuleCount = 8;
-constexpr int kMaxLots = MovingRanges::kSize + 1;
-
-void CheckLotCount(int count) {
-    // Beyond 100 lots there are no stored ranges or limits to compare with.
-    if (count > kMaxLots)
-        throw RangeError(QStringLiteral("Datos fuera de rango, 2-100 Lotes"));
-}
+static_assert(MovingRanges::kSize + 1 == kMaxLots);
 
 int Sign(long double difference) {
     return difference > 0 ? 1 : (difference < 0 ? -1 : 0);
@@ -137,7 +131,7 @@ std::vector<Signal> FindSignals(const MethodRecord& record, const TControlLimits
     }
 
     const int count = StrToInt(record.lotCountText());
-    CheckLotCount(count);
+    CheckedLotCount(count);
     std::vector<Signal> found;
     if (count < 1)
         return found;
@@ -155,7 +149,7 @@ std::vector<Signal> FindSignals(const MethodRecord& record, const TControlLimits
 
 std::vector<int> FindRangeSignals(const MovingRanges& ranges, int lotCount,
                                   const TControlLimits& limits) {
-    CheckLotCount(lotCount);
+    CheckedLotCount(lotCount);
     std::vector<int> found;
     for (int k = 1; k <= lotCount - 1; ++k) {
         if (ranges[k] > limits.RangeUpperLimit)

@@ -18,12 +18,10 @@ constexpr long double kLimitFactor = 2.66L;
 constexpr long double kRangeLimitFactor = 3.267L;
 constexpr long double kStdDevDivisor = 1.128L;
 
-int LotCount(const MethodRecord& record) {
-    const int count = StrToInt(record.lotCountText());
-    // The array holds the ranges of 100 lots; a larger count never passes the capture check.
-    if (count > MovingRanges::kSize + 1)
-        throw RangeError(QStringLiteral("Datos fuera de rango, 2-100 Lotes"));
-    return count;
+// The array holds the ranges of 100 lots; a larger count never passes the capture check.
+int StatisticsLotCount(const MethodRecord& record) {
+    static_assert(MovingRanges::kSize + 1 == kMaxLots);
+    return CheckedLotCount(LotCount(record));
 }
 
 long double LotValue(const MethodRecord& record, int lot) {
@@ -33,7 +31,7 @@ long double LotValue(const MethodRecord& record, int lot) {
 } // namespace
 
 void CalcMovingRanges(const MethodRecord& record, MovingRanges& ranges) {
-    const int count = LotCount(record);
+    const int count = StatisticsLotCount(record);
     for (int lot = 2; lot <= count; ++lot) {
         const long double current = LotValue(record, lot);
         const long double previous = LotValue(record, lot - 1);
@@ -44,13 +42,13 @@ void CalcMovingRanges(const MethodRecord& record, MovingRanges& ranges) {
 void CalcControlLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges) {
     CalcMovingRanges(record, ranges);
 
-    int count = LotCount(record);
+    int count = StatisticsLotCount(record);
     double valueSum = 0;
     for (int lot = 1; lot <= count; ++lot)
         valueSum = Checked::Store(valueSum + LotValue(record, lot));
     limits.Mean = Checked::Store(Checked::Divide(valueSum, count));
 
-    count = LotCount(record);
+    count = StatisticsLotCount(record);
     double rangeSum = 0;
     for (int k = 1; k <= count - 1; ++k)
         rangeSum = Checked::Store(static_cast<long double>(rangeSum) + ranges[k]);

@@ -3,6 +3,7 @@
 #include "SignalLines.h"
 #include "SignalSettings.h"
 #include "platform/CommandGuard.h"
+#include "platform/HelpContext.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,7 +28,7 @@ std::vector<SignalRule> AllRules() {
 TFreglas::TFreglas(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Freglas"));
     setWindowTitle(QStringLiteral("Reglas de señales"));
-    setProperty("helpContext", kHelpContext);
+    SetHelpContext(this, kHelpContext);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -110,7 +111,7 @@ SignalItems AddSignalItems(QMenu* menu, const char* rulesName, const char* markN
     SignalItems items;
     items.rules = menu->addAction(QStringLiteral("Reglas de señales..."));
     items.rules->setObjectName(QLatin1String(rulesName));
-    items.rules->setProperty("helpContext", kHelpContext);
+    SetHelpContext(items.rules, kHelpContext);
     items.rules->setToolTip(QStringLiteral("Cálculos"));
     items.rules->setStatusTip(QStringLiteral("Elige las reglas de las señales fuera de control"));
     QObject::connect(items.rules, &QAction::triggered, menu, Guarded([dialogParent, changed] {
@@ -121,7 +122,7 @@ SignalItems AddSignalItems(QMenu* menu, const char* rulesName, const char* markN
 
     items.mark = menu->addAction(QStringLiteral("Marcar señales en las cartas"));
     items.mark->setObjectName(QLatin1String(markName));
-    items.mark->setProperty("helpContext", kHelpContext + 1);
+    SetHelpContext(items.mark, kHelpContext + 1);
     items.mark->setCheckable(true);
     items.mark->setToolTip(QStringLiteral("Cálculos"));
     items.mark->setStatusTip(QStringLiteral("Marca en las gráficas los lotes fuera de control"));

@@ -1,0 +1,18 @@
+#include "MethodRecord.h"
+
+#include "Conversions.h"
+#include "platform/Errors.h"
+
+QString LotCountRangeMessage() {
+    return QStringLiteral("Datos fuera de rango, 2-100 Lotes");
+}
+
+int LotCount(const MethodRecord& record) {
+    return StrToInt(record.lotCountText());
+}
+
+int CheckedLotCount(int count) {
+    if (count > kMaxLots)
+        throw RangeError(LotCountRangeMessage());
+    return count;
+}
