@@ -104,38 +104,6 @@ QtCanvas::QtCanvas(QPainter& painter)
     Sync();
 }
 
-QtCanvas::~QtCanvas() {
-    FlushLines();
-}
-
-// Solid lines are collected and drawn in one call, which is much cheaper than one call each.
-// Pixels of one opaque colour come out the same in any order, so the batch is flushed only
-// before something of another colour, or a text, is painted.
-void QtCanvas::FlushLines() {
-    if (pendingLines_.empty())
-        return;
-    QPen pen(pendingColor_, 1, Qt::SolidLine);
-    pen.setCosmetic(true);
-    painter_.setPen(pen);
-    appliedPen_.reset();
-    painter_.drawLines(pendingLines_.data(), static_cast<int>(pendingLines_.size()));
-    pendingLines_.clear();
-}
-
-void QtCanvas::FlushUnless(const QColor& color) {
-    if (!pendingLines_.empty() && color != pendingColor_)
-        FlushLines();
-}
-
-void QtCanvas::FlushForShape() {
-    if (pendingLines_.empty())
-        return;
-    const bool penMatches = penStyle_ == Qt::NoPen || penColor_ == pendingColor_;
-    const bool brushMatches = brushStyle_ == Qt::NoBrush || brushColor_ == pendingColor_;
-    if (!penMatches || !brushMatches)
-        FlushLines();
-}
-
 void QtCanvas::SetFont(const QString& face, int height) {
     const SizedFont& sized = FontOfCellHeight(face, height, painter_.device());
     UseFont(sized.font, sized.id);
@@ -187,11 +155,9 @@ int QtCanvas::TextHeight(const QString&) {
 
 void QtCanvas::TextOut(int x, int y, const QString& whole) {
     const QString text = TextExcerpt(whole, kShownCharacters);
-    FlushLines();
     if (brushStyle_ == Qt::SolidPattern)
         painter_.fillRect(QRect(x, y, TextWidth(text), cellHeight_), brushColor_);
     painter_.setPen(fontColor_);
-    appliedPen_.reset();
     // Laid-out texts are kept for the screen; a printer lays each text out for its own
     // resolution.
     if (raster_)
@@ -229,21 +195,11 @@ void QtCanvas::SetBrushStyle(BrushStyle style) {
     brushStyle_ = style == BrushStyle::Solid ? Qt::SolidPattern : Qt::NoBrush;
 }
 
-// Pen and brush reach the painter only when a drawing needs them and they have changed: a chart
-// changes them several times per point.
 void QtCanvas::Sync() {
-    const PenKey pen{penColor_.rgb(), penStyle_};
-    if (appliedPen_ != pen) {
-        QPen qpen(penColor_, 1, penStyle_);
-        qpen.setCosmetic(true);
-        painter_.setPen(qpen);
-        appliedPen_ = pen;
-    }
-    const BrushKey brush{brushColor_.rgb(), brushStyle_};
-    if (appliedBrush_ != brush) {
-        painter_.setBrush(QBrush(brushColor_, brushStyle_));
-        appliedBrush_ = brush;
-    }
+    QPen pen(penColor_, 1, penStyle_);
+    pen.setCosmetic(true);
+    painter_.setPen(pen);
+    painter_.setBrush(QBrush(brushColor_, brushStyle_));
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -252,25 +208,14 @@ void QtCanvas::MoveTo(int x, int y) {
 
 void QtCanvas::LineTo(int x, int y) {
     const QPoint to(x, y);
-    if (penStyle_ == Qt::SolidLine && (position_.x() == x || position_.y() == y)) {
-        // A solid line along an axis is a one-unit-wide rectangle; filling it is far cheaper
-        // than stroking it.
-        FlushUnless(penColor_);
-        painter_.fillRect(QRect(position_, to).normalized(), penColor_);
-    } else if ((penStyle_ == Qt::DotLine || penStyle_ == Qt::DashLine) &&
-               (position_.x() == x || position_.y() == y)) {
+    if ((penStyle_ == Qt::DotLine || penStyle_ == Qt::DashLine) &&
+        (position_.x() == x || position_.y() == y)) {
         const QRect line = QRect(position_, to).normalized();
         const bool horizontal = line.height() == 1;
         const int length = horizontal ? line.width() : line.height();
-        FlushUnless(penColor_);
         painter_.drawImage(line.topLeft(),
                            PatternStrip(length, horizontal, penStyle_, penColor_.rgb()));
-    } else if (penStyle_ == Qt::SolidLine) {
-        FlushUnless(penColor_);
-        pendingColor_ = penColor_;
-        pendingLines_.emplace_back(position_, to);
     } else if (penStyle_ != Qt::NoPen) {
-        FlushLines();
         Sync();
         painter_.drawLine(position_, to);
     }
@@ -278,19 +223,16 @@ void QtCanvas::LineTo(int x, int y) {
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
-    FlushForShape();
     Sync();
     painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
 void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
-    FlushForShape();
     Sync();
     painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
 void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
-    FlushForShape();
     Sync();
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
@@ -300,8 +242,6 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
 }
 
 void QtCanvas::SetPixel(int x, int y, Rgb color) {
-    FlushUnless(Color(color));
     painter_.setPen(Color(color));
-    appliedPen_.reset();
     painter_.drawPoint(x, y);
 }

@@ -5,12 +5,10 @@
 #include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
-#include <QLine>
 #include <QPen>
 #include <QPoint>
 
 #include <optional>
-#include <utility>
 
 class QPainter;
 
@@ -19,7 +17,6 @@ class QPainter;
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
-    ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
 
@@ -45,13 +42,9 @@ public:
 
 private:
     QColor Color(Rgb color) const;
-    using PenKey = std::pair<QRgb, Qt::PenStyle>;
-    using BrushKey = std::pair<QRgb, Qt::BrushStyle>;
+    // Pen and brush as the canvas holds them, set on the painter before a line or a shape.
     void Sync();
     void UseFont(const QFont& font, int id);
-    void FlushLines();
-    void FlushUnless(const QColor& color);
-    void FlushForShape();
 
     QPainter& painter_;
     bool raster_ = true;
@@ -67,8 +60,4 @@ private:
     QColor brushColor_ = Qt::white;
     Qt::BrushStyle brushStyle_ = Qt::SolidPattern;
     QPoint position_;
-    std::optional<PenKey> appliedPen_;
-    std::optional<BrushKey> appliedBrush_;
-    std::vector<QLine> pendingLines_;
-    QColor pendingColor_;
 };

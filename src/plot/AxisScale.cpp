@@ -3,8 +3,6 @@
 #include "platform/CheckedFloat.h"
 #include "platform/SignificantDigits.h"
 
-#include <QHash>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -140,15 +138,7 @@ void StripSpaces(QString& text) {
 QString FormatTick(double x) {
     if (x == 0)
         return QStringLiteral("0");
-    // A chart repeats the same labels at every paint, and the exact digit expansion is costly.
-    static QHash<double, QString> cache;
-    if (const auto found = cache.constFind(x); found != cache.constEnd())
-        return *found;
-    if (cache.size() >= 4096)
-        cache.clear();
-    QString label = TickLabel(x);
-    cache.insert(x, label);
-    return label;
+    return TickLabel(x);
 }
 
 namespace {

@@ -123,9 +123,8 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
     QtCanvas canvas(painter);
     const CanvasRect rect{0, 0, size.width(), size.height()};
     // A window not loaded by its command (or already emptied by closing) shows a blank surface.
-    const bool loaded = plotter_.RangesKnown || plotter_.Data[1].Count > 0;
     const CaptureOperations* record = record_ ? record_() : nullptr;
-    if (record == nullptr || !loaded) {
+    if (record == nullptr || !plotter_.IsLoaded()) {
         canvas.SetBrushColor(kWhite);
         canvas.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
         return;

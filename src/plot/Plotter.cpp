@@ -13,19 +13,6 @@ namespace {
 
 const QString kFace = QStringLiteral("Arial");
 
-// A device position: rounded half to even and kept within what a canvas can take.
-int ToDevice(long double value) {
-    constexpr long double kLimit = 1 << 30;
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int>(std::nearbyint(std::clamp(value, -kLimit, kLimit)));
-}
-
-double Scale(int size, double min, double max) {
-    return static_cast<double>(static_cast<long double>(size) /
-                               (static_cast<long double>(max) - min));
-}
-
 PenStyle StyleOf(int code) {
     switch (code) {
     case 0:
@@ -251,12 +238,11 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
         ShowPlotError(AxisScaleFailure('X'));
         return false;
     }
-    const double xScale = Scale(PlotWidth, XMin, XMax);
-    const double yScale = Scale(PlotHeight, YMin, YMax);
+    const PlotMapping mapping = Mapping();
     const PenStyle gridStyle = StyleOf(GridLevel);
 
     for (double v : TickValues(XMin, XMax, *stepX)) {
-        const int px = PlotLeft + ToDevice((static_cast<long double>(v) - XMin) * xScale);
+        const int px = mapping.toX(v);
         DrawLine(canvas, px, bottom, px, bottom + 5);
         canvas.SetPenStyle(gridStyle);
         DrawLine(canvas, px, PlotTop, px, bottom);
@@ -266,7 +252,7 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
                        label);
     }
     for (double v : TickValues(YMin, YMax, *stepY)) {
-        const int py = bottom - ToDevice((static_cast<long double>(v) - YMin) * yScale);
+        const int py = mapping.toY(v);
         DrawLine(canvas, PlotLeft - 5, py, PlotLeft, py);
         canvas.SetPenStyle(gridStyle);
         DrawLine(canvas, PlotLeft, py, PlotLeft + PlotWidth, py);
@@ -281,21 +267,18 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
 void TPlotter::DrawCurves(Canvas& canvas, const CanvasRect&) {
     canvas.SetBrushColor(kBlack);
     canvas.SetFont(kFace, FontHeight);
+    const PlotMapping mapping = Mapping();
     for (int curve = 1; curve <= kCurveCount; ++curve) {
         const TCurve& c = Data[curve];
         if (c.Count == 0)
             continue;
-        const double xScale = Scale(PlotWidth, XMin, XMax);
-        const double yScale = Scale(PlotHeight, YMin, YMax);
-        const auto px = [&](const TPlotPoint& p) { return DeviceX(p.X); };
-        const auto py = [&](const TPlotPoint& p) { return DeviceY(p.Y); };
-        canvas.MoveTo(px(c.Point(1)), py(c.Point(1)));
+        canvas.MoveTo(mapping.toX(c.Point(1).X), mapping.toY(c.Point(1).Y));
         for (int i = 1; i <= c.Count; ++i) {
             const TPlotPoint& p = c.Point(i);
-            const int x = px(p);
-            const int y = py(p);
-            const int ex = ToDevice(static_cast<long double>(p.DX) * xScale);
-            const int ey = ToDevice(static_cast<long double>(p.DY) * yScale);
+            const int x = mapping.toX(p.X);
+            const int y = mapping.toY(p.Y);
+            const int ex = mapping.toXLength(p.DX);
+            const int ey = mapping.toYLength(p.DY);
             if (c.LineStyle <= 3)
                 canvas.SetPenStyle(StyleOf(c.LineStyle));
             canvas.SetPenColor(kBlack);
@@ -307,13 +290,8 @@ void TPlotter::DrawCurves(Canvas& canvas, const CanvasRect&) {
     }
 }
 
-int TPlotter::DeviceX(double x) const {
-    return PlotLeft + ToDevice((static_cast<long double>(x) - XMin) * Scale(PlotWidth, XMin, XMax));
-}
-
-int TPlotter::DeviceY(double y) const {
-    return PlotTop + PlotHeight -
-           ToDevice((static_cast<long double>(y) - YMin) * Scale(PlotHeight, YMin, YMax));
+PlotMapping TPlotter::Mapping() const {
+    return {PlotLeft, PlotTop, PlotWidth, PlotHeight, {XMin, XMax}, {YMin, YMax}};
 }
 
 void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
@@ -337,13 +315,14 @@ void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodR
     canvas.SetBrushStyle(BrushStyle::Solid);
     const int s = SymbolSize + 1 + SymbolSize / 2;
     const TCurve& data = Data[1];
+    const PlotMapping mapping = Mapping();
     for (int i = 1; i <= data.Count; ++i) {
         const TPlotPoint& p = data.Point(i);
         if (p.X < 1 || p.X > kCurveCapacity || p.X != std::floor(p.X) ||
             !std::binary_search(flagged.begin(), flagged.end(), static_cast<int>(p.X)))
             continue;
-        const int x = DeviceX(p.X);
-        const int y = DeviceY(p.Y);
+        const int x = mapping.toX(p.X);
+        const int y = mapping.toY(p.Y);
         canvas.Ellipse(x - s, y - s, x + s + 1, y + s + 1);
     }
     canvas.SetPenColor(kBlack);

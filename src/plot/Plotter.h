@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlotMapping.h"
 #include "platform/Canvas.h"
 #include "stats/Signals.h"
 #include "stats/Ucalculo.h"
@@ -106,6 +107,10 @@ public:
     void DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record);
 
     const ChartParameters& Parameters() const { return parameters_; }
+    // A chart command has filled the plotter since it was last emptied.
+    bool IsLoaded() const { return RangesKnown || Data[1].Count > 0; }
+    // The plot area and the ranges as they stand: after DrawFrame, the scaled ones.
+    PlotMapping Mapping() const;
 
     bool Histogram = false;
     bool LogX = false;
@@ -144,9 +149,6 @@ public:
     MovingRanges Ranges;
 
 private:
-    int DeviceX(double x) const;
-    int DeviceY(double y) const;
-
     ChartParameters parameters_;
     QString lastError_;
     int errorCount_ = 0;

@@ -238,6 +238,44 @@ private slots:
                  QStringLiteral("No es posible escalar el eje Y con esos límites."));
         QVERIFY(canvas.Calls("polygon").isEmpty());
     }
+
+    // Loaded from the command's first point until the window's close empties it; the captions
+    // that a file sets do not load it.
+    void loadedFromFillingToClosing() {
+        const FakeRecord record(QStringList{"98", "100"});
+        TPlotter plotter(ChartParameters::ControlChart());
+        plotter.ClearPlot();
+        plotter.SetTitle(QStringLiteral("Título"));
+        QVERIFY(!plotter.IsLoaded());
+        TControlLimits limits;
+        MovingRanges ranges;
+        LoadControlChart(plotter, record, limits, ranges);
+        QVERIFY(plotter.IsLoaded());
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, {0, 0, 491, 315}, record, true);
+        QVERIFY(plotter.IsLoaded());
+        plotter.ClearPlot();
+        QVERIFY(!plotter.IsLoaded());
+    }
+
+    // After the frame, the mapping puts the scaled ranges on the edges of the plot area, where
+    // the axes are drawn.
+    void mappingSpansThePlotArea() {
+        const FakeRecord record(QStringList{"98", "100", "99.5"});
+        TPlotter plotter(ChartParameters::MovingRangeChart());
+        TControlLimits limits;
+        MovingRanges ranges;
+        LoadMovingRangeChart(plotter, record, limits, ranges);
+        plotter.SetTitle(QStringLiteral("Título"));
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, {0, 0, 700, 400}, record, true);
+        const PlotMapping mapping = plotter.Mapping();
+        QCOMPARE(mapping.toX(plotter.XMin), plotter.PlotLeft);
+        QCOMPARE(mapping.toX(plotter.XMax), plotter.PlotLeft + plotter.PlotWidth);
+        QCOMPARE(mapping.toY(plotter.YMin), plotter.PlotTop + plotter.PlotHeight);
+        QCOMPARE(mapping.toY(plotter.YMax), plotter.PlotTop);
+        QVERIFY(plotter.PlotWidth != plotter.PlotHeight);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlotter)
