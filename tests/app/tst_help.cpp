@@ -318,8 +318,8 @@ private slots:
         engine.Contents();
         QVERIFY(engine.Window() != nullptr);
         QCOMPARE(engine.Window()->CurrentTopic().fileName(), QStringLiteral("index.html"));
-        for (int number : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                           13, 14, 15, 16, 17, 18, 19, 20, 30, 31, 32, 33, 1100}) {
+        for (int number : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13,
+                           14, 15, 16, 17, 18, 19, 20, 30, 31, 32, 33, 1100}) {
             QVERIFY2(engine.Window()->ShowContext(number), qPrintable(QString::number(number)));
             QVERIFY(engine.Window()->CurrentTopic().toString().endsWith(QLatin1String(".html")));
         }

@@ -1,5 +1,5 @@
-#include "platform/ChildForm.h"
 #include "app/Main.h"
+#include "platform/ChildForm.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
 
