@@ -121,8 +121,10 @@ xdotool key c
 wait_window "Gráfica de Control"
 sleep 1
 shot 2-chart
-xdotool key Escape
+# Esc does nothing in a chart window; the window manager's close (Alt+F4) closes it.
+xdotool key alt+F4
 sleep 1
+xdotool search --onlyvisible --name "^Gráfica de Control$" >/dev/null && fail "the chart did not close"
 xdotool key F1
 wait_window "Ayuda - "
 sleep 1
