@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class PrintDevice;
-
 // The settings of an open or save dialog.
 struct FileDialogOptions {
     QString title;
@@ -32,8 +30,9 @@ public:
     // The standard open and save dialogs: the chosen full path, empty when the user cancels.
     virtual QString OpenFileName(const FileDialogOptions& options) = 0;
     virtual QString SaveFileName(const FileDialogOptions& options) = 0;
-    // The standard print dialog on the program's printer; false when the user cancels.
-    virtual bool PrintSetup(PrintDevice& device) = 0;
+    // The standard print dialog on the program's printer, which AppPrintDevice prints on unless
+    // another is installed; false when the user cancels.
+    virtual bool PrintSetup() = 0;
 };
 
 // The dialogs the program uses; the Qt ones in the program, a scripted double in tests.

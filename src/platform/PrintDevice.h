@@ -49,3 +49,8 @@ inline std::vector<int> PageSequence(const PrintDevice& device, int pages) {
 // the order of PageSequence (page counted from 0), ended. Everything that can fail is to be done
 // before; a failure once the job began aborts it, so nothing half-drawn is sent, and is passed on.
 void PrintJob(PrintDevice& device, int pages, const std::function<void(Canvas&, int page)>& draw);
+
+// The printer the windows print on: the one installed (a recording double in tests), else the
+// program's one printer.
+PrintDevice& AppPrintDevice();
+void InstallPrintDevice(PrintDevice* device);

@@ -88,8 +88,8 @@ bool QtDialogs::AskYesNo(const QString& caption, const QString& text, Preset pre
     return box.exec() == QMessageBox::Yes;
 }
 
-bool QtDialogs::PrintSetup(PrintDevice& device) {
-    auto& printer = dynamic_cast<QtPrintDevice&>(device).Printer();
+bool QtDialogs::PrintSetup() {
+    QPrinter& printer = AppPrinter();
     printer.setPageOrder(QPrinter::FirstPageFirst);
     printer.setPrintRange(QPrinter::AllPages);
     PrintDialog dialog(&printer, Owner());

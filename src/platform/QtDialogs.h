@@ -12,5 +12,5 @@ public:
     bool AskYesNo(const QString& caption, const QString& text, Preset preset) override;
     QString OpenFileName(const FileDialogOptions& options) override;
     QString SaveFileName(const FileDialogOptions& options) override;
-    bool PrintSetup(PrintDevice& device) override;
+    bool PrintSetup() override;
 };

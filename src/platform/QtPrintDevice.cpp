@@ -23,6 +23,22 @@ QPrinter& AppPrinter() {
     return *printer;
 }
 
+namespace {
+PrintDevice* gInstalled = nullptr;
+}
+
+PrintDevice& AppPrintDevice() {
+    if (gInstalled != nullptr)
+        return *gInstalled;
+    // Like the printer it drives, it lives for the whole run.
+    static QtPrintDevice* const device = new QtPrintDevice(AppPrinter());
+    return *device;
+}
+
+void InstallPrintDevice(PrintDevice* device) {
+    gInstalled = device;
+}
+
 QtPrintDevice::QtPrintDevice(QPrinter& printer) : printer_(printer) {
     printer_.setResolution(kResolution);
 }

@@ -7,8 +7,8 @@
 #include "datafile/W10File.h"
 #include "platform/CommandGuard.h"
 #include "platform/HelpContext.h"
+#include "platform/PrintDevice.h"
 #include "platform/QtCanvas.h"
-#include "platform/QtPrintDevice.h"
 #include "stats/SignalSettings.h"
 #include "stats/Ureglas.h"
 
@@ -209,10 +209,10 @@ void TChartWindow::CrrClick() {
 }
 
 void TChartWindow::ImprimeClick() {
-    QtPrintDevice device(AppPrinter());
+    PrintDevice& device = AppPrintDevice();
     device.SetLandscape(true);
     const CaptureOperations* record = record_ ? record_() : nullptr;
-    if (!AppDialogs().PrintSetup(device) || record == nullptr)
+    if (!AppDialogs().PrintSetup() || record == nullptr)
         return;
     TakeSignalChoice();
     PrintChart(device, plotter_, *record);

@@ -4,12 +4,11 @@
 #include "capture/ValidateCapture.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
-#include "platform/QtPrintDevice.h"
+#include "platform/PrintDevice.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -71,22 +70,23 @@ void TSectionChooser::BitBtn1Click() {
     ValidateCapture(record);
     if (CaptureError != 0)
         return;
-    QtPrintDevice device(AppPrinter());
+    PrintDevice& device = AppPrintDevice();
     // The report is laid out for a portrait page.
     device.SetLandscape(false);
-    if (!AppDialogs().PrintSetup(device))
+    if (!AppDialogs().PrintSetup())
         return;
+    const ReportStyle style = Style();
     switch (Section()) {
     case 1:
         CalcMovingRanges(record, ranges_);
-        PrintMovingRangeValues(device, record, ranges_);
+        PrintMovingRangeValues(device, style, record, ranges_);
         break;
     case 2:
         CalcControlLimits(record, limits_, ranges_);
-        PrintControlLimits(device, record, limits_);
+        PrintControlLimits(device, style, record, limits_);
         break;
     default:
-        PrintGeneralInfo(device, record);
+        PrintGeneralInfo(device, style, record);
         break;
     }
 }

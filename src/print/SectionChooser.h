@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ReportLayout.h"
+
 #include "capture/ValidateCapture.h"
 
 #include "stats/Ucalculo.h"
 
 #include <QWidget>
 
-class PrintDevice;
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
@@ -33,12 +34,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-    // The three section routines of the chooser's layout.
-    virtual void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) = 0;
-    virtual void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record,
-                                        const MovingRanges& ranges) = 0;
-    virtual void PrintControlLimits(PrintDevice& device, const MethodRecord& record,
-                                    const TControlLimits& limits) = 0;
+    // The chooser's layout, read at the start of every job.
+    virtual ReportStyle Style() const = 0;
 
 private:
     CaptureSource record_;

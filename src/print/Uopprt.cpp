@@ -7,16 +7,6 @@ TFopprt::TFopprt(QWidget* parent)
     setObjectName(QStringLiteral("Fopprt"));
 }
 
-void TFopprt::PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) {
-    Uprint::PrintGeneralInfo(device, record, margin_ ? margin_() : 1);
-}
-
-void TFopprt::PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record,
-                                     const MovingRanges& ranges) {
-    Uprint::PrintMovingRangeValues(device, record, ranges, margin_ ? margin_() : 1);
-}
-
-void TFopprt::PrintControlLimits(PrintDevice& device, const MethodRecord& record,
-                                 const TControlLimits& limits) {
-    Uprint::PrintControlLimits(device, record, limits, margin_ ? margin_() : 1);
+ReportStyle TFopprt::Style() const {
+    return Uprint::Style(margin_ ? margin_() : 1);
 }

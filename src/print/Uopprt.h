@@ -13,11 +13,7 @@ public:
     void SetMarginSource(std::function<int()> margin) { margin_ = std::move(margin); }
 
 protected:
-    void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) override;
-    void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record,
-                                const MovingRanges& ranges) override;
-    void PrintControlLimits(PrintDevice& device, const MethodRecord& record,
-                            const TControlLimits& limits) override;
+    ReportStyle Style() const override;
 
 private:
     std::function<int()> margin_;

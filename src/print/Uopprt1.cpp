@@ -7,16 +7,6 @@ TFopprt1::TFopprt1(QWidget* parent)
     setObjectName(QStringLiteral("Fopprt1"));
 }
 
-void TFopprt1::PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) {
-    Uprint1::PrintGeneralInfo(device, record);
-}
-
-void TFopprt1::PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record,
-                                      const MovingRanges& ranges) {
-    Uprint1::PrintMovingRangeValues(device, record, ranges);
-}
-
-void TFopprt1::PrintControlLimits(PrintDevice& device, const MethodRecord& record,
-                                  const TControlLimits& limits) {
-    Uprint1::PrintControlLimits(device, record, limits);
+ReportStyle TFopprt1::Style() const {
+    return Uprint1::Style();
 }

@@ -9,9 +9,5 @@ public:
     explicit TFopprt1(QWidget* parent);
 
 protected:
-    void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record) override;
-    void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record,
-                                const MovingRanges& ranges) override;
-    void PrintControlLimits(PrintDevice& device, const MethodRecord& record,
-                            const TControlLimits& limits) override;
+    ReportStyle Style() const override;
 };

@@ -4,8 +4,11 @@
 #include "plot/ChartLoading.h"
 #include "plot/Opciones.h"
 #include "plot/PlotForm.h"
+#include "print/Uopprt.h"
 #include "print/Uopprt1.h"
+#include "print/Uprint.h"
 #include "support/FakeRecord.h"
+#include "support/RecordingPrintDevice.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -88,6 +91,36 @@ private slots:
         dialogs.printAnswer = false;
         chooser.BitBtn1Click();
         QCOMPARE(dialogs.printDialogs, 1);
+
+        // The chooser prints on the installed printer, in portrait, the section chosen.
+        RecordingPrintDevice printer;
+        printer.landscape = true;
+        InstallPrintDevice(&printer);
+        dialogs.printAnswer = true;
+        chooser.SetSection(2);
+        chooser.BitBtn1Click();
+        QCOMPARE(printer.jobsEnded, 1);
+        QVERIFY(!printer.landscape);
+        QVERIFY(printer.Texts(0).join(u'\n').contains(QStringLiteral("Desviación Estándar = ")));
+
+        // The DeskJet chooser prints what its layout's routine prints, at the margin it reads.
+        TFopprt deskJet(nullptr);
+        deskJet.SetCaptureSource([&record] { return &record; });
+        int margin = 0;
+        deskJet.SetMarginSource([&margin] { return margin; });
+        const auto chooserPage = [&] {
+            printer.pages.clear();
+            deskJet.BitBtn1Click();
+            return printer.Texts(0);
+        };
+        const QStringList narrow = chooserPage();
+        margin = 2;
+        const QStringList wide = chooserPage();
+        InstallPrintDevice(nullptr);
+        RecordingPrintDevice direct;
+        Uprint::PrintGeneralInfo(direct, record, 2);
+        QCOMPARE(wide, direct.Texts(0));
+        QVERIFY(narrow != wide);
     }
 };
 

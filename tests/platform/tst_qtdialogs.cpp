@@ -80,7 +80,6 @@ private slots:
     }
 
     void printDialogOffersNoPageRange() {
-        QtPrintDevice device(AppPrinter());
         AppPrinter().setPageOrder(QPrinter::LastPageFirst);
         QStringList shown;
         bool copies = false;
@@ -97,7 +96,7 @@ private slots:
             static_cast<QDialog*>(dialog)->reject();
             return false;
         });
-        QVERIFY(!dialogs_.PrintSetup(device));
+        QVERIFY(!dialogs_.PrintSetup());
         QCOMPARE(shown, QStringList());
         QVERIFY(copies);
         QCOMPARE(AppPrinter().pageOrder(), QPrinter::FirstPageFirst);

@@ -26,7 +26,7 @@ public:
         saveDialogs.append(options);
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
-    bool PrintSetup(PrintDevice&) override {
+    bool PrintSetup() override {
         ++printDialogs;
         return printAnswer;
     }
