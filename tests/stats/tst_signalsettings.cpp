@@ -1,6 +1,7 @@
 #include "stats/SignalSettings.h"
 #include "support/TestSettings.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTest>
 
@@ -32,7 +33,8 @@ class TestSignalSettings : public QObject {
 private slots:
     void init() {
         UseFreshSettings();
-        QVERIFY(SignalSettingsFile().contains(QLatin1String(".qttest")));
+        // Never the user's own settings.
+        QVERIFY(SignalSettingsFile().startsWith(QDir::tempPath() + u'/'));
     }
 
     void firstInstall() {
