@@ -17,7 +17,7 @@ class QtCanvas;
 // a file here; Finish gives the bytes.
 class PdfBook final : public PrintDevice {
 public:
-    static constexpr int kResolution = 600;
+    static constexpr int kResolution = kPrintResolution;
 
     explicit PdfBook(const QPageLayout& layout);
     ~PdfBook() override;

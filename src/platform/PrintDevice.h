@@ -5,6 +5,10 @@
 
 class Canvas;
 
+// The resolution the program's pages are laid out at, on paper and in a PDF alike, so that a page
+// is the same on every printer.
+inline constexpr int kPrintResolution = 600;
+
 // The program's one printer: the printable page in dots at a fixed resolution, and the jobs.
 class PrintDevice {
 public:

@@ -18,7 +18,7 @@ QPrinter& AppPrinter();
 // every printer and in a PDF file.
 class QtPrintDevice final : public PrintDevice {
 public:
-    static constexpr int kResolution = 600;
+    static constexpr int kResolution = kPrintResolution;
 
     explicit QtPrintDevice(QPrinter& printer);
     ~QtPrintDevice() override;
