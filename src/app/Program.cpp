@@ -1,0 +1,93 @@
+#include "Program.h"
+
+#include "Batch.h"
+#include "HelpKeys.h"
+#include "HelpWindow.h"
+#include "Main.h"
+#include "ProgramPicture.h"
+#include "Startup.h"
+#include "Ufshow.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/QtDialogs.h"
+#include "platform/RegionalSettings.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// Every command runs inside its own guard; this only catches what a handler outside the commands
+// might let escape, so that nothing crosses the event loop.
+class EvalhistApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            AppDialogs().ErrorReport(ErrorReportText(QString::fromUtf8(error.what())));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
+    // A batch report needs no display.
+    if (WantsNoWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EvalhistApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("evalhist"));
+    QApplication::setApplicationVersion(QStringLiteral(EVALHIST_VERSION));
+    LoadRegionalSettings();
+    QStringList files;
+    {
+        QTextStream out(stdout);
+        QTextStream errors(stderr);
+        if (const std::optional<int> status =
+                RunCommandLine(QApplication::arguments(), files, out, errors))
+            return *status;
+    }
+    LoadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QApplication::setWindowIcon(QIcon(ProgramPicture(64, 64)));
+    QtDialogs dialogs;
+    InstallDialogs(&dialogs);
+    QtHelpEngine help(HelpCollectionFile());
+    InstallHelp(&help);
+    HelpKeyRouter helpKeys;
+    app.installEventFilter(&helpKeys);
+
+    CreateForms();
+    const std::unique_ptr<TMainForm> mainForm(MainForm);
+    QObject::connect(MainForm, &TMainForm::FormClosed, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    MainForm->showMaximized();
+    MainForm->activateWindow();
+    // Files given by the desktop (a double click on a method file) or on the command line, once
+    // the main window is on the screen. They go straight to their window: the splash, which stays
+    // on top, would hide a message about them and, waiting for the main window to be activated,
+    // would stay there until the hidden message is answered.
+    if (!files.isEmpty()) {
+        QTimer::singleShot(0, MainForm, [files] {
+            Fshow->close();
+            MainForm->OpenFiles(files);
+        });
+    }
+    if (whenShown)
+        QTimer::singleShot(0, &app, whenShown);
+    const int result = QApplication::exec();
+    ShutDown();
+    InstallHelp(nullptr);
+    InstallDialogs(nullptr);
+    return result;
+}
