@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LazyForm.h"
+
 // The program's long-lived windows and the current capture window. Only the start-up and the main
 // window set and read these; the windows themselves receive what they need when they are made.
 class TFinforma;
@@ -15,8 +17,9 @@ class Toptdlg;
 extern TFinforma* Finforma;
 extern TPlotForm* PlotForm;
 extern TFrmPlot* FrmPlot;
-extern TOptionsDlg* OptionsDlg;
-extern Toptdlg* optdlg;
-extern TFopprt1* Fopprt1;
-extern TFopprt* Fopprt;
-extern TFOPRT* FOPRT;
+// The dialogs and choosers, made when first used.
+extern LazyForm<TOptionsDlg> OptionsDlg;
+extern LazyForm<Toptdlg> optdlg;
+extern LazyForm<TFopprt1> Fopprt1;
+extern LazyForm<TFopprt> Fopprt;
+extern LazyForm<TFOPRT> FOPRT;

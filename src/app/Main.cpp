@@ -415,7 +415,8 @@ void TMainForm::ChildClosing(TChildForm* form) {
     // A chooser never outlives the record it prints.
     if (form->IsCapture()) {
         SetMarker(QStringLiteral(" "));
-        for (QWidget* chooser : {static_cast<QWidget*>(Fopprt1), static_cast<QWidget*>(Fopprt)}) {
+        for (QWidget* chooser :
+             {static_cast<QWidget*>(Fopprt1.IfMade()), static_cast<QWidget*>(Fopprt.IfMade())}) {
             if (chooser != nullptr)
                 chooser->hide();
         }

@@ -45,32 +45,42 @@ void InstallProgramStyle() {
 
 void CreateForms() {
     InstallProgramStyle();
-    // The other windows belong to the main window, so they end with it.
+    // The other windows belong to the main window, so they end with it. The dialogs and the
+    // choosers, which nothing shows at start, are made when first used.
     MainForm = new TMainForm;
-    OptionsDlg = new TOptionsDlg(MainForm);
-    PlotForm = new TPlotForm(MainForm, [] { return OptionsDlg; });
-    Fopprt1 = new TFopprt1(MainForm);
+    OptionsDlg.SetMaker([] { return new TOptionsDlg(MainForm); });
+    PlotForm = new TPlotForm(MainForm, [] { return OptionsDlg.Get(); });
     Fshow = new TFshow(MainForm);
-    FrmPlot = new TFrmPlot(MainForm, [] { return optdlg; });
-    optdlg = new Toptdlg(MainForm);
-    FOPRT = new TFOPRT(MainForm);
-    Fopprt = new TFopprt(MainForm);
+    FrmPlot = new TFrmPlot(MainForm, [] { return optdlg.Get(); });
+    optdlg.SetMaker([] { return new Toptdlg(MainForm); });
+    FOPRT.SetMaker([] {
+        auto* dialog = new TFOPRT(MainForm);
+        QObject::connect(dialog, &TFOPRT::ChooserWanted, MainForm, [](int printerType) {
+            QWidget* chooser = printerType == 0 ? static_cast<QWidget*>(Fopprt) : Fopprt1;
+            chooser->show();
+            chooser->raise();
+        });
+        return dialog;
+    });
 
     // What the windows need of one another, given as they are made.
     const CaptureSource capture = [] { return static_cast<CaptureOperations*>(Finforma); };
+    Fopprt1.SetMaker([capture] {
+        auto* chooser = new TFopprt1(MainForm);
+        chooser->SetCaptureSource(capture);
+        return chooser;
+    });
+    Fopprt.SetMaker([capture] {
+        auto* chooser = new TFopprt(MainForm);
+        chooser->SetCaptureSource(capture);
+        chooser->SetMarginSource([] { return FOPRT->MarginChoice(); });
+        return chooser;
+    });
     for (TChartWindow* chart :
          {static_cast<TChartWindow*>(PlotForm), static_cast<TChartWindow*>(FrmPlot)}) {
         chart->SetCaptureSource(capture);
         QObject::connect(chart, &TChartWindow::HintChanged, MainForm, &TMainForm::ShowHint);
     }
-    Fopprt1->SetCaptureSource(capture);
-    Fopprt->SetCaptureSource(capture);
-    Fopprt->SetMarginSource([] { return FOPRT->MarginChoice(); });
-    QObject::connect(FOPRT, &TFOPRT::ChooserWanted, MainForm, [](int printerType) {
-        QWidget* chooser = printerType == 0 ? static_cast<QWidget*>(Fopprt) : Fopprt1;
-        chooser->show();
-        chooser->raise();
-    });
     QObject::connect(MainForm, &TMainForm::FormActivate, Fshow, &TFshow::EnableTimer);
 }
 

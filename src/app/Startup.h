@@ -2,8 +2,9 @@
 
 class QString;
 
-// Creates the main window and the eight windows that live for the whole run, in their fixed
-// order, and sets their global references. The splash is shown at once; the others stay hidden.
+// Creates the main window and the windows that live for the whole run, and sets their global
+// references: the splash (shown at once) and the chart windows now, the dialogs and choosers when
+// they are first used.
 void CreateForms();
 
 // Qt's own texts (standard buttons, the file and print dialogs, the help viewer) in Spanish,
