@@ -6,6 +6,9 @@
 #include "plot/Opciones.h"
 #include "plot/Options.h"
 #include "plot/PlotForm.h"
+#include "print/Uopprt.h"
+#include "print/Uopprt1.h"
+#include "print/Uoprt.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
 
@@ -57,6 +60,27 @@ private slots:
     void cleanup() {
         main_.reset();
         dialogs_.reset();
+    }
+
+    // Nothing shows the dialogs and the choosers at start, so they are made when first used: an
+    // opened file fills the captions of both options dialogs, and a dialog keeps what it holds.
+    void dialogsAreMadeWhenFirstUsed() {
+        QVERIFY(OptionsDlg.IfMade() == nullptr);
+        QVERIFY(optdlg.IfMade() == nullptr);
+        QVERIFY(Fopprt1.IfMade() == nullptr);
+        QVERIFY(Fopprt.IfMade() == nullptr);
+        QVERIFY(FOPRT.IfMade() == nullptr);
+        dialogs_->openAnswers = {Copy("valoracion-9-lotes.w10")};
+        Trigger("FileOpenItem");
+        TOptionsDlg* made = OptionsDlg.IfMade();
+        QVERIFY(made != nullptr);
+        QCOMPARE(made->parentWidget(), main_.get());
+        QCOMPARE(made->TitleText(), PlotForm->Plotter().Title);
+        QCOMPARE(optdlg->TitleText(), QStringLiteral("Amplitud móvil: valoración"));
+        made->SetCaptions({QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y")});
+        QCOMPARE(OptionsDlg.Get(), made);
+        QCOMPARE(OptionsDlg->TitleText(), QStringLiteral("T"));
+        QVERIFY(Fopprt1.IfMade() == nullptr);
     }
 
     void openAFieldFile() {
