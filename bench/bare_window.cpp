@@ -1,5 +1,7 @@
 // The yardstick of the start-up: a bare Qt main window with a menu bar, a tool bar, a status bar
 // and an MDI area, shown maximised and ended as soon as the event loop is idle, as startup is.
+#include "StartupClock.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
     window.statusBar()->showMessage(QStringLiteral("Listo"));
     window.setCentralWidget(new QMdiArea);
     window.showMaximized();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    QTimer::singleShot(0, &app, [] {
+        PrintStartupClock();
+        QApplication::quit();
+    });
     return QApplication::exec();
 }
