@@ -82,7 +82,7 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& caption, int helpCont
     item("Crr", QStringLiteral("&Cerrar"), &TChartWindow::CrrClick);
     QAction* exporta =
         item("Exporta", QStringLiteral("Exportar imagen..."), &TChartWindow::ExportaClick);
-    exporta->setProperty("helpContext", 18);
+    SetHelpContext(exporta, 18);
     exporta->setStatusTip(QStringLiteral("Guarda la gráfica como imagen PNG, SVG o PDF"));
     box_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box_, &QWidget::customContextMenuRequested, this,
