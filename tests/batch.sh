@@ -102,7 +102,11 @@ run --pdf="$out/informe.pdf" --csv "$out/datos.csv" "$method"
 # Under a real display too.
 if command -v xvfb-run >/dev/null; then
     rm -f "$out/informe.pdf"
-    env -u QT_QPA_PLATFORM xvfb-run -a "$program" --pdf "$out/informe.pdf" "$method" >/dev/null 2>&1 ||
+    # Each script that starts a server searches from a display number of its own: xvfb-run does
+    # not wait for its server to end, so the next "xvfb-run -a" may take the same number and
+    # connect to the server going down.
+    env -u QT_QPA_PLATFORM xvfb-run -a -n 300 "$program" --pdf "$out/informe.pdf" "$method" \
+        >/dev/null 2>&1 ||
         fail "--pdf under xvfb-run failed"
     [ -s "$out/informe.pdf" ] || fail "--pdf under xvfb-run wrote nothing"
 fi

@@ -66,7 +66,8 @@ if [ "${1:-}" != "--inside" ]; then
     done
     echo "package: validators, lintian and the file type pass"
 
-    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" --inside "$root" "$out"
+    # A display number of its own (see batch.sh).
+    exec xvfb-run -a -n 400 -s "-screen 0 1280x800x24" bash "$0" --inside "$root" "$out"
 fi
 root=$2
 out=$3

@@ -11,7 +11,8 @@ if [ "${1:-}" != "--inside" ]; then
     program=$1
     out=$2
     mkdir -p "$out"
-    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" --inside "$program" "$out"
+    # A display number of its own (see batch.sh): ctest runs this test right after the others.
+    exec xvfb-run -a -n 200 -s "-screen 0 1280x800x24" bash "$0" --inside "$program" "$out"
 fi
 program=$2
 out=$3
