@@ -74,17 +74,7 @@ out=$3
 collection="$root/usr/share/evalhist/help/AYUDA10.qhc"
 
 shot() { import -window root "$out/$1.png"; }
-wait_window() { # name
-    xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1 &
-    local waiter=$!
-    for _ in $(seq 1 200); do
-        kill -0 "$waiter" 2>/dev/null || { wait "$waiter"; return 0; }
-        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
-        sleep 0.1
-    done
-    kill "$waiter" 2>/dev/null
-    fail "no window '$1' appeared"
-}
+. "$(dirname "$0")/xwindows.sh"
 
 # The process behind the main window, which must be the unpacked program.
 program_pid() {
@@ -101,15 +91,7 @@ sleep 1
 # A double click in a file manager: xdg-open finds the type, the program and its command line.
 QT_QPA_PLATFORM=xcb desktop xdg-open "$out/valoracion-9-lotes.w10" &
 opener=$!
-xdotool search --sync --onlyvisible --name "Evaluación Histórica de Métodos Analíticos" \
-    >/dev/null 2>&1 &
-waiter=$!
-for _ in $(seq 1 200); do
-    kill -0 "$waiter" 2>/dev/null || break
-    kill -0 "$opener" 2>/dev/null || fail "xdg-open ended without starting the program"
-    sleep 0.1
-done
-kill -0 "$waiter" 2>/dev/null && { kill "$waiter"; fail "the program's window did not appear"; }
+wait_window "Evaluación Histórica de Métodos Analíticos" "$opener"
 pid=$(program_pid)
 
 wait_window "Evaluación Histórica de Métodos Analíticos"

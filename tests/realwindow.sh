@@ -23,17 +23,7 @@ fail() {
     exit 1
 }
 shot() { import -window root "$out/$1.png"; }
-wait_window() { # name
-    xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1 &
-    local waiter=$!
-    for _ in $(seq 1 200); do
-        kill -0 "$waiter" 2>/dev/null || { wait "$waiter"; return 0; }
-        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
-        sleep 0.1
-    done
-    kill "$waiter" 2>/dev/null
-    fail "no window '$1' appeared"
-}
+. "$(dirname "$0")/xwindows.sh"
 
 openbox >/dev/null 2>&1 &
 sleep 1
