@@ -2,6 +2,7 @@
 
 #include "capture/ValidateCapture.h"
 #include "datafile/CsvExport.h"
+#include "datafile/FileCommands.h"
 #include "datafile/W10File.h"
 #include "datafile/W10Record.h"
 #include "platform/Errors.h"
@@ -42,19 +43,17 @@ QByteArray ReportPdf(const W10Record& record) {
     book.SetLandscape(false);
     Uprint1::PrintControlLimits(book, record, limits);
 
-    const auto& captions = record.Method().captions;
-    const auto chart = [&](ChartParameters parameters, std::size_t first, auto load) {
+    const MethodCaptions captions = CaptionsOf(record.Method());
+    const auto chart = [&](ChartParameters parameters, const ChartCaptions& chartCaptions,
+                           auto load) {
         TPlotter plotter(std::move(parameters));
-        plotter.SetTitle(captions[first]);
-        plotter.SetXLabel(captions[first + 1]);
-        plotter.SetYLabel(captions[first + 2]);
+        plotter.SetCaptions(chartCaptions);
         load(plotter, record, limits, ranges);
-        if (MarkSignalsSetting())
-            plotter.MarkRules = SignalRulesSetting();
+        plotter.MarkRules = ChartMarkRules();
         PrintChart(book, plotter, record);
     };
-    chart(ChartParameters::ControlChart(), 0, LoadControlChart);
-    chart(ChartParameters::MovingRangeChart(), 3, LoadMovingRangeChart);
+    chart(ChartParameters::ControlChart(), captions[0], LoadControlChart);
+    chart(ChartParameters::MovingRangeChart(), captions[1], LoadMovingRangeChart);
     return book.Finish();
 }
 

@@ -20,9 +20,13 @@ TFinforma* OpenMethod(const QString& path, MethodCaptions& captions) {
     for (int lot = 1; lot <= count; ++lot)
         capture->SetCellText(1, lot, method.values[lot - 1]);
     capture->MakeReadOnly();
-    const auto& c = method.captions;
-    captions = {ChartCaptions{c[0], c[1], c[2]}, ChartCaptions{c[3], c[4], c[5]}};
+    captions = CaptionsOf(method);
     return capture.release();
+}
+
+MethodCaptions CaptionsOf(const W10Method& method) {
+    const auto& c = method.captions;
+    return {ChartCaptions{c[0], c[1], c[2]}, ChartCaptions{c[3], c[4], c[5]}};
 }
 
 void WriteMethod(const QString& path, const MethodRecord& record, const MethodCaptions& captions) {

@@ -8,10 +8,14 @@
 
 class MethodRecord;
 class TFinforma;
+struct W10Method;
 
 // The captions of both charts, as a method file keeps them: the control chart's, then the
 // moving-range chart's.
 using MethodCaptions = std::array<ChartCaptions, 2>;
+
+// The captions a method file keeps, as the two charts take them.
+MethodCaptions CaptionsOf(const W10Method& method);
 
 // Reads a method file whole and makes a capture window that holds it, read-only and titled with
 // the path; the file's chart captions go to captions. When the file cannot be read no window is

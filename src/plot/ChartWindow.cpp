@@ -149,15 +149,11 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
 }
 
 void TChartWindow::TakeSignalChoice() {
-    plotter_.MarkRules.reset();
-    if (MarkSignalsSetting())
-        plotter_.MarkRules = SignalRulesSetting();
+    plotter_.MarkRules = ChartMarkRules();
 }
 
 void TChartWindow::SetCaptions(const ChartCaptions& captions) {
-    plotter_.SetTitle(captions.title);
-    plotter_.SetXLabel(captions.xLabel);
-    plotter_.SetYLabel(captions.yLabel);
+    plotter_.SetCaptions(captions);
 }
 
 void TChartWindow::RedrawPlot() {

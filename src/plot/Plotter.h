@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartCaptions.h"
 #include "PlotMapping.h"
 #include "platform/Canvas.h"
 #include "stats/Signals.h"
@@ -81,6 +82,11 @@ public:
     void SetTitle(const QString& text) { Title = text; }
     void SetXLabel(const QString& text) { XLabel = text; }
     void SetYLabel(const QString& text) { YLabel = text; }
+    void SetCaptions(const ChartCaptions& captions) {
+        Title = captions.title;
+        XLabel = captions.xLabel;
+        YLabel = captions.yLabel;
+    }
     void AddPoint(int curve, double x, double y, double dx, double dy);
     void SetSymbol(int curve, std::uint8_t code);
     void SetLineStyle(int curve, std::uint8_t code);

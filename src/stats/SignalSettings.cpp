@@ -77,6 +77,12 @@ void SetMarkSignalsSetting(bool mark) {
     settings.setValue(QLatin1String(kMarkKey), mark);
 }
 
+std::optional<std::vector<SignalRule>> ChartMarkRules() {
+    if (!MarkSignalsSetting())
+        return std::nullopt;
+    return SignalRulesSetting();
+}
+
 QString RulesSummary(const std::vector<SignalRule>& rules) {
     const std::vector<int> numbers = Numbers(rules);
     QStringList parts;

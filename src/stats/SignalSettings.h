@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The rules once each, ascending; numbers that name no rule left out.
@@ -22,6 +23,10 @@ void SetSignalRulesSetting(const std::vector<SignalRule>& rules);
 // "Marcar señales en las cartas", kept between runs; off at first install.
 bool MarkSignalsSetting();
 void SetMarkSignalsSetting(bool mark);
+
+// The rules a chart marks, read at the moment it is drawn: the chosen rules when the marking is
+// on, else none.
+std::optional<std::vector<SignalRule>> ChartMarkRules();
 
 // The rules in a few words, runs of three or more shortened: "reglas 1-4", "regla 1",
 // "reglas 1, 3, 5-8".
