@@ -1,6 +1,5 @@
 #include "PdfBook.h"
 
-#include "Errors.h"
 #include "QtCanvas.h"
 
 #include <QBuffer>
@@ -8,12 +7,6 @@
 #include <QPdfWriter>
 
 #include <cstdlib>
-
-namespace {
-
-const QString kUnfinished = QStringLiteral("No se pudo terminar la impresión");
-
-} // namespace
 
 PdfBook::PdfBook(const QPageLayout& layout) : layout_(layout) {}
 
@@ -94,6 +87,6 @@ QByteArray PdfBook::Finish() {
     painter_.reset();
     pdf_.reset();
     if (!ended || failed_ || inJob_)
-        throw EvalError(kUnfinished);
+        ThrowUnfinishedJob();
     return bytes_->data();
 }

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+void ThrowUnfinishedJob() {
+    throw EvalError(QStringLiteral("No se pudo terminar la impresión"));
+}
+
 void PrintJob(PrintDevice& device, int pages, const std::function<void(Canvas&, int page)>& draw) {
     if (!device.Begin())
         throw EvalError(QStringLiteral("No se pudo iniciar la impresión"));

@@ -54,6 +54,9 @@ inline std::vector<int> PageSequence(const PrintDevice& device, int pages) {
 // before; a failure once the job began aborts it, so nothing half-drawn is sent, and is passed on.
 void PrintJob(PrintDevice& device, int pages, const std::function<void(Canvas&, int page)>& draw);
 
+// What a device throws when a job it began could not be completed.
+[[noreturn]] void ThrowUnfinishedJob();
+
 // The printer the windows print on: the one installed (a recording double in tests), else the
 // program's one printer.
 PrintDevice& AppPrintDevice();

@@ -1,6 +1,5 @@
 #include "QtPrintDevice.h"
 
-#include "Errors.h"
 #include "QtCanvas.h"
 #include "datafile/W10File.h"
 
@@ -10,12 +9,6 @@
 #include <QPrinter>
 
 #include <cstdlib>
-
-namespace {
-
-const QString kUnfinished = QStringLiteral("No se pudo terminar la impresión");
-
-} // namespace
 
 QPrinter& AppPrinter() {
     // Lives for the whole run, past the application object, so it is never destroyed.
@@ -107,14 +100,14 @@ void QtPrintDevice::End() {
         const QByteArray bytes = pdfBytes_->data();
         pdfBytes_.reset();
         if (!ended)
-            throw EvalError(kUnfinished);
+            ThrowUnfinishedJob();
         // Written as a method is saved: the same messages, and no partial file on failure.
         WriteFileBytes(printer_.outputFileName(), bytes);
         return;
     }
     if (!ended || printer_.printerState() == QPrinter::Error ||
         printer_.printerState() == QPrinter::Aborted)
-        throw EvalError(kUnfinished);
+        ThrowUnfinishedJob();
 }
 
 void QtPrintDevice::Abort() {
