@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "capture/Fdatos.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -31,10 +32,6 @@ class TestExportCsv : public QObject {
         QFile::remove(path);
         QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10"), path);
         return path;
-    }
-    static QByteArray Contents(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -96,25 +93,26 @@ private slots:
         QCOMPARE(dialogs_->saveDialogs[0].defaultSuffix, QStringLiteral("csv"));
         QVERIFY(dialogs_->saveDialogs[0].confirmOverwrite);
         QVERIFY(dialogs_->errors.isEmpty());
-        QCOMPARE(Contents(csv), QByteArray("\xEF\xBB\xBF"
-                                           "Lote,Valor,Amplitud móvil\r\n"
-                                           "1,99.8,\r\n"
-                                           "2,100.4,0.6\r\n"
-                                           "3,98.7,1.7\r\n"
-                                           "4,101.2,2.5\r\n"
-                                           "5,100.0,1.2\r\n"
-                                           "6,99.5,0.5\r\n"
-                                           "7,98.9,0.6\r\n"
-                                           "8,100.7,1.8\r\n"
-                                           "9,99.95,0.75\r\n"
-                                           "\r\n"
-                                           "Media aritmética,99.9056\r\n"
-                                           "Límite superior de control,103.114\r\n"
-                                           "Límite inferior de control,96.6969\r\n"
-                                           "Amplitud promedio,1.20625\r\n"
-                                           "Límite superior de control de la amplitud,3.94082\r\n"
-                                           "Desviación estándar,1.06937\r\n"
-                                           "Coeficiente de variación,1.07038\r\n"));
+        QCOMPARE(FileContents(csv),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Lote,Valor,Amplitud móvil\r\n"
+                            "1,99.8,\r\n"
+                            "2,100.4,0.6\r\n"
+                            "3,98.7,1.7\r\n"
+                            "4,101.2,2.5\r\n"
+                            "5,100.0,1.2\r\n"
+                            "6,99.5,0.5\r\n"
+                            "7,98.9,0.6\r\n"
+                            "8,100.7,1.8\r\n"
+                            "9,99.95,0.75\r\n"
+                            "\r\n"
+                            "Media aritmética,99.9056\r\n"
+                            "Límite superior de control,103.114\r\n"
+                            "Límite inferior de control,96.6969\r\n"
+                            "Amplitud promedio,1.20625\r\n"
+                            "Límite superior de control de la amplitud,3.94082\r\n"
+                            "Desviación estándar,1.06937\r\n"
+                            "Coeficiente de variación,1.07038\r\n"));
     }
 
     void badValueWritesNothing_data() {
@@ -156,18 +154,12 @@ private slots:
         FillCapture({"99.8", "100.4", "98.7"});
         main_->ApplyCommandEvent(CommandEvent::LastRowKey);
         const QString readOnly = dir_.filePath(QStringLiteral("solo-lectura.csv"));
-        if (!QFile::exists(readOnly)) {
-            QFile old(readOnly);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("anterior");
-            old.close();
-            QFile::setPermissions(readOnly, QFile::ReadOwner);
-        }
+        MakeReadOnlyFile(readOnly, "anterior");
         const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden);
         dialogs_->saveAnswers = {dir_.filePath(name)};
         Action("FileExportCsvItem")->trigger();
         QCOMPARE(dialogs_->errors, QStringList{message});
-        QCOMPARE(Contents(readOnly), QByteArray("anterior"));
+        QCOMPARE(FileContents(readOnly), QByteArray("anterior"));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     }
 };

@@ -10,6 +10,7 @@
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -40,10 +41,6 @@ class TestFileCommands : public QObject {
         QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/") + QLatin1String(fixture), path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         return path;
-    }
-    static QByteArray Contents(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     bool Enabled(const char* name) const {
         return main_->findChild<QAction*>(QLatin1String(name))->isEnabled();
@@ -117,7 +114,7 @@ private slots:
 
     void openedMethodSavedThroughTheClosingQuestion() {
         const QString path = Copy("valoracion-9-lotes.w10");
-        const QByteArray before = Contents(path);
+        const QByteArray before = FileContents(path);
         dialogs_->openAnswers = {path};
         Trigger("FileOpenItem");
         QTest::keyClick(Finforma->findChild<QLineEdit*>(QStringLiteral("emetodo")), Qt::Key_A);
@@ -128,13 +125,13 @@ private slots:
         QCOMPARE(OpenChildren(*main_), 0);
         QVERIFY(dialogs_->saveDialogs.isEmpty());
         // Fields, values and the six captions come back byte for byte.
-        QCOMPARE(Contents(path), before);
+        QCOMPARE(FileContents(path), before);
     }
 
     // The fields' length limits are for typing: texts longer than them are kept whole.
     void longTextsAreKeptWhole() {
         const QString path = Copy("textos-largos.w10");
-        const QByteArray before = Contents(path);
+        const QByteArray before = FileContents(path);
         dialogs_->openAnswers = {path};
         Trigger("FileOpenItem");
         QCOMPARE(Finforma->methodName(),
@@ -152,7 +149,7 @@ private slots:
         main_->mnucloseClick();
         Settle();
         QCOMPARE(OpenChildren(*main_), 0);
-        QCOMPARE(Contents(path), before);
+        QCOMPARE(FileContents(path), before);
     }
 
     // A text too long for a line is shown by its start and kept whole.
@@ -166,7 +163,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(before.left(0) + name.toLatin1() + before.mid(1));
         file.close();
-        const QByteArray bytes = Contents(path);
+        const QByteArray bytes = FileContents(path);
         dialogs_->openAnswers = {path};
         Trigger("FileOpenItem");
         QCOMPARE(Finforma->methodName(), name);
@@ -180,7 +177,7 @@ private slots:
         dialogs_->yesNoAnswers = {true};
         main_->mnucloseClick();
         Settle();
-        QCOMPARE(Contents(path), bytes);
+        QCOMPARE(FileContents(path), bytes);
         // A caption of ordinary length makes the field editable again.
         optdlg->SetCaptions({QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y")});
         QVERIFY(!captionField->isReadOnly());
@@ -324,13 +321,14 @@ private slots:
         QVERIFY(options.confirmOverwrite);
         QCOMPARE(Finforma->windowTitle(), path);
         QCOMPARE(main_->Marker(), QString());
-        QCOMPARE(Contents(path), QByteArray("M\xe9todo\r\nAnalista\r\n2\r\nhoy\r\n98.50\r\n100\r\n"
-                                            "T\r\nX\r\nY\r\n\r\n\r\n\r\n"));
+        QCOMPARE(FileContents(path),
+                 QByteArray("M\xe9todo\r\nAnalista\r\n2\r\nhoy\r\n98.50\r\n100\r\n"
+                            "T\r\nX\r\nY\r\n\r\n\r\n\r\n"));
         // The second "&Guardar" writes straight to the same file.
         Finforma->SetCellText(1, 2, QStringLiteral("101"));
         Trigger("FileSaveItem");
         QCOMPARE(dialogs_->saveDialogs.size(), 1);
-        QVERIFY(Contents(path).contains("\r\n101\r\n"));
+        QVERIFY(FileContents(path).contains("\r\n101\r\n"));
     }
 
     void failedSaveKeepsTheCaptionAndTheMarker() {

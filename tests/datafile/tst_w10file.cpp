@@ -1,5 +1,6 @@
 #include "datafile/W10File.h"
 #include "platform/Errors.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 
@@ -65,10 +66,6 @@ class TestW10File : public QObject {
             file.write(bytes) != bytes.size())
             qFatal("cannot write %s", name);
         return path;
-    }
-    static QByteArray Contents(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -262,7 +259,7 @@ private slots:
         WriteFileBytes(linkToLink, bytes);
         QVERIFY(QFileInfo(link).isSymLink());
         QVERIFY(QFileInfo(linkToLink).isSymLink());
-        QCOMPARE(Contents(target), bytes);
+        QCOMPARE(FileContents(target), bytes);
         QCOMPARE(QFile::permissions(target), QFile::ReadOwner | QFile::WriteOwner |
                                                  QFile::ReadUser | QFile::WriteUser |
                                                  QFile::ReadGroup);
@@ -275,7 +272,7 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("destino/nuevo.w10"), dangling));
         WriteFileBytes(dangling, bytes);
         QVERIFY(QFileInfo(dangling).isSymLink());
-        QCOMPARE(Contents(dir_.filePath("destino/nuevo.w10")), bytes);
+        QCOMPARE(FileContents(dir_.filePath("destino/nuevo.w10")), bytes);
     }
 
     void aKilledSaveLeavesAHiddenFileThatTheNextSaveRemoves() {
@@ -301,7 +298,7 @@ private slots:
             QVERIFY(WIFSIGNALED(status));
         }
         const QDir folder(dir_.filePath("matar"));
-        QCOMPARE(Contents(path), old);
+        QCOMPARE(FileContents(path), old);
         QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("metodo.w10")});
         // Each save removed what the killed one before it had left: one hidden file remains.
         const QStringList leftovers = folder.entryList(QDir::Files | QDir::Hidden);
@@ -311,18 +308,18 @@ private slots:
         // Files of other names are not touched.
         const QString other = Existing("matar/.otro.w10.evalhist-abcdef", "otro");
         WriteFileBytes(path, bytes);
-        QCOMPARE(Contents(path), bytes);
+        QCOMPARE(FileContents(path), bytes);
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral(".otro.w10.evalhist-abcdef"),
                               QStringLiteral("metodo.w10")}));
-        QCOMPARE(Contents(other), QByteArray("otro"));
+        QCOMPARE(FileContents(other), QByteArray("otro"));
     }
 
     void writeReplacesTheFile() {
         const QString path = Existing("metodo.w10", "viejo");
         const QByteArray bytes = EncodeW10(Method(3));
         WriteFileBytes(path, bytes);
-        QCOMPARE(Contents(path), bytes);
+        QCOMPARE(FileContents(path), bytes);
         QCOMPARE(ReadFileBytes(path), bytes);
     }
 
@@ -338,7 +335,7 @@ private slots:
         QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         QCOMPARE(FailureOf([&] { WriteFileBytes(readOnly, bytes); }),
                  QStringLiteral("File access denied"));
-        QCOMPARE(Contents(readOnly), old);
+        QCOMPARE(FileContents(readOnly), old);
 
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("carpeta.w10")));
         QCOMPARE(FailureOf([&] { WriteFileBytes(dir_.filePath("carpeta.w10"), bytes); }),
@@ -376,13 +373,13 @@ private slots:
         setrlimit(RLIMIT_NOFILE, &before);
         QCOMPARE(reading, QStringLiteral("Too many open files"));
         QCOMPARE(writing, QStringLiteral("Too many open files"));
-        QCOMPARE(Contents(path), old);
+        QCOMPARE(FileContents(path), old);
         // The file is held open by another program: on this system that does not stop the
         // replacement, which happens whole.
         QFile holder(path);
         QVERIFY(holder.open(QIODevice::ReadOnly));
         WriteFileBytes(path, bytes);
-        QCOMPARE(Contents(path), bytes);
+        QCOMPARE(FileContents(path), bytes);
         QCOMPARE(holder.readAll(), old);
     }
 
@@ -399,7 +396,7 @@ private slots:
         const QString failure = FailureOf([&] { WriteFileBytes(path, EncodeW10(Method(100))); });
         setrlimit(RLIMIT_FSIZE, &before);
         QCOMPARE(failure, QStringLiteral("Disk full"));
-        QCOMPARE(Contents(path), old);
+        QCOMPARE(FileContents(path), old);
         QCOMPARE(QDir(dir_.path())
                      .entryList({QStringLiteral("lleno.w10*"), QStringLiteral(".lleno.w10*")},
                                 QDir::Files | QDir::Hidden)

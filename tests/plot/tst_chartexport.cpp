@@ -4,6 +4,7 @@
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -46,10 +47,6 @@ class TestChartExport : public QObject {
             if (inspect)
                 inspect(window);
         });
-    }
-    static QByteArray Contents(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -133,14 +130,14 @@ private slots:
         QVERIFY(dialogs_->errors.isEmpty());
         QString text;
         if (suffix == QLatin1String("svg")) {
-            const QString svg = QString::fromUtf8(Contents(path));
+            const QString svg = QString::fromUtf8(FileContents(path));
             QVERIFY(svg.contains(
                 QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height())));
             // Each text of the drawing stays a text element.
             for (const QString& part : svg.split(QStringLiteral("</text>")))
                 text += part.mid(part.lastIndexOf(QLatin1Char('>')) + 1).trimmed() + u'\n';
         } else {
-            QVERIFY(Contents(path).startsWith("%PDF"));
+            QVERIFY(FileContents(path).startsWith("%PDF"));
             const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
             if (pdftotext.isEmpty())
                 QSKIP("pdftotext (poppler-utils) is not installed");
@@ -167,17 +164,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         const QString readOnly = dir_.filePath(QStringLiteral("solo-lectura.png"));
-        if (!QFile::exists(readOnly)) {
-            QFile old(readOnly);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("anterior");
-            old.close();
-            QFile::setPermissions(readOnly, QFile::ReadOwner);
-        }
+        MakeReadOnlyFile(readOnly, "anterior");
         const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden);
         Export(QStringLiteral("mnugcontrol"), dir_.filePath(name));
         QCOMPARE(dialogs_->errors, QStringList{message});
-        QCOMPARE(Contents(readOnly), QByteArray("anterior"));
+        QCOMPARE(FileContents(readOnly), QByteArray("anterior"));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     }
 
