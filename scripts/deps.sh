@@ -40,3 +40,12 @@ PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin)
 # for file types and default programs.
 PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian shared-mime-info xdg-utils
                         libfile-mimeinfo-perl)
+
+# The Spanish locale that the tests run under a second time (the `locales` package).
+ensure_spanish_locale() {
+    if locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then
+        return 0
+    fi
+    echo "evalhist: generating the es_ES.UTF-8 locale"
+    as_root localedef -i es_ES -f UTF-8 es_ES.UTF-8
+}

@@ -135,5 +135,23 @@ expect_failure "Invalid filename." --pdf "$out/informe.pdf" --csv "$out/falta/da
 leftovers=$(find "$out" -name '.*evalhist-*' | wc -l)
 [ "$leftovers" = 0 ] || fail "$leftovers hidden files left behind"
 
+# A Spanish session: values with a decimal comma, every figure written with it and nothing else.
+spanish="$out/coma-decimal.w10"
+cp "$fixtures/w10/coma-decimal.w10" "$spanish"
+LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 run --pdf "$out/es.pdf" --csv "$out/es.csv" "$spanish"
+[ "$status" -eq 0 ] || fail "Spanish session: status $status: $(cat "$out/stderr")"
+for text in "2;100,4;0,6" "4;101,2;2,5" "Media aritmética;100,025" "Límite inferior de control;95,769" \
+            "Límite superior de control de la amplitud;5,2272" "Desviación estándar;1,41844"; do
+    expect_text "$out/es.csv" "$text"
+done
+pdftotext -layout "$out/es.pdf" "$out/es.txt" 2>/dev/null || fail "Spanish session: no PDF text"
+for text in "Amplitud Móvil 3 = 2,5" "Media Aritmética = 100,025" "Límite Superior de Control = 104,281" \
+            "LIC = 95,769" "S = 1,41844"; do
+    expect_text "$out/es.txt" "$text"
+done
+# A comma may only stand between two digits.
+! grep -hE '= |;' "$out/es.txt" "$out/es.csv" | grep -qE ',([^0-9]|$)|(^|[^0-9]),' ||
+    fail "Spanish session: a stray comma in $(grep -hE ',([^0-9]|$)|(^|[^0-9]),' "$out/es.txt" "$out/es.csv" | head -1)"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "batch: all checks passed"

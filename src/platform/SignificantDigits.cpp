@@ -1,13 +1,16 @@
 #include "SignificantDigits.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
 QString SignificantDigits(double magnitude, int digits, int& exponent10) {
     constexpr int kExpanded = 18;
-    char expanded[40];
-    std::snprintf(expanded, sizeof expanded, "%.*e", kExpanded - 1, magnitude);
+    // to_chars ignores the C library's locale, which Qt sets from the session (a decimal comma
+    // in Spanish ones).
+    char expanded[40] = {};
+    std::to_chars(expanded, expanded + sizeof expanded - 1, magnitude,
+                  std::chars_format::scientific, kExpanded - 1);
     QString all;
     for (const char* c = expanded; *c != 'e'; ++c) {
         if (*c != '.')

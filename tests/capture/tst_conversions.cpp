@@ -1,6 +1,7 @@
 #include "capture/Conversions.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
+#include "support/CNumbers.h"
 
 #include <QTest>
 
@@ -107,7 +108,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         SetDecimalSeparator(separator.front());
-        QCOMPARE(StrToFloat(text), std::strtold(expected.toLatin1().constData(), nullptr));
+        QCOMPARE(StrToFloat(text), CParse(expected));
     }
 
     void decimalIsNearestExtended() {

@@ -2,13 +2,13 @@
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
 #include "stats/Signals.h"
+#include "support/CNumbers.h"
 #include "support/FakeRecord.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -24,9 +24,8 @@ constexpr qint64 kLimit = 375060;
 constexpr qint64 kRangeLimit = 460647;
 
 QString ValueText(qint64 steps, QChar separator) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17Lf", 100.0L + static_cast<long double>(steps) * kStep);
-    return QString::fromLatin1(text).replace(QLatin1Char('.'), separator);
+    return CFixed(100.0L + static_cast<long double>(steps) * kStep, 17)
+        .replace(QLatin1Char('.'), separator);
 }
 
 qint64 CeilDiv(qint64 a, qint64 b) {
@@ -307,9 +306,7 @@ private slots:
         long double value = 100.0L + static_cast<long double>(steps) * kStep;
         // One extended step at this magnitude.
         value += direction * std::ldexp(1.0L, std::ilogb(value) - 63);
-        char text[96];
-        std::snprintf(text, sizeof text, "%.70Lf", value);
-        record.values[nudgedLot - 1] = QString::fromLatin1(text);
+        record.values[nudgedLot - 1] = CFixed(value, 70);
         QCOMPARE(StrToFloat(record.values[nudgedLot - 1]), value);
         QVERIFY(static_cast<double>(value) != value);
         QCOMPARE(FramedSignals(record, rules, pattern.size()), expected);
@@ -342,10 +339,9 @@ private slots:
         bool settled = false;
         for (int round = 0; round < 100 && !settled; ++round) {
             CalcControlLimits(record, limits, ranges);
-            char text[96];
-            std::snprintf(text, sizeof text, "%.70Lf", edgeOf(limits));
-            settled = record.values[4] == QString::fromLatin1(text);
-            record.values[4] = QString::fromLatin1(text);
+            const QString text = CFixed(edgeOf(limits), 70);
+            settled = record.values[4] == text;
+            record.values[4] = text;
         }
         QVERIFY(settled);
         CalcControlLimits(record, limits, ranges);

@@ -1,0 +1,20 @@
+#include "CNumbers.h"
+
+#include <charconv>
+
+QString CFixed(long double value, int decimals) {
+    char text[512];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(text, result.ptr - text);
+}
+
+long double CParse(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    long double value = 0;
+    const char* begin = bytes.constData();
+    if (*begin == '+')
+        ++begin;
+    std::from_chars(begin, bytes.constData() + bytes.size(), value);
+    return value;
+}
