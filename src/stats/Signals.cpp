@@ -4,7 +4,9 @@
 #include "capture/MethodRecord.h"
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -19,9 +21,19 @@ int Sign(long double difference) {
     return difference > 0 ? 1 : (difference < 0 ? -1 : 0);
 }
 
+// Where x lies against a reference (the Mean, a limit, a zone edge): 1 above, -1 below, 0 a tie.
+// The references are stored figures, never exactly the decimal a lot was typed as, so a lot and a
+// reference that agree to 12 significant digits are a tie: a lot typed as the Mean the window
+// shows, or every lot of a constant method, lies on no side and beyond no edge.
+int SideOf(long double x, long double reference) {
+    const long double tolerance = 1e-12L * std::max(std::fabs(x), std::fabs(reference));
+    const long double difference = x - reference;
+    return difference > tolerance ? 1 : (difference < -tolerance ? -1 : 0);
+}
+
 // Running counts over the lots 1 to n, so that every rule reads a window in constant time. Index
-// 0 stands for "before lot 1". Every comparison is strict: a value on an edge is on the inner
-// side of it, and a value on the Mean is on neither side.
+// 0 stands for "before lot 1". A value tied with an edge is on the inner side of it, and a value
+// tied with the Mean is on neither side. Steps from lot to lot compare the values exactly.
 class Lots {
 public:
     Lots(const MethodRecord& record, int count, const TControlLimits& limits) {
@@ -36,12 +48,12 @@ public:
         int previousStep = 0;
         for (int i = 1; i <= count; ++i) {
             const long double x = StrToFloat(LotText(record, i));
-            const int side = Sign(x - mean);
-            const int beyondOne = x > upperOne ? 1 : (x < lowerOne ? -1 : 0);
-            const int beyondTwo = x > upperTwo ? 1 : (x < lowerTwo ? -1 : 0);
+            const int side = SideOf(x, mean);
+            const int beyondOne = SideOf(x, upperOne) > 0 ? 1 : (SideOf(x, lowerOne) < 0 ? -1 : 0);
+            const int beyondTwo = SideOf(x, upperTwo) > 0 ? 1 : (SideOf(x, lowerTwo) < 0 ? -1 : 0);
             const int step = i > 1 ? Sign(x - previous) : 0;
 
-            beyondLimits_[i] = x > limits.UpperLimit || x < limits.LowerLimit;
+            beyondLimits_[i] = SideOf(x, limits.UpperLimit) > 0 || SideOf(x, limits.LowerLimit) < 0;
             side_[i] = side;
             beyondOne_[i] = beyondOne;
             beyondTwo_[i] = beyondTwo;
@@ -52,7 +64,8 @@ public:
             upTwo_[i] = upTwo_[i - 1] + (beyondTwo > 0);
             downTwo_[i] = downTwo_[i - 1] + (beyondTwo < 0);
             sideRun_[i] = side == 0 ? 0 : (side == side_[i - 1] ? sideRun_[i - 1] + 1 : 1);
-            withinRun_[i] = x > lowerOne && x < upperOne ? withinRun_[i - 1] + 1 : 0;
+            withinRun_[i] =
+                SideOf(x, lowerOne) > 0 && SideOf(x, upperOne) < 0 ? withinRun_[i - 1] + 1 : 0;
             outsideRun_[i] = beyondOne != 0 ? outsideRun_[i - 1] + 1 : 0;
             trendRun_[i] = step == 0 ? 0 : (step == previousStep ? trendRun_[i - 1] + 1 : 1);
             alternatingRun_[i] =
@@ -152,7 +165,7 @@ std::vector<int> FindRangeSignals(const MovingRanges& ranges, int lotCount,
     CheckedLotCount(lotCount);
     std::vector<int> found;
     for (int k = 1; k <= lotCount - 1; ++k) {
-        if (ranges[k] > limits.RangeUpperLimit)
+        if (SideOf(ranges[k], limits.RangeUpperLimit) > 0)
             found.push_back(k);
     }
     return found;

@@ -272,83 +272,96 @@ private slots:
         QCOMPARE(FramedSignals(record, rules, pattern.size()), expected);
     }
 
-    // A lot the least extended step (2^-57 here) off an edge or the mean: rounded to binary64 it
-    // would lie on it. Its neighbours are far enough for the ranges and the sum to round the
-    // difference away, so the limits stay those of the frame.
-    void lotValuesKeepExtendedPrecision_data() {
+    // A lot that agrees with an edge or the Mean to 12 significant digits is tied with it: neither
+    // beyond it nor on a side. Just past 12 digits it counts. The neighbours are far enough for the
+    // ranges and the sum to round the nudge away, so the limits stay those of the frame.
+    void tiesToTwelveDigits_data() {
         QTest::addColumn<QList<int>>("rules");
         QTest::addColumn<QList<qint64>>("pattern");
         QTest::addColumn<int>("nudgedLot");
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("expectedPastTie");
         QTest::newRow("above the upper limit")
-            << QList<int>{1} << QList<qint64>{0, kLimit, 0} << 2 << 1 << "2:1";
+            << QList<int>{1} << QList<qint64>{0, kLimit, 0} << 2 << 1 << ""
+            << "2:1";
         QTest::newRow("below the lower limit")
-            << QList<int>{1} << QList<qint64>{0, -kLimit, 0} << 2 << -1 << "2:1";
+            << QList<int>{1} << QList<qint64>{0, -kLimit, 0} << 2 << -1 << ""
+            << "2:1";
         QTest::newRow("above two StdDev")
-            << QList<int>{2} << QList<qint64>{0, kTwo + 1, 0, kTwo} << 4 << 1 << "4:2";
-        QTest::newRow("above the mean")
-            << QList<int>{4} << (Repeated(kOne, 7) << 0) << 8 << 1 << "8:4";
+            << QList<int>{2} << QList<qint64>{0, kTwo + 1, 0, kTwo} << 4 << 1 << ""
+            << "4:2";
+        QTest::newRow("above the mean") << QList<int>{4} << (Repeated(kOne, 7) << 0) << 8 << 1 << ""
+                                        << "8:4";
         QTest::newRow("below the mean")
-            << QList<int>{4} << (Repeated(-kOne, 7) << 0) << 8 << -1 << "8:4";
+            << QList<int>{4} << (Repeated(-kOne, 7) << 0) << 8 << -1 << ""
+            << "8:4";
         QTest::newRow("on the lower edge of one StdDev, nudged inside")
-            << QList<int>{7} << (Repeated(0, 14) << -kOne) << 15 << 1 << "15:7";
+            << QList<int>{7} << (Repeated(0, 14) << -kOne) << 15 << 1 << ""
+            << "15:7";
     }
-    void lotValuesKeepExtendedPrecision() {
+    void tiesToTwelveDigits() {
         QFETCH(QList<int>, rules);
         QFETCH(QList<qint64>, pattern);
         QFETCH(int, nudgedLot);
         QFETCH(int, direction);
         QFETCH(QString, expected);
+        QFETCH(QString, expectedPastTie);
 
-        FakeRecord record = Record(Framed(pattern));
         const qint64 steps = pattern[nudgedLot - 1];
-        long double value = 100.0L + static_cast<long double>(steps) * kStep;
-        // One extended step at this magnitude.
-        value += direction * std::ldexp(1.0L, std::ilogb(value) - 63);
-        record.values[nudgedLot - 1] = CFixed(value, 70);
-        QCOMPARE(StrToFloat(record.values[nudgedLot - 1]), value);
-        QVERIFY(static_cast<double>(value) != value);
-        QCOMPARE(FramedSignals(record, rules, pattern.size()), expected);
-    }
-
-    // Mean + StdDev is exact with a 64-bit significand and not in binary64. A lot exactly on it is
-    // not beyond it; the next extended value is.
-    void edgesKeepExtendedPrecision_data() {
-        QTest::addColumn<int>("nudge");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("on the edge") << 0 << "";
-        QTest::newRow("one extended step beyond") << 1 << "5:3";
-    }
-    void edgesKeepExtendedPrecision() {
-        QFETCH(int, nudge);
-        QFETCH(QString, expected);
-        FakeRecord record(
-            QStringList{"97.2", "101.1", "101.3", "100.9", "101", "96.5", "98.7", "99.4", "97.9"});
-        // Lot 5 moves onto the edge that the limits give with it; it settles within a few dozen
-        // rounds.
-        const auto edgeOf = [nudge](const TControlLimits& limits) {
-            long double edge =
-                static_cast<long double>(limits.Mean) + static_cast<long double>(limits.StdDev);
-            for (int n = 0; n < nudge; ++n)
-                edge = std::nextafter(edge, 200.0L);
-            return edge;
-        };
+        const long double onEdge = 100.0L + static_cast<long double>(steps) * kStep;
+        FakeRecord record = Record(Framed(pattern));
         TControlLimits limits;
         MovingRanges ranges;
-        bool settled = false;
-        for (int round = 0; round < 100 && !settled; ++round) {
-            CalcControlLimits(record, limits, ranges);
-            const QString text = CFixed(edgeOf(limits), 70);
-            settled = record.values[4] == text;
-            record.values[4] = text;
-        }
-        QVERIFY(settled);
         CalcControlLimits(record, limits, ranges);
-        const long double edge = edgeOf(limits);
-        QCOMPARE(StrToFloat(record.values[4]), edge);
-        QVERIFY(static_cast<double>(edge) != edge);
-        QCOMPARE(Text(FindSignals(record, limits, Rules({3})), 9), expected);
+        QVERIFY(FrameHolds(limits));
+        // Judged against the frame's limits, which the nudge would move by a few units in the
+        // last place.
+        const auto signalsNudgedBy = [&](long double nudge) {
+            record.values[nudgedLot - 1] = CFixed(onEdge + direction * nudge, 70);
+            return Text(FindSignals(record, limits, Rules(rules)),
+                        static_cast<int>(pattern.size()));
+        };
+        // One extended step, invisible in binary64; then 0.9 and 1.1 times the tolerance.
+        QCOMPARE(signalsNudgedBy(std::ldexp(1.0L, std::ilogb(onEdge) - 63)), expected);
+        QCOMPARE(signalsNudgedBy(0.9e-12L * onEdge), expected);
+        QCOMPARE(signalsNudgedBy(1.1e-12L * onEdge), expectedPastTie);
+    }
+
+    // Methods whose lots equal the figures the windows show: a constant method, and a lot typed as
+    // the Mean after seven lots on one side. None is a signal; a constant method has no range
+    // signal either.
+    void lotsEqualToShownFigures_data() {
+        QTest::addColumn<QStringList>("lots");
+        QTest::addColumn<QList<int>>("rules");
+        QTest::newRow("eight 99.8")
+            << QStringList(8, QStringLiteral("99.8")) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("two 0.3") << QStringList(2, QStringLiteral("0.3"))
+                                 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("two 99.5") << QStringList(2, QStringLiteral("99.5"))
+                                  << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("twenty 0.1")
+            << QStringList(20, QStringLiteral("0.1")) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("98.9 after seven above")
+            << QStringList(7, QStringLiteral("99.0")) + QStringList{QStringLiteral("98.9")} +
+                   QStringList(7, QStringLiteral("98.8"))
+            << QList<int>{4};
+        QTest::newRow("98.9 after seven below")
+            << QStringList(7, QStringLiteral("98.8")) + QStringList{QStringLiteral("98.9")} +
+                   QStringList(7, QStringLiteral("99.0"))
+            << QList<int>{4};
+    }
+    void lotsEqualToShownFigures() {
+        QFETCH(QStringList, lots);
+        QFETCH(QList<int>, rules);
+        const FakeRecord record(lots);
+        TControlLimits limits;
+        MovingRanges ranges;
+        CalcControlLimits(record, limits, ranges);
+        QCOMPARE(Text(FindSignals(record, limits, Rules(rules)), 100), QString());
+        if (lots.count(lots.front()) == lots.size())
+            QCOMPARE(Text(FindRangeSignals(ranges, static_cast<int>(lots.size()), limits)),
+                     QString());
     }
 
     void movingRanges() {
