@@ -3,6 +3,7 @@
 #include "AxisScale.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
+#include "stats/SignalLines.h"
 #include "stats/SignalSettings.h"
 
 #include <algorithm>
@@ -296,16 +297,27 @@ PlotMapping TPlotter::Mapping() const {
 
 void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
     constexpr Rgb kRed = 0xFF0000;
-    std::vector<int> flagged;
+    // The flagged points in ascending order, each with the numbers of the rules it breaks.
+    std::vector<std::pair<int, QString>> flagged;
+    QString count;
     QString rules;
     if (parameters_.MarksRanges) {
-        flagged = FindRangeSignals(Ranges, StrToInt(record.lotCountText()), Limits);
+        const std::vector<int> found =
+            FindRangeSignals(Ranges, StrToInt(record.lotCountText()), Limits);
+        for (const int k : found)
+            flagged.emplace_back(k, QString::number(static_cast<int>(SignalRule::BeyondLimits)));
+        count = RangeSignalCountText(found.size());
         rules = RulesSummary({SignalRule::BeyondLimits});
     } else {
-        for (const Signal& s : FindSignals(record, Limits, *MarkRules)) {
-            if (flagged.empty() || flagged.back() != s.lot)
-                flagged.push_back(s.lot);
+        const std::vector<Signal> found = FindSignals(record, Limits, *MarkRules);
+        for (const Signal& s : found) {
+            const QString number = QString::number(static_cast<int>(s.rule));
+            if (!flagged.empty() && flagged.back().first == s.lot)
+                flagged.back().second += QLatin1Char(',') + number;
+            else
+                flagged.emplace_back(s.lot, number);
         }
+        count = SignalCountText(found);
         rules = RulesSummary(*MarkRules);
     }
 
@@ -316,21 +328,32 @@ void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodR
     const int s = SymbolSize + 1 + SymbolSize / 2;
     const TCurve& data = Data[1];
     const PlotMapping mapping = Mapping();
+    std::vector<std::pair<CanvasPoint, QString>> labels;
     for (int i = 1; i <= data.Count; ++i) {
         const TPlotPoint& p = data.Point(i);
-        if (p.X < 1 || p.X > kCurveCapacity || p.X != std::floor(p.X) ||
-            !std::binary_search(flagged.begin(), flagged.end(), static_cast<int>(p.X)))
+        if (p.X < 1 || p.X > kCurveCapacity || p.X != std::floor(p.X))
+            continue;
+        const auto mark = std::lower_bound(
+            flagged.begin(), flagged.end(), static_cast<int>(p.X),
+            [](const std::pair<int, QString>& f, int lot) { return f.first < lot; });
+        if (mark == flagged.end() || mark->first != static_cast<int>(p.X))
             continue;
         const int x = mapping.toX(p.X);
         const int y = mapping.toY(p.Y);
         canvas.Ellipse(x - s, y - s, x + s + 1, y + s + 1);
+        labels.emplace_back(CanvasPoint{x + s + 1, y - s - FontHeight}, mark->second);
     }
     canvas.SetPenColor(kBlack);
 
     canvas.SetFont(kFace, FontHeight);
     canvas.SetBrushStyle(BrushStyle::Clear);
-    const QString text =
-        QStringLiteral("Señales: %1 (%2)").arg(static_cast<int>(flagged.size())).arg(rules);
+    // The rules beside each mark, above and to the right of it, as comparable charts label a
+    // flagged point.
+    canvas.SetFontColor(kRed);
+    for (const auto& [at, text] : labels)
+        canvas.TextOut(at.x, at.y, text);
+    canvas.SetFontColor(kBlack);
+    const QString text = count + QStringLiteral(" (") + rules + QLatin1Char(')');
     const int position =
         parameters_.Statistics.empty() ? 1 : parameters_.Statistics.back().position + 1;
     canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 9,

@@ -40,6 +40,24 @@ QString SignalRuleText(SignalRule rule) {
     return QStringLiteral("Regla %1: %2").arg(static_cast<int>(rule)).arg(Description(rule));
 }
 
+QString SignalCountText(const std::vector<Signal>& found) {
+    if (found.empty())
+        return QStringLiteral("Sin señales");
+    std::size_t lots = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (i == 0 || found[i].lot != found[i - 1].lot)
+            ++lots;
+    }
+    return RangeSignalCountText(found.size()) +
+           (lots == 1 ? QStringLiteral(" en 1 lote") : QStringLiteral(" en %1 lotes").arg(lots));
+}
+
+QString RangeSignalCountText(std::size_t count) {
+    if (count == 0)
+        return QStringLiteral("Sin señales");
+    return count == 1 ? QStringLiteral("1 señal") : QStringLiteral("%1 señales").arg(count);
+}
+
 QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits,
                         const MovingRanges& ranges, const std::vector<SignalRule>& rules) {
     const std::vector<SignalRule> applied = DistinctRules(rules);
@@ -57,23 +75,19 @@ QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits
 
     lines.append(QString());
     lines.append(QStringLiteral("CARTA DE CONTROL"));
-    lines.append(QStringLiteral("Número de señales: %1").arg(found.size()));
+    lines.append(SignalCountText(found));
     for (const Signal& s : found)
         lines.append(QStringLiteral("Lote %1 = %2   ").arg(s.lot).arg(LotText(record, s.lot)) +
                      SignalRuleText(s.rule));
-    if (found.empty())
-        lines.append(QStringLiteral("Sin señales"));
 
     lines.append(QString());
     lines.append(QStringLiteral("CARTA DE AMPLITUD MÓVIL"));
     lines.append(QStringLiteral("Regla: una amplitud móvil sobre el límite superior de control"));
-    lines.append(QStringLiteral("Número de señales: %1").arg(rangeSignals.size()));
+    lines.append(RangeSignalCountText(rangeSignals.size()));
     for (const int k : rangeSignals)
         lines.append(QStringLiteral("Amplitud Móvil (%1 ) = %2   entre los lotes %1 y %3")
                          .arg(k)
                          .arg(FormatGeneral(ranges[k], kPrecision))
                          .arg(k + 1));
-    if (rangeSignals.empty())
-        lines.append(QStringLiteral("Sin señales"));
     return lines;
 }

@@ -134,6 +134,7 @@ private slots:
         QList<int> on;
         int left = 0;
         int width = 0;
+        int fontHeight = 0;
         double xMin = 0;
         double xMax = 0;
         RunChart(*main_, command, window, [&] {
@@ -143,20 +144,22 @@ private slots:
             on = RedColumns(Paint(window));
             left = window->Plotter().PlotLeft;
             width = window->Plotter().PlotWidth;
+            fontHeight = window->Plotter().FontHeight;
             xMin = window->Plotter().XMin;
             xMax = window->Plotter().XMax;
         });
         QVERIFY(MarkSignalsSetting());
         QVERIFY(off.isEmpty());
         QVERIFY(!on.isEmpty());
-        // Every red column lies on a flagged point, and every flagged point has red.
+        // Every red column lies on a flagged point or on its rule number, just right of it, and
+        // every flagged point has red.
         const auto column = [&](int x) {
             return left + static_cast<int>(std::lround((x - xMin) * width / (xMax - xMin)));
         };
         for (const int x : on) {
             bool near = false;
             for (const int f : flagged)
-                near = near || std::abs(x - column(f)) <= 3;
+                near = near || (x >= column(f) - 3 && x <= column(f) + 3 + fontHeight);
             QVERIFY2(near, qPrintable(QString::number(x)));
         }
         for (const int f : flagged)

@@ -80,16 +80,14 @@ private slots:
         QTest::addColumn<bool>("screen");
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QStringList>("added");
-        QTest::newRow("control chart, screen") << true << true << "control-pantalla.txt"
-                                               << QStringList{"pencolor ff0000",
-                                                              "pen solid",
-                                                              "brushcolor ff0000",
-                                                              "brush solid",
-                                                              "ellipse 264,51-269,56",
-                                                              "pencolor 000000",
-                                                              "font Arial 5",
-                                                              "brush clear",
-                                                              "text 66,65 Señales: 1 (reglas 1-4)"};
+        QTest::newRow("control chart, screen")
+            << true << true << "control-pantalla.txt"
+            << QStringList{"pencolor ff0000",       "pen solid",
+                           "brushcolor ff0000",     "brush solid",
+                           "ellipse 264,51-269,56", "pencolor 000000",
+                           "font Arial 5",          "brush clear",
+                           "fontcolor ff0000",      "text 269,46 1",
+                           "fontcolor 000000",      "text 64,65 1 señal en 1 lote (reglas 1-4)"};
         QTest::newRow("moving ranges, printer")
             << false << false << "amplitud-impresora.txt"
             << QStringList{"pencolor ff0000",
@@ -101,7 +99,11 @@ private slots:
                            "pencolor 000000",
                            "font Arial 85",
                            "brush clear",
-                           "text 1255,1420 Señales: 2 (regla 1)"};
+                           "fontcolor ff0000",
+                           "text 3599,608 1",
+                           "text 4074,1092 1",
+                           "fontcolor 000000",
+                           "text 1260,1420 2 señales (regla 1)"};
     }
     void markingOnAddsMarks() {
         QFETCH(bool, controlChart);
@@ -119,7 +121,8 @@ private slots:
     }
 
     // Each flagged lot gets one mark, centred on its data point, whatever the number of rules it
-    // breaks; the count follows the chosen rules.
+    // breaks, with the numbers of those rules above and to the right of it; the count follows the
+    // chosen rules.
     void marksFollowTheRules() {
         const FakeRecord record(
             QStringList{"100", "100", "100", "100", "100", "100", "100", "110.5", "110.5"});
@@ -130,7 +133,9 @@ private slots:
         const QStringList marksOne =
             onlyLimits.calls.mid(onlyLimits.calls.indexOf("brushcolor ff0000"));
         QCOMPARE(marksOne.filter("ellipse").size(), 2);
-        QVERIFY(marksOne.contains("text 66,65 Señales: 2 (regla 1)"));
+        QCOMPARE(marksOne.filter(" señales").size(), 1);
+        QVERIFY2(marksOne.filter(" señales").front().endsWith(" 2 señales en 2 lotes (regla 1)"),
+                 qPrintable(marksOne.filter(" señales").front()));
 
         plotter.MarkRules =
             std::vector<SignalRule>{SignalRule::BeyondLimits, SignalRule::TwoOfThreeBeyondTwoSigma};
@@ -138,15 +143,26 @@ private slots:
         plotter.Draw(twoRules, kScreen, record, true);
         const QStringList marksTwo =
             twoRules.calls.mid(twoRules.calls.indexOf("brushcolor ff0000"));
-        // Lots 3 to 7 lie more than two StdDev below the mean; lots 8 and 9 break both rules.
+        // Lots 3 to 7 lie more than two StdDev below the mean; lot 8 is beyond the limit, and lot 9
+        // beyond it and, with lot 8, beyond two StdDev.
         QCOMPARE(marksTwo.filter("ellipse").size(), 7);
-        QVERIFY(marksTwo.contains("text 65,65 Señales: 7 (reglas 1, 2)"));
+        QCOMPARE(marksTwo.filter(" señales").size(), 1);
+        QVERIFY2(
+            marksTwo.filter(" señales").front().endsWith(" 8 señales en 7 lotes (reglas 1, 2)"),
+            qPrintable(marksTwo.filter(" señales").front()));
         // Each mark is centred on the triangle of its lot.
         for (const QString& mark : marksTwo.filter("ellipse")) {
             const QStringList corners = mark.mid(8).split(QRegularExpression("[,-]"));
             const int x = (corners[0].toInt() + corners[2].toInt() - 1) / 2;
             const int y = (corners[1].toInt() + corners[3].toInt() - 1) / 2;
             const int s = plotter.SymbolSize;
+            const int lot = marksTwo.filter("ellipse").indexOf(mark) + 3;
+            const int r = s + 1 + s / 2;
+            QVERIFY2(marksTwo.contains(QStringLiteral("text %1,%2 %3")
+                                           .arg(x + r + 1)
+                                           .arg(y - r - plotter.FontHeight)
+                                           .arg(lot == 9 ? "1,2" : (lot == 8 ? "1" : "2"))),
+                     qPrintable(mark));
             QVERIFY2(twoRules.calls.contains(QStringLiteral("polygon %1,%2 %3,%4 %5,%4 %1,%2")
                                                  .arg(x)
                                                  .arg(y - s)
@@ -164,7 +180,7 @@ private slots:
         RecordingCanvas canvas;
         plotter.Draw(canvas, kScreen, record, true);
         QCOMPARE(canvas.Calls("ellipse").filter("ff0000").size(), 0);
-        QCOMPARE(canvas.Calls("text").filter("Señales: 0 (reglas 1-4)").size(), 1);
+        QCOMPARE(canvas.Calls("text").filter(" Sin señales (reglas 1-4)").size(), 1);
     }
 };
 

@@ -46,7 +46,7 @@ private slots:
                 "Regla 4: 8 valores seguidos del mismo lado de la media",
                 "",
                 "CARTA DE CONTROL",
-                "Número de señales: 8",
+                "8 señales en 7 lotes",
                 "Lote 3 = 100   Regla 2: 2 de 3 valores a más de 2 desviaciones estándar, del "
                 "mismo lado",
                 "Lote 4 = 100   Regla 2: 2 de 3 valores a más de 2 desviaciones estándar, del "
@@ -64,7 +64,7 @@ private slots:
                 "",
                 "CARTA DE AMPLITUD MÓVIL",
                 "Regla: una amplitud móvil sobre el límite superior de control",
-                "Número de señales: 1",
+                "1 señal",
                 "Amplitud Móvil (7 ) = 10,5   entre los lotes 7 y 8",
             }));
     }
@@ -89,12 +89,10 @@ private slots:
         QCOMPARE(lines.mid(9), (QStringList{
                                    "",
                                    "CARTA DE CONTROL",
-                                   "Número de señales: 0",
                                    "Sin señales",
                                    "",
                                    "CARTA DE AMPLITUD MÓVIL",
                                    "Regla: una amplitud móvil sobre el límite superior de control",
-                                   "Número de señales: 0",
                                    "Sin señales",
                                }));
     }
@@ -117,11 +115,32 @@ private slots:
                  }));
     }
 
+    // The count says how many (lot, rule) pairs were found in how many lots, as the charts do.
+    void countText_data() {
+        QTest::addColumn<QList<int>>("lots");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QList<int>{} << "Sin señales";
+        QTest::newRow("one") << QList<int>{4} << "1 señal en 1 lote";
+        QTest::newRow("two rules, one lot") << QList<int>{4, 4} << "2 señales en 1 lote";
+        QTest::newRow("three in two lots") << QList<int>{3, 5, 5} << "3 señales en 2 lotes";
+    }
+    void countText() {
+        QFETCH(QList<int>, lots);
+        QFETCH(QString, expected);
+        std::vector<Signal> found;
+        for (const int lot : lots)
+            found.push_back({lot, found.empty() || found.back().lot != lot
+                                      ? SignalRule::BeyondLimits
+                                      : SignalRule::TwoOfThreeBeyondTwoSigma});
+        QCOMPARE(SignalCountText(found), expected);
+        QCOMPARE(RangeSignalCountText(found.size()),
+                 expected.section(QStringLiteral(" en "), 0, 0));
+    }
+
     void noRule() {
         const QStringList lines = Lines(FakeRecord(QStringList{"98", "100", "99"}), {});
         QCOMPARE(lines.mid(4, 2), (QStringList{"REGLAS APLICADAS", "Ninguna"}));
-        QCOMPARE(lines.mid(7, 3),
-                 (QStringList{"CARTA DE CONTROL", "Número de señales: 0", "Sin señales"}));
+        QCOMPARE(lines.mid(7, 3), (QStringList{"CARTA DE CONTROL", "Sin señales", ""}));
     }
 
     void badValue() {
