@@ -163,7 +163,7 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
             files.emplace_back(request.csv, EncodeCsv(record));
         WriteAll(files);
     } catch (const std::exception& error) {
-        errors << ErrorReportText(QString::fromUtf8(error.what())) << Qt::endl;
+        errors << ErrorReportText(MessageOf(error)) << Qt::endl;
         return 1;
     }
     return 0;

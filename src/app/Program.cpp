@@ -34,7 +34,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            AppDialogs().ErrorReport(ErrorReportText(QString::fromUtf8(error.what())));
+            AppDialogs().ErrorReport(ErrorReportText(MessageOf(error)));
         }
         return false;
     }

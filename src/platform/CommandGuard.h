@@ -11,10 +11,8 @@
 template <typename F> void RunGuarded(F&& command) {
     try {
         std::forward<F>(command)();
-    } catch (const EvalError& error) {
-        AppDialogs().ErrorReport(ErrorReportText(error.message()));
     } catch (const std::exception& error) {
-        AppDialogs().ErrorReport(ErrorReportText(QString::fromUtf8(error.what())));
+        AppDialogs().ErrorReport(ErrorReportText(MessageOf(error)));
     }
 }
 

@@ -8,6 +8,19 @@ QString ErrorReportText(const QString& message) {
     return message;
 }
 
+QString MessageOf(const std::exception& error) {
+    if (const auto* own = dynamic_cast<const EvalError*>(&error))
+        return own->message();
+    return QString::fromUtf8(error.what());
+}
+
 QString MessageExcerpt(const QString& text) {
-    return TextExcerpt(text, 200);
+    QString excerpt = TextExcerpt(text, 200);
+    for (QChar& c : excerpt) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return excerpt;
 }

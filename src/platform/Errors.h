@@ -44,8 +44,13 @@ inline constexpr const char* kInvalidOperation = "Invalid floating point operati
 inline constexpr const char* kOverflow = "Floating point overflow";
 } // namespace FloatMessages
 
+// The whole message of a failure: an EvalError's own text, which may hold any character, else
+// what() read as UTF-8.
+QString MessageOf(const std::exception& error);
+
 // A text quoted in a message: whole up to 200 characters, else its first 200 followed by "...",
-// so that a huge value cannot make a message box unreadable or slow.
+// so that a huge value cannot make a message box unreadable or slow. Control characters show as
+// their pictures (U+2400 to U+2421), so that none is invisible or cuts the message.
 QString MessageExcerpt(const QString& text);
 
 // The text the general error report shows: the message, followed by a full stop when its last

@@ -6,6 +6,7 @@
 #include "capture/MethodRecord.h"
 #include "datafile/W10File.h"
 #include "platform/CommandGuard.h"
+#include "platform/Errors.h"
 #include "platform/HelpContext.h"
 #include "platform/PrintDevice.h"
 #include "platform/QtCanvas.h"
@@ -135,7 +136,7 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
         plotter_.Draw(canvas, rect, *record, true);
     } catch (const std::exception& error) {
         // Reported once, after the paint: a message box cannot open inside one.
-        const QString message = QString::fromUtf8(error.what());
+        const QString message = MessageOf(error);
         if (pendingFailure_ != message) {
             pendingFailure_ = message;
             QTimer::singleShot(0, this,

@@ -1,5 +1,6 @@
 #include "capture/Conversions.h"
 #include "platform/CommandGuard.h"
+#include "platform/RegionalSettings.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QTest>
@@ -54,6 +55,39 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, excerpt);
         QCOMPARE(MessageExcerpt(text), excerpt);
+    }
+
+    // A control character in a quoted text shows as its picture: a NUL no longer ends the
+    // message, and a tab or a line end does not hide in it.
+    void controlCharactersShowInQuotes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("excerpt");
+        QTest::newRow("NUL") << QStringLiteral("1.") + QChar(0) + QStringLiteral("5")
+                             << QStringLiteral("1.\u24005");
+        QTest::newRow("tab, LF, CR")
+            << QStringLiteral("a\tb\nc\rd") << QStringLiteral("a\u2409b\u240Ac\u240Dd");
+        QTest::newRow("DEL and 0x1F")
+            << QStringLiteral("\u007F\u001F") << QStringLiteral("\u2421\u241F");
+        QTest::newRow("blank and accents stay") << QStringLiteral("é ñ") << QStringLiteral("é ñ");
+    }
+    void controlCharactersShowInQuotes() {
+        QFETCH(QString, text);
+        QFETCH(QString, excerpt);
+        QCOMPARE(MessageExcerpt(text), excerpt);
+    }
+
+    // The whole text reaches the error report, whatever it holds.
+    void conversionMessageCarriesTheWholeText() {
+        SetDecimalSeparator(QLatin1Char('.'));
+        const QString value = QStringLiteral("1.") + QChar(0) + QStringLiteral("25");
+        try {
+            StrToFloat(value);
+            QFAIL("the conversion took a text with a NUL");
+        } catch (const std::exception& error) {
+            QCOMPARE(MessageOf(error),
+                     QStringLiteral("'1.\u240025' is not a valid floating point value"));
+        }
+        QCOMPARE(MessageOf(std::runtime_error("plain")), QStringLiteral("plain"));
     }
 
     void conversionMessagesQuoteAnExcerpt() {
