@@ -25,10 +25,18 @@ constexpr char kEndOfData = 0x1A;
 constexpr qsizetype kMaxFileBytes = 1024 * 1024;
 
 // One item of the file. Its field is named in the message when the item cannot be written.
+// Only a CR (which ends the line) and the end-of-data byte would break the file; any other
+// character, a lone LF from a file among them, is written as it is, so that a method that opened
+// saves back. Line ends typed or pasted into a field are blanks before they get here.
 QByteArray EncodeItem(const QString& field, const QString& text) {
-    if (std::any_of(text.cbegin(), text.cend(), IsLineEnd))
+    if (text.contains(QLatin1Char('\r')))
         throw EvalError(
-            QStringLiteral("El campo «%1» contiene un salto de línea y no se puede guardar.")
+            QStringLiteral("El campo «%1» contiene un retorno de carro y no se puede guardar.")
+                .arg(field));
+    if (text.contains(QLatin1Char(kEndOfData)))
+        throw EvalError(
+            QStringLiteral("El campo «%1» contiene el carácter de fin de datos (\u241A) "
+                           "y no se puede guardar.")
                 .arg(field));
     QStringEncoder encoder(kCodec);
     const QByteArray bytes = encoder.encode(text);

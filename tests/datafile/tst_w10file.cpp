@@ -199,32 +199,54 @@ private slots:
             QStringLiteral("El carácter «\U0001F600» no se puede guardar en un archivo .w10."));
     }
 
-    void lineEndsAreRefusedNamingTheField_data() {
+    // Only what would break the file is refused, naming the field; every other character, a lone
+    // LF or a form feed that a file may hold among them, is written as it is and reads back.
+    void onlyWhatBreaksTheFileIsRefused_data() {
         QTest::addColumn<int>("item");
-        QTest::addColumn<QString>("lineEnd");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("name, CR LF") << 0 << "\r\n"
-                                     << "Nombre del método";
-        QTest::newRow("analyst, LF") << 1 << "\n"
-                                     << "Nombre del Analista";
-        QTest::newRow("count, CR") << 2 << "\r"
-                                   << "Número de Lotes";
-        QTest::newRow("date, line separator") << 3 << QString(QChar(0x2028)) << "Fecha";
-        QTest::newRow("lot 2, paragraph separator") << 4 << QString(QChar(0x2029)) << "Lote 2";
-        QTest::newRow("moving-range chart's Y caption, next line")
-            << 5 << QString(QChar(0x85)) << "Eje Y de la carta de amplitud móvil";
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("refusal");
+        const QString cr =
+            QStringLiteral("El campo «%1» contiene un retorno de carro y no se puede "
+                           "guardar.");
+        QTest::newRow("name, CR LF") << 0 << "\r\n" << cr.arg("Nombre del método");
+        QTest::newRow("count, CR") << 2 << "\r" << cr.arg("Número de Lotes");
+        QTest::newRow("Y caption, CR")
+            << 5 << "a\rb" << cr.arg("Eje Y de la carta de amplitud móvil");
+        QTest::newRow("date, end of data")
+            << 3 << "\x1a"
+            << QStringLiteral("El campo «Fecha» contiene el carácter de fin de datos (\u241A) y no "
+                              "se puede guardar.");
+        QTest::newRow("analyst, LF") << 1 << "a\nb"
+                                     << "";
+        QTest::newRow("lot 2, vertical tab and form feed") << 4 << "\v\f"
+                                                           << "";
+        QTest::newRow("name, NUL and tab") << 0 << QStringLiteral("a\tb") + QChar(0) << "";
     }
-    void lineEndsAreRefusedNamingTheField() {
+    void onlyWhatBreaksTheFileIsRefused() {
         QFETCH(int, item);
-        QFETCH(QString, lineEnd);
-        QFETCH(QString, field);
+        QFETCH(QString, added);
+        QFETCH(QString, refusal);
         W10Method method = Method(2);
         QString* texts[] = {&method.methodName, &method.analyst,   &method.lotCountText,
                             &method.date,       &method.values[1], &method.captions[5]};
-        texts[item]->append(lineEnd);
-        QCOMPARE(FailureOf([&] { EncodeW10(method); }),
-                 QStringLiteral("El campo «%1» contiene un salto de línea y no se puede guardar.")
-                     .arg(field));
+        texts[item]->append(added);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(FailureOf([&] { EncodeW10(method); }), refusal);
+            return;
+        }
+        const W10Method back = DecodeW10(EncodeW10(method));
+        const QString backTexts[] = {back.methodName, back.analyst,   back.lotCountText,
+                                     back.date,       back.values[1], back.captions[5]};
+        QCOMPARE(backTexts[item], *texts[item]);
+    }
+
+    // A file whose line holds a lone LF opens, and saves back byte for byte.
+    void fileWithALoneLineFeedSavesBack() {
+        const QByteArray bytes("M\xe9todo\nsegunda parte\r\nA\r\n2\r\nF\r\n98\r\n99\r\n\r\n\r\n\r\n"
+                               "\r\n\r\n\r\n");
+        const W10Method method = DecodeW10(bytes);
+        QCOMPARE(method.methodName, QStringLiteral("Método\nsegunda parte"));
+        QCOMPARE(EncodeW10(method), bytes);
     }
 
     void onlyRegularFilesUpTo1MiBAreRead() {
