@@ -51,8 +51,9 @@ private slots:
             StrToInt(text);
             QFAIL("no failure");
         } catch (const ConversionError& error) {
-            QCOMPARE(error.message(),
-                     QStringLiteral("'%1' is not a valid integer value").arg(text));
+            // A tab shows as its picture.
+            QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value")
+                                          .arg(QString(text).replace(u'\t', QChar(0x2409))));
         }
     }
 
