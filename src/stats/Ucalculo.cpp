@@ -54,7 +54,10 @@ void CalcControlLimits(const MethodRecord& record, TControlLimits& limits, Movin
     for (int k = 1; k <= count - 1; ++k)
         rangeSum = Checked::Store(static_cast<long double>(rangeSum) + ranges[k]);
     limits.AverageRange = Checked::Store(Checked::Divide(rangeSum, count - 1));
+    LimitsFromMeanAndRange(limits);
+}
 
+void LimitsFromMeanAndRange(TControlLimits& limits) {
     const long double mean = limits.Mean;
     const long double averageRange = limits.AverageRange;
     limits.UpperLimit = Checked::Store(kLimitFactor * averageRange + mean);

@@ -35,6 +35,10 @@ void CalcMovingRanges(const MethodRecord& record, MovingRanges& ranges);
 // Computes the moving ranges, then every field of the limits.
 void CalcControlLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges);
 
+// The control limits, the range limit, the StdDev and the coefficient of variation from the
+// Mean and the AverageRange already in the limits.
+void LimitsFromMeanAndRange(TControlLimits& limits);
+
 // A result number in general format with the given number of significant digits (1 to 18) and the
 // regional decimal separator.
 QString FormatGeneral(double value, int precision);

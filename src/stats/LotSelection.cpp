@@ -1,0 +1,96 @@
+#include "LotSelection.h"
+
+#include "capture/Conversions.h"
+#include "capture/MethodRecord.h"
+#include "platform/CheckedFloat.h"
+#include "platform/Errors.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+int LastOf(const LotSelection& selection, int lotCount) {
+    return selection.last == 0 ? lotCount : selection.last;
+}
+
+std::vector<int> Excluded(const LotSelection& selection) {
+    std::vector<int> lots = selection.excluded;
+    std::sort(lots.begin(), lots.end());
+    lots.erase(std::unique(lots.begin(), lots.end()), lots.end());
+    return lots;
+}
+
+} // namespace
+
+std::vector<int> UsedLots(const LotSelection& selection, int lotCount) {
+    const int last = LastOf(selection, lotCount);
+    if (selection.first < 1 || last > lotCount || selection.last < 0 || selection.first > last)
+        throw RangeError(QStringLiteral("Los lotes del cálculo (%1 a %2) no están entre 1 y %3.")
+                             .arg(selection.first)
+                             .arg(last)
+                             .arg(lotCount));
+    const std::vector<int> excluded = Excluded(selection);
+    for (const int lot : excluded) {
+        if (lot < 1 || lot > lotCount)
+            throw RangeError(
+                QStringLiteral("El lote excluido %1 no está entre 1 y %2.").arg(lot).arg(lotCount));
+    }
+    std::vector<int> used;
+    for (int lot = selection.first; lot <= last; ++lot) {
+        if (!std::binary_search(excluded.begin(), excluded.end(), lot))
+            used.push_back(lot);
+    }
+    if (used.size() < 2)
+        throw RangeError(QStringLiteral("Quedan menos de dos lotes para calcular los límites."));
+    return used;
+}
+
+bool SelectsAllLots(const LotSelection& selection, int lotCount) {
+    return selection.first == 1 && LastOf(selection, lotCount) == lotCount &&
+           selection.excluded.empty();
+}
+
+void CalcSelectedLimits(const MethodRecord& record, const LotSelection& selection,
+                        TControlLimits& limits, MovingRanges& ranges) {
+    CalcMovingRanges(record, ranges);
+    const int count = CheckedLotCount(LotCount(record));
+    const std::vector<int> used = UsedLots(selection, count);
+
+    double valueSum = 0;
+    for (const int lot : used)
+        valueSum = Checked::Store(valueSum + StrToFloat(LotText(record, lot)));
+    limits.Mean = Checked::Store(Checked::Divide(valueSum, static_cast<long double>(used.size())));
+
+    // A range that touches a left-out lot says nothing of the common-cause variation.
+    double rangeSum = 0;
+    int rangeCount = 0;
+    for (std::size_t i = 0; i + 1 < used.size(); ++i) {
+        if (used[i + 1] != used[i] + 1)
+            continue;
+        rangeSum = Checked::Store(static_cast<long double>(rangeSum) + ranges[used[i]]);
+        ++rangeCount;
+    }
+    if (rangeCount == 0)
+        throw RangeError(QStringLiteral("Ninguna amplitud móvil une dos lotes usados: no se "
+                                        "pueden calcular los límites."));
+    limits.AverageRange = Checked::Store(Checked::Divide(rangeSum, rangeCount));
+    LimitsFromMeanAndRange(limits);
+}
+
+QString SelectionSummary(const LotSelection& selection, int lotCount) {
+    if (SelectsAllLots(selection, lotCount))
+        return QString();
+    QString text = QStringLiteral("Límites calculados con los lotes %1 a %2")
+                       .arg(selection.first)
+                       .arg(LastOf(selection, lotCount));
+    const std::vector<int> excluded = Excluded(selection);
+    if (!excluded.empty()) {
+        QStringList numbers;
+        for (const int lot : excluded)
+            numbers.append(QString::number(lot));
+        text += QStringLiteral("; excluidos: ") + numbers.join(QStringLiteral(", "));
+    }
+    return text;
+}
