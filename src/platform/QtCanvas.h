@@ -12,8 +12,9 @@
 
 class QPainter;
 
-// The canvas on a QPainter: a widget, an image or a printer page. Antialiasing stays off, so a
-// drawing comes out the same, unit for unit, on every device.
+// The canvas on a QPainter: a widget, an image or a printer page. Lines and shapes are drawn
+// without antialiasing, so a drawing comes out the same, unit for unit, on every device; texts
+// are smoothed.
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
