@@ -81,6 +81,8 @@ void CreateForms() {
     for (TChartWindow* chart :
          {static_cast<TChartWindow*>(PlotForm), static_cast<TChartWindow*>(FrmPlot)}) {
         chart->SetCaptureSource(capture);
+        chart->SetMethodFileSource(
+            [] { return Finforma != nullptr ? Finforma->windowTitle() : QString(); });
         QObject::connect(chart, &TChartWindow::HintChanged, MainForm, &TMainForm::ShowHint);
     }
     QObject::connect(MainForm, &TMainForm::FormActivate, Fshow, &TFshow::EnableTimer);

@@ -131,6 +131,11 @@ void QtCanvas::SetGrayscale(bool grayscale) {
     grayscale_ = grayscale;
 }
 
+void QtCanvas::SetScaledLines(bool scaled) {
+    scaledLines_ = scaled;
+    Sync();
+}
+
 QColor QtCanvas::Color(Rgb color) const {
     if (grayscale_) {
         const int gray = qGray(color);
@@ -198,7 +203,7 @@ void QtCanvas::SetBrushStyle(BrushStyle style) {
 
 void QtCanvas::Sync() {
     QPen pen(penColor_, 1, penStyle_);
-    pen.setCosmetic(true);
+    pen.setCosmetic(!scaledLines_);
     painter_.setPen(pen);
     painter_.setBrush(QBrush(brushColor_, brushStyle_));
 }
@@ -243,6 +248,8 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
 }
 
 void QtCanvas::SetPixel(int x, int y, Rgb color) {
-    painter_.setPen(Color(color));
+    QPen pen(Color(color), 1);
+    pen.setCosmetic(!scaledLines_);
+    painter_.setPen(pen);
     painter_.drawPoint(x, y);
 }
