@@ -3,8 +3,8 @@
 # and clicks: a new method of nine lots, "Evaluación Historica", the control chart, its options
 # dialog, the help asked from the chart, and "Salir" answered with "No". A screenshot of each step
 # goes to the output folder. Fails when a window does not appear, when the options dialog is not
-# the top window owned by its chart, when the help window is below the chart or takes no click,
-# or when the program does not end cleanly.
+# the top window owned by its chart, when the help window is below the chart or the rules dialog
+# or takes no click, or when the program does not end cleanly.
 set -euo pipefail
 
 if [ "${1:-}" != "--inside" ]; then
@@ -137,6 +137,37 @@ help=$(xdotool search --onlyvisible --name "Ayuda - " | head -1)
 state=$(xprop -id "$help" _NET_WM_STATE) || fail "no state for the help window"
 case "$state" in *_NET_WM_STATE_ABOVE*) fail "the help stays on top after the chart closed" ;; esac
 shot 10-chart-closed
+# F1 in the rules dialog brings the help above it, and the help takes clicks while the dialog is
+# open.
+xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos por" windowactivate --sync
+sleep 0.5
+xdotool key alt+c
+sleep 0.5
+xdotool key r
+wait_window "^Reglas de señales$"
+sleep 1
+rules=$(xdotool search --onlyvisible --name "^Reglas de señales$" | head -1)
+xdotool key F1
+sleep 1.5
+shot 11-rules-help
+help=$(xdotool search --onlyvisible --name "Ayuda - " | head -1)
+order=$(stacking)
+[ "$(echo "$order" | grep -n -x "$help" | cut -d: -f1)" -gt "$(echo "$order" | grep -n -x "$rules" | cut -d: -f1)" ] ||
+    fail "the help window is below the rules dialog that asked for it"
+import -window "$help" "$out/rules-help-before.png"
+# The "Contenido" tab of the help window (the "Índice" tab is the current one).
+xdotool mousemove --window "$help" 40 12 click 1
+sleep 1
+import -window "$help" "$out/rules-help-after.png"
+changed=$(compare -metric AE "$out/rules-help-before.png" "$out/rules-help-after.png" null: 2>&1 || true)
+[ "${changed%% *}" != "0" ] || fail "the help window took no click while the rules dialog was open"
+xdotool search --onlyvisible --name "^Reglas de señales$" >/dev/null || fail "the rules dialog closed"
+xdotool windowactivate --sync "$rules"
+sleep 0.5
+xdotool key Escape
+sleep 1
+xdotool search --onlyvisible --name "^Reglas de señales$" >/dev/null && fail "Esc did not close the rules dialog"
+
 # Back to the main window: the help window stays open, and must not keep the program alive.
 xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos por" windowactivate --sync
 sleep 0.5
@@ -144,7 +175,7 @@ xdotool key alt+a
 sleep 0.5
 xdotool key s
 wait_window "Guardar archivo?"
-shot 11-question
+shot 12-question
 xdotool key Escape
 
 for _ in $(seq 1 100); do

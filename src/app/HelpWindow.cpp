@@ -91,9 +91,18 @@ THelpWindow::THelpWindow(QHelpEngine* engine, QWidget* parent)
 void THelpWindow::StayAbove(QWidget* asker) {
     if (asker_ != nullptr)
         asker_->removeEventFilter(this);
-    const bool onTop = asker != nullptr && asker != this &&
-                       asker->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    asker_ = onTop ? asker : nullptr;
+    // A dialog asked from a chart stays above the chart with it, so the help must too; it stays
+    // so while that chart is shown.
+    QWidget* onTopWindow = nullptr;
+    for (QWidget* window = asker; window != nullptr && window != this;
+         window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr) {
+        if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            onTopWindow = window;
+            break;
+        }
+    }
+    const bool onTop = onTopWindow != nullptr;
+    asker_ = onTopWindow;
     if (asker_ != nullptr)
         asker_->installEventFilter(this);
     SetOnTop(onTop);

@@ -5,6 +5,7 @@
 #include "Ufshow.h"
 #include "capture/Fdatos.h"
 #include "platform/HelpEngine.h"
+#include "platform/WindowKeys.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
 #include "plot/Options.h"
@@ -45,6 +46,7 @@ void InstallProgramStyle() {
 
 void CreateForms() {
     InstallProgramStyle();
+    InstallWindowKeys();
     // The other windows belong to the main window, so they end with it. The dialogs and the
     // choosers, which nothing shows at start, are made when first used.
     MainForm = new TMainForm;
@@ -79,6 +81,8 @@ void CreateForms() {
     for (TChartWindow* chart :
          {static_cast<TChartWindow*>(PlotForm), static_cast<TChartWindow*>(FrmPlot)}) {
         chart->SetCaptureSource(capture);
+        chart->SetMethodFileSource(
+            [] { return Finforma != nullptr ? Finforma->windowTitle() : QString(); });
         QObject::connect(chart, &TChartWindow::HintChanged, MainForm, &TMainForm::ShowHint);
     }
     QObject::connect(MainForm, &TMainForm::FormActivate, Fshow, &TFshow::EnableTimer);

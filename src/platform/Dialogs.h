@@ -30,6 +30,10 @@ public:
     // The standard open and save dialogs: the chosen full path, empty when the user cancels.
     virtual QString OpenFileName(const FileDialogOptions& options) = 0;
     virtual QString SaveFileName(const FileDialogOptions& options) = 0;
+    // One of several choices as radio buttons, with "Aceptar" and "Cancelar": the index of the
+    // chosen one (the preset at first), or -1 when the user cancels.
+    virtual int Choose(const QString& caption, const QString& text, const QStringList& choices,
+                       int preset) = 0;
     // The standard print dialog on the program's printer, which AppPrintDevice prints on unless
     // another is installed; false when the user cancels.
     virtual bool PrintSetup() = 0;

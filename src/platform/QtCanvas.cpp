@@ -34,7 +34,7 @@ const SizedFont& FontOfCellHeight(const QString& face, int height, const QPaintD
     if (const auto found = cache.find(key); found != cache.end())
         return found->second;
     QFont font(face);
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(QFont::PreferAntialias);
     int pixels = std::max(1, height);
     for (; pixels > 1; --pixels) {
         font.setPixelSize(pixels);
@@ -98,8 +98,9 @@ const QImage& PatternStrip(int length, bool horizontal, Qt::PenStyle style, QRgb
 QtCanvas::QtCanvas(QPainter& painter)
     : painter_(painter), raster_(painter.paintEngine() != nullptr &&
                                  painter.paintEngine()->type() == QPaintEngine::Raster) {
+    // Lines stay sharp and where they were; small texts need smoothing to be read right.
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
     SetFont(QStringLiteral("Arial"), 12);
     Sync();
 }
@@ -113,7 +114,7 @@ void QtCanvas::SetFontPoints(const QString& face, int points) {
     // Point-sized fonts get ids of their own, apart from the cell-height ones.
     QFont font(face);
     font.setPointSize(std::max(1, points));
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(QFont::PreferAntialias);
     UseFont(font, -points);
 }
 
@@ -128,6 +129,11 @@ void QtCanvas::UseFont(const QFont& font, int id) {
 
 void QtCanvas::SetGrayscale(bool grayscale) {
     grayscale_ = grayscale;
+}
+
+void QtCanvas::SetScaledLines(bool scaled) {
+    scaledLines_ = scaled;
+    Sync();
 }
 
 QColor QtCanvas::Color(Rgb color) const {
@@ -197,7 +203,7 @@ void QtCanvas::SetBrushStyle(BrushStyle style) {
 
 void QtCanvas::Sync() {
     QPen pen(penColor_, 1, penStyle_);
-    pen.setCosmetic(true);
+    pen.setCosmetic(!scaledLines_);
     painter_.setPen(pen);
     painter_.setBrush(QBrush(brushColor_, brushStyle_));
 }
@@ -242,6 +248,8 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
 }
 
 void QtCanvas::SetPixel(int x, int y, Rgb color) {
-    painter_.setPen(Color(color));
+    QPen pen(Color(color), 1);
+    pen.setCosmetic(!scaledLines_);
+    painter_.setPen(pen);
     painter_.drawPoint(x, y);
 }

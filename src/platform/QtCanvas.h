@@ -12,8 +12,9 @@
 
 class QPainter;
 
-// The canvas on a QPainter: a widget, an image or a printer page. Antialiasing stays off, so a
-// drawing comes out the same, unit for unit, on every device.
+// The canvas on a QPainter: a widget, an image or a printer page. Lines and shapes are drawn
+// without antialiasing, so a drawing comes out the same, unit for unit, on every device; texts
+// are smoothed.
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
@@ -39,6 +40,9 @@ public:
 
     // Every colour drawn as its grey, for a printer set to print in grey.
     void SetGrayscale(bool grayscale);
+    // Lines one unit wide in the painter's own units, scaled with its transformation (an image
+    // drawn at twice the size, a vector drawing at any zoom), instead of one device pixel.
+    void SetScaledLines(bool scaled);
 
 private:
     QColor Color(Rgb color) const;
@@ -49,6 +53,7 @@ private:
     QPainter& painter_;
     bool raster_ = true;
     bool grayscale_ = false;
+    bool scaledLines_ = false;
     QFont font_;
     std::optional<QFontMetrics> metrics_;
     int fontId_ = 0;

@@ -5,14 +5,21 @@
 #include "QtPrintDevice.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -39,9 +46,26 @@ void Own(QDialog& dialog) {
         dialog.setWindowModality(Qt::WindowModal);
 }
 
+// A box sizes itself to its text, and the window manager cuts a longer title in the middle; the
+// program's title is longer than most messages. Room for the title in a bold face, the frame's
+// icon and its buttons.
+int TitleWidth(const QWidget& box) {
+    QFont font = box.font();
+    font.setBold(true);
+    constexpr int kFrameButtons = 160;
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kFrameButtons;
+}
+
+void FitTitle(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, AppTitle(), text, QMessageBox::Ok, Owner());
     Own(box);
+    FitTitle(box);
     box.exec();
 }
 
@@ -85,7 +109,37 @@ bool QtDialogs::AskYesNo(const QString& caption, const QString& text, Preset pre
     Own(box);
     box.setDefaultButton(preset == Preset::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    FitTitle(box);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtDialogs::Choose(const QString& caption, const QString& text, const QStringList& choices,
+                      int preset) {
+    QDialog dialog(Owner());
+    Own(dialog);
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* group = new QGroupBox(text, &dialog);
+    auto* items = new QVBoxLayout(group);
+    auto* buttons = new QButtonGroup(&dialog);
+    for (int i = 0; i < choices.size(); ++i) {
+        auto* button = new QRadioButton(choices[i], group);
+        button->setObjectName(QStringLiteral("choice%1").arg(i));
+        buttons->addButton(button, i);
+        items->addWidget(button);
+    }
+    if (QAbstractButton* chosen = buttons->button(preset))
+        chosen->setChecked(true);
+    layout->addWidget(group);
+    auto* box = new QDialogButtonBox(&dialog);
+    box->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    box->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(box);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return buttons->checkedId();
 }
 
 bool QtDialogs::PrintSetup() {
@@ -135,6 +189,7 @@ QString RunFileDialog(const FileDialogOptions& options, bool save) {
                             .arg(QDir::toNativeSeparators(folder.filePath())),
                         QMessageBox::Ok, owner);
         Own(box);
+        FitTitle(box);
         box.exec();
         dialog.selectFile(QFileInfo(chosen).fileName());
     }

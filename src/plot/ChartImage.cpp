@@ -1,7 +1,9 @@
 #include "ChartImage.h"
 
+#include "ChartPrinting.h"
 #include "Plotter.h"
 #include "platform/Errors.h"
+#include "platform/PrintDevice.h"
 #include "platform/QtCanvas.h"
 
 #include <QBuffer>
@@ -12,10 +14,12 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-// Screen pixels for the vector formats: 96 to the inch.
-constexpr int kScreenResolution = 96;
+constexpr int kPngScale = 2;
 
 void DrawChart(QPaintDevice& device, TPlotter& plotter, const MethodRecord& record,
                const QSize& size) {
@@ -24,6 +28,8 @@ void DrawChart(QPaintDevice& device, TPlotter& plotter, const MethodRecord& reco
         throw EvalError(QStringLiteral("No se pudo dibujar la gráfica"));
     {
         QtCanvas canvas(painter);
+        // A line one pixel wide on the screen is as wide, in proportion, in every format.
+        canvas.SetScaledLines(true);
         plotter.Draw(canvas, CanvasRect{0, 0, size.width(), size.height()}, record, true);
     }
     if (!painter.end())
@@ -43,14 +49,31 @@ std::optional<ChartImageFormat> ChartImageFormatOf(const QString& path) {
     return std::nullopt;
 }
 
+QSize PrintedChartSize(const TPlotter& plotter, const PrintDevice& device) {
+    // The chart is printed on a landscape page, whichever way the printer is set now.
+    const int long_ = std::max(device.PageWidth(), device.PageHeight());
+    const int short_ = std::min(device.PageWidth(), device.PageHeight());
+    const CanvasRect rect = PrintedChartRect(plotter, long_, short_);
+    const auto pixels = [&device](int dots) {
+        return std::max(1,
+                        static_cast<int>(std::lround(static_cast<double>(dots) *
+                                                     kChartImageResolution / device.Resolution())));
+    };
+    return QSize(pixels(rect.right - rect.left), pixels(rect.bottom - rect.top));
+}
+
 QByteArray ChartImageBytes(TPlotter& plotter, const MethodRecord& record, const QSize& size,
                            ChartImageFormat format) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     switch (format) {
     case ChartImageFormat::Png: {
-        QImage image(size * 2, QImage::Format_RGB32);
-        image.setDevicePixelRatio(2);
+        QImage image(size * kPngScale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(kPngScale);
+        const int dotsPerMetre =
+            static_cast<int>(std::lround(kChartImageResolution * kPngScale / 0.0254));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
         image.fill(Qt::white);
         DrawChart(image, plotter, record, size);
         if (!image.save(&buffer, "PNG"))
@@ -62,7 +85,7 @@ QByteArray ChartImageBytes(TPlotter& plotter, const MethodRecord& record, const 
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(kScreenResolution);
+        svg.setResolution(kChartImageResolution);
         svg.setTitle(plotter.Title);
         DrawChart(svg, plotter, record, size);
         break;
@@ -71,8 +94,8 @@ QByteArray ChartImageBytes(TPlotter& plotter, const MethodRecord& record, const 
         QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("evalhist"));
         pdf.setTitle(plotter.Title);
-        pdf.setResolution(kScreenResolution);
-        pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / kScreenResolution, QPageSize::Point,
+        pdf.setResolution(kChartImageResolution);
+        pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / kChartImageResolution, QPageSize::Point,
                                   QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         DrawChart(pdf, plotter, record, size);

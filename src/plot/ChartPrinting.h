@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/Canvas.h"
+
 class MethodRecord;
 class PrintDevice;
 class TPlotter;
+
+// Where the chart lies on a landscape page of the given printable size, in the page's dots.
+CanvasRect PrintedChartRect(const TPlotter& plotter, int pageWidth, int pageHeight);
 
 // The chart on a landscape page, as a chart window prints it: one job, with the copies that the
 // device leaves to the program. A failure aborts the job.

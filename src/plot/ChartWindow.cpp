@@ -13,9 +13,13 @@
 #include "stats/SignalSettings.h"
 #include "stats/Ureglas.h"
 
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QSettings>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -80,11 +84,13 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& caption, int helpCont
     popup_->addSeparator();
     AddSignalItems(popup_, "Reglas", "Marcar", this, [this] { RedrawPlot(); });
     popup_->addSeparator()->setObjectName(QStringLiteral("N1"));
-    item("Crr", QStringLiteral("&Cerrar"), &TChartWindow::CrrClick);
     QAction* exporta =
         item("Exporta", QStringLiteral("Exportar imagen..."), &TChartWindow::ExportaClick);
     SetHelpContext(exporta, 18);
     exporta->setStatusTip(QStringLiteral("Guarda la gráfica como imagen PNG, SVG o PDF"));
+    item("Crr", QStringLiteral("&Cerrar"), &TChartWindow::CrrClick);
+    // The box takes the keys, so that Shift+F10 and the Menu key open its menu as a right click.
+    box_->setFocusPolicy(Qt::StrongFocus);
     box_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { popup_->popup(box_->mapToGlobal(pos)); });
@@ -118,6 +124,13 @@ bool TChartWindow::event(QEvent* event) {
         return true;
     }
     return QDialog::event(event);
+}
+
+void TChartWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard while the box has no focus: the menu opens over the chart all the same.
+    const QPoint middle = box_->rect().center();
+    popup_->popup(box_->mapToGlobal(middle));
+    event->accept();
 }
 
 void TChartWindow::Render(QPainter& painter, const QSize& size) {
@@ -176,16 +189,65 @@ void TChartWindow::RecalcClick() {
     RedrawPlot();
 }
 
+namespace {
+
+constexpr char kImageFolderKey[] = "exportarImagen/carpeta";
+constexpr char kImageMethodKey[] = "exportarImagen/metodo";
+
+QSettings ImageSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
+                     QStringLiteral("evalhist"));
+}
+
+// Where the save dialog starts: the folder of the last image of the same method, else the
+// method's own folder; the name is the method's with the chart's caption.
+QString SuggestedImagePath(const QString& methodFile, const QString& caption) {
+    const QFileInfo method(methodFile);
+    const bool saved = !methodFile.isEmpty() && method.isFile();
+    const QString name = (saved ? method.completeBaseName() + QStringLiteral(" - ") : QString()) +
+                         caption + QStringLiteral(".png");
+    QSettings settings = ImageSettings();
+    QString folder = settings.value(QLatin1String(kImageFolderKey)).toString();
+    if (settings.value(QLatin1String(kImageMethodKey)).toString() != methodFile ||
+        !QFileInfo(folder).isDir())
+        folder = saved ? method.absolutePath() : QString();
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+void RememberImageFolder(const QString& methodFile, const QString& path) {
+    QSettings settings = ImageSettings();
+    settings.setValue(QLatin1String(kImageFolderKey), QFileInfo(path).absolutePath());
+    settings.setValue(QLatin1String(kImageMethodKey), methodFile);
+}
+
+} // namespace
+
 void TChartWindow::ExportaClick() {
     const CaptureOperations* record = record_ ? record_() : nullptr;
     if (record == nullptr)
         return;
+    const QSize printed = PrintedChartSize(plotter_, AppPrintDevice());
+    const QSize window = box_->size();
+    const auto millimetres = [](int pixels) {
+        return QString::number(qRound(pixels * 25.4 / kChartImageResolution));
+    };
+    const int size = AppDialogs().Choose(
+        QStringLiteral("Exportar imagen"), QStringLiteral("Tamaño de la imagen:"),
+        {QStringLiteral("Como la gráfica impresa (%1 × %2 mm)")
+             .arg(millimetres(printed.width()), millimetres(printed.height())),
+         QStringLiteral("Como la ventana (%1 × %2 píxeles)")
+             .arg(window.width())
+             .arg(window.height())},
+        0);
+    if (size < 0)
+        return;
+    const QString methodFile = methodFile_ ? methodFile_() : QString();
     FileDialogOptions options;
     options.title = QStringLiteral("Exportar imagen");
     options.filter =
         QStringLiteral("Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)");
     options.defaultSuffix = QStringLiteral("png");
-    options.fileName = windowTitle() + QStringLiteral(".png");
+    options.fileName = SuggestedImagePath(methodFile, windowTitle());
     options.confirmOverwrite = true;
     const QString path = AppDialogs().SaveFileName(options);
     if (path.isEmpty())
@@ -198,7 +260,8 @@ void TChartWindow::ExportaClick() {
     }
     TakeSignalChoice();
     // Made whole in memory first, so that a failed write leaves no partial file.
-    WriteFileBytes(path, ChartImageBytes(plotter_, *record, box_->size(), *format));
+    WriteFileBytes(path, ChartImageBytes(plotter_, *record, size == 0 ? printed : window, *format));
+    RememberImageFolder(methodFile, path);
 }
 
 void TChartWindow::CrrClick() {

@@ -24,6 +24,9 @@ public:
     void SetCaptions(const ChartCaptions& captions);
     // Where the chart reads the method name, analyst, date and values at each paint.
     void SetCaptureSource(CaptureSource source) { record_ = std::move(source); }
+    // The method's file, whose name and folder an exported image starts from; empty for a method
+    // not saved yet.
+    void SetMethodFileSource(std::function<QString()> source) { methodFile_ = std::move(source); }
     QMenu* PlotterPopupMenu() const { return popup_; }
     // Shows the window modally; returns when it is closed.
     void ShowModal();
@@ -31,7 +34,8 @@ public:
     void OpcClick();
     void ImprimeClick();
     void CrrClick();
-    // "Exportar imagen...": the chart as on the screen, to a PNG, SVG or PDF file.
+    // "Exportar imagen...": the chart as on the screen, at the printed chart's size or the
+    // window's, to a PNG, SVG or PDF file.
     void ExportaClick();
     void RecalcClick();
     // Paints the chart on the paint box.
@@ -46,6 +50,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -54,6 +59,7 @@ private:
 
     TPlotter plotter_;
     CaptureSource record_;
+    std::function<QString()> methodFile_;
     std::function<TOptionsDialog*()> options_;
     QWidget* box_ = nullptr;
     QMenu* popup_ = nullptr;

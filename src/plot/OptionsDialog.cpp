@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -50,6 +51,16 @@ QLineEdit* AddEdit(QWidget* page, const char* name, const QRect& geometry, const
     edit->setFont(font);
     MakeSingleLine(edit);
     return edit;
+}
+
+// A caption ends before the edit field beside it, also in a face wider than the page was laid
+// out for: the field would otherwise be drawn over its last letters.
+void KeepLeftOf(QLabel* label, const QLineEdit* edit) {
+    label->adjustSize();
+    constexpr int kGap = 4;
+    const int right = edit->x() - kGap;
+    if (label->x() + label->width() > right)
+        label->move(std::max(0, right - label->width()), label->y());
 }
 
 QCheckBox* AddHiddenBox(QWidget* page, const char* name, const QString& text, const QRect& rect) {
@@ -97,15 +108,18 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     const QFont sans = PixelFont(QStringLiteral("MS Sans Serif"), 17);
 
     auto* titles = new QWidget;
-    AddLabel(titles, "Label1", QStringLiteral("Título"), 16, 44);
-    AddLabel(titles, "Label2", QStringLiteral("Eje X"), 16, 84);
-    AddLabel(titles, "Label3", QStringLiteral("Eje Y"), 16, 124);
+    QLabel* titleLabel = AddLabel(titles, "Label1", QStringLiteral("Título"), 16, 44);
+    QLabel* xLabel = AddLabel(titles, "Label2", QStringLiteral("Eje X"), 16, 84);
+    QLabel* yLabel = AddLabel(titles, "Label3", QStringLiteral("Eje Y"), 16, 124);
     titleEdit_ = AddEdit(titles, "TitleEdit", QRect(80, 40, 298, 27), arial);
     MakeSingleLine(titleEdit_, 60);
     xLblEdit_ = AddEdit(titles, "XLblEdit", QRect(80, 80, 298, 27), arial);
     MakeSingleLine(xLblEdit_, 60);
     yLblEdit_ = AddEdit(titles, "YLblEdit", QRect(80, 120, 298, 27), arial);
     MakeSingleLine(yLblEdit_, 40);
+    KeepLeftOf(titleLabel, titleEdit_);
+    KeepLeftOf(xLabel, xLblEdit_);
+    KeepLeftOf(yLabel, yLblEdit_);
     for (QLineEdit* edit : {titleEdit_, xLblEdit_, yLblEdit_})
         edit->installEventFilter(this);
     notebook_->addTab(titles, QStringLiteral("Títulos"));
@@ -121,14 +135,18 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     bevel1->setGeometry(8, 33, 177, 105);
     AddLabel(scale, "Label9", QStringLiteral("Modificadores"), 16, 8, true)->hide();
     AddLabel(scale, "Label10", QStringLiteral("Límites:"), 16, 16, true);
-    AddLabel(scale, "Label11", QStringLiteral("X min."), 16, 45);
+    QLabel* xMinLabel = AddLabel(scale, "Label11", QStringLiteral("X min."), 16, 45);
     xMinEdit_ = AddEdit(scale, "XMinEdit", QRect(72, 40, 121, 28), sans);
-    AddLabel(scale, "Label13", QStringLiteral("X max."), 16, 106);
+    QLabel* xMaxLabel = AddLabel(scale, "Label13", QStringLiteral("X max."), 16, 106);
     xMaxEdit_ = AddEdit(scale, "XMaxEdit", QRect(72, 101, 121, 28), sans);
-    AddLabel(scale, "Label12", QStringLiteral("Y min."), 208, 48);
+    QLabel* yMinLabel = AddLabel(scale, "Label12", QStringLiteral("Y min."), 208, 48);
     yMinEdit_ = AddEdit(scale, "YMinEdit", QRect(256, 43, 121, 28), sans);
-    AddLabel(scale, "Label14", QStringLiteral("Y max."), 208, 101);
+    QLabel* yMaxLabel = AddLabel(scale, "Label14", QStringLiteral("Y max."), 208, 101);
     yMaxEdit_ = AddEdit(scale, "YMaxEdit", QRect(256, 96, 121, 28), sans);
+    KeepLeftOf(xMinLabel, xMinEdit_);
+    KeepLeftOf(xMaxLabel, xMaxEdit_);
+    KeepLeftOf(yMinLabel, yMinEdit_);
+    KeepLeftOf(yMaxLabel, yMaxEdit_);
     histogramBox_ =
         AddHiddenBox(scale, "HistogramBox", QStringLiteral("Histogram"), QRect(24, 40, 145, 21));
     logXBox_ =

@@ -92,8 +92,13 @@ void TSectionChooser::BitBtn1Click() {
 }
 
 void TSectionChooser::keyPressEvent(QKeyEvent* event) {
-    // Enter presses the focused button, else "Aceptar", as in a dialog.
+    // Enter presses the focused button, else "Aceptar", as in a dialog; once for a key held down,
+    // whose repeats would each print the section again.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (event->isAutoRepeat()) {
+            event->accept();
+            return;
+        }
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
         (focused != nullptr ? focused : accept_)->click();
         event->accept();

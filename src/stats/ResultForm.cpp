@@ -31,10 +31,11 @@ TResultForm::TResultForm(const QString& caption, const char* memoName, int helpC
     memo_->setObjectName(QLatin1String(memoName));
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // Read-only and out of the tab order, but it scrolls, so every line of a long method can
-    // be read.
-    memo_->setTextInteractionFlags(Qt::NoTextInteraction);
-    memo_->setFocusPolicy(Qt::NoFocus);
+    // Read-only, but its lines can be selected and copied (Ctrl+A, Ctrl+C, the mouse) to keep
+    // them elsewhere, and it scrolls, so every line of a long method can be read.
+    memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(memo_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(memo_);

@@ -6,11 +6,9 @@
 Tfrminforme::Tfrminforme(QWidget* parent)
     : TResultForm(QStringLiteral("Informe"), "mminforme", 0, parent) {
     setObjectName(QStringLiteral("frminforme"));
-    // Unlike the result windows, the report's text takes the focus, so a key can close it.
-    Memo()->setFocusPolicy(Qt::StrongFocus);
+    // The report's text takes the focus like the result windows', but a key closes it.
     Memo()->installEventFilter(this);
     Memo()->viewport()->installEventFilter(this);
-    setFocusProxy(Memo());
 }
 
 bool Tfrminforme::eventFilter(QObject* watched, QEvent* event) {

@@ -29,7 +29,8 @@ TFreglas::TFreglas(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Freglas"));
     setWindowTitle(QStringLiteral("Reglas de señales"));
     SetHelpContext(this, kHelpContext);
-    setModal(true);
+    // Modal to the window it was asked from only, so that the help stays usable beside it.
+    setWindowModality(Qt::WindowModal);
 
     auto* layout = new QVBoxLayout(this);
     for (int n = 1; n <= 8; ++n) {
@@ -109,7 +110,7 @@ void TFreglas::UpdateAceptar() {
 SignalItems AddSignalItems(QMenu* menu, const char* rulesName, const char* markName,
                            QWidget* dialogParent, const std::function<void()>& changed) {
     SignalItems items;
-    items.rules = menu->addAction(QStringLiteral("Reglas de señales..."));
+    items.rules = menu->addAction(QStringLiteral("&Reglas de señales..."));
     items.rules->setObjectName(QLatin1String(rulesName));
     SetHelpContext(items.rules, kHelpContext);
     items.rules->setToolTip(QStringLiteral("Cálculos"));
@@ -120,7 +121,7 @@ SignalItems AddSignalItems(QMenu* menu, const char* rulesName, const char* markN
                              changed();
                      }));
 
-    items.mark = menu->addAction(QStringLiteral("Marcar señales en las cartas"));
+    items.mark = menu->addAction(QStringLiteral("&Marcar señales en las cartas"));
     items.mark->setObjectName(QLatin1String(markName));
     SetHelpContext(items.mark, kHelpContext + 1);
     items.mark->setCheckable(true);

@@ -6,19 +6,26 @@
 #include "app/Ufacerca.h"
 #include "app/Ufshow.h"
 #include "capture/Fdatos.h"
+#include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
+#include "plot/Options.h"
 #include "plot/PlotForm.h"
+#include "print/Uoprt.h"
+#include "stats/Ureglas.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEngineCore>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -268,6 +275,70 @@ private slots:
         InstallHelp(&help_);
     }
 
+    // The rules dialog is modal to the window it was asked from only: F1 in it brings the help,
+    // which takes clicks while the dialog is open, above the chart when asked over a chart.
+    void helpUsableWhileTheRulesDialogIsShown_data() {
+        QTest::addColumn<bool>("fromChart");
+        QTest::newRow("from the main window") << false;
+        QTest::newRow("from the control chart") << true;
+    }
+    void helpUsableWhileTheRulesDialogIsShown() {
+        QFETCH(bool, fromChart);
+        QtHelpEngine engine(QStringLiteral(EVALHIST_HELP_COLLECTION));
+        InstallHelp(&engine);
+        Qt::WindowModality modality = Qt::NonModal;
+        bool onTop = !fromChart;
+        int tabAfterClick = -1;
+        QString topic;
+        const auto inDialog = [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || dialog->objectName() != QLatin1String("Freglas"))
+                return;
+            modality = dialog->windowModality();
+            QTest::keyClick(dialog->findChild<QWidget*>(QStringLiteral("chkregla3")), Qt::Key_F1);
+            THelpWindow* window = engine.Window();
+            if (window != nullptr && QTest::qWaitForWindowExposed(window)) {
+                onTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                topic = window->CurrentTopic().fileName();
+                auto* tabs = window->findChild<QTabWidget*>();
+                const QPoint index = tabs->tabBar()->tabRect(1).center();
+                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  tabs->tabBar()->mapTo(window, index));
+                tabAfterClick = tabs->currentIndex();
+            }
+            dialog->reject();
+        };
+        if (fromChart) {
+            QTimer::singleShot(0, PlotForm, [&] {
+                QTimer::singleShot(0, PlotForm, inDialog);
+                PlotForm->PlotterPopupMenu()
+                    ->findChild<QAction*>(QStringLiteral("Reglas"))
+                    ->trigger();
+                PlotForm->CrrClick();
+            });
+            PlotForm->ShowModal();
+        } else {
+            QTimer::singleShot(0, main_.get(), inDialog);
+            Action("mnureglas")->trigger();
+        }
+        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(topic, QStringLiteral("senales.html"));
+        QCOMPARE(tabAfterClick, 1);
+        QCOMPARE(onTop, fromChart);
+        InstallHelp(&help_);
+    }
+
+    // Every dialog blocks only the windows it belongs to, never the help.
+    void dialogsAreWindowModal() {
+        const QList<QDialog*> dialogs{PlotForm, FrmPlot, OptionsDlg.Get(), optdlg.Get(),
+                                      FOPRT.Get()};
+        for (QDialog* dialog : dialogs)
+            QVERIFY2(dialog->windowModality() == Qt::WindowModal,
+                     qPrintable(dialog->windowTitle()));
+        TFreglas rules(main_.get());
+        QCOMPARE(rules.windowModality(), Qt::WindowModal);
+    }
+
     void quitAtTheEnd() {
         ShutDown();
         QCOMPARE(help_.requests, QStringList{QStringLiteral("quit")});
@@ -311,6 +382,65 @@ private slots:
             QCOMPARE(found, installedPath);
         else
             QCOMPARE(found, builtIn);
+    }
+
+    // The topics as the collection holds them, and the links of its start page, by target.
+    static QMap<QString, QString> StartPageLinks(QHelpEngineCore& core) {
+        const QString page = QString::fromUtf8(
+            core.fileData(QUrl(QStringLiteral("qthelp://evalhist.ayuda10/ayuda/index.html"))));
+        const QString topics = page.mid(page.indexOf(QStringLiteral("<h2>Temas</h2>")));
+        QMap<QString, QString> links;
+        const QRegularExpression link(QStringLiteral("<a href=\"([^\"]+)\">([^<]+)</a>"));
+        for (auto match = link.globalMatch(topics); match.hasNext();) {
+            const QRegularExpressionMatch next = match.next();
+            links.insert(next.captured(1), next.captured(2).simplified());
+        }
+        return links;
+    }
+
+    void startPageListsTheTopics_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("signals") << "senales.html"
+                                 << "Señales fuera de control";
+        QTest::newRow("signal rules") << "senales.html#dialogo"
+                                      << "Reglas de señales";
+        QTest::newRow("CSV export") << "exportar-csv.html"
+                                    << "Exportar datos (CSV)";
+        QTest::newRow("chart image") << "exportar-imagen.html"
+                                     << "Exportar la imagen de una gráfica";
+        QTest::newRow("method files") << "archivos.html"
+                                      << "Los archivos .w10";
+        QTest::newRow("batch mode") << "batch.html"
+                                    << "Modo por lotes (línea de órdenes)";
+    }
+    void startPageListsTheTopics() {
+        QFETCH(QString, target);
+        QFETCH(QString, text);
+        QHelpEngineCore core(QStringLiteral(EVALHIST_HELP_COLLECTION));
+        core.setReadOnly(true);
+        QVERIFY(core.setupData());
+        QCOMPARE(StartPageLinks(core).value(target), text);
+    }
+
+    // A topic that no page of the start list links is a topic nobody finds.
+    void everyTopicIsOnTheStartPage() {
+        QHelpEngineCore core(QStringLiteral(EVALHIST_HELP_COLLECTION));
+        core.setReadOnly(true);
+        QVERIFY(core.setupData());
+        const QMap<QString, QString> links = StartPageLinks(core);
+        QStringList targets;
+        for (const QString& target : links.keys())
+            targets.append(target.section(QLatin1Char('#'), 0, 0));
+        const QList<QUrl> files =
+            core.files(QStringLiteral("evalhist.ayuda10"), QString(), QStringLiteral("html"));
+        QVERIFY(files.size() > 20);
+        for (const QUrl& file : files) {
+            const QString name = file.fileName();
+            if (name == QLatin1String("index.html"))
+                continue;
+            QVERIFY2(targets.contains(name), qPrintable(name));
+        }
     }
 
     void everyContextNumberHasATopic() {

@@ -1,9 +1,11 @@
 #include "platform/QtCanvas.h"
 #include "platform/QtPrintDevice.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -130,6 +132,55 @@ private slots:
         }
         QCOMPARE(image.pixel(11, 11), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(5, 5), qRgb(0, 0, 0));
+    }
+
+    // Small texts are smoothed; lines keep their pixels exactly, as the drawing's geometry says.
+    void textsAreSmoothedAndLinesAreNot() {
+        QImage image(200, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        int textWidth = 0;
+        {
+            QPainter painter(&image);
+            QtCanvas canvas(painter);
+            canvas.SetFont(QStringLiteral("Arial"), 12);
+            canvas.SetBrushStyle(BrushStyle::Clear);
+            canvas.TextOut(2, 2, QStringLiteral("LSC = 102.504"));
+            textWidth = canvas.TextWidth(QStringLiteral("LSC = 102.504"));
+            canvas.SetPenColor(kBlack);
+            canvas.MoveTo(0, 59);
+            canvas.LineTo(199, 30);
+        }
+        int between = 0;
+        int dark = 0;
+        for (int y = 2; y < 14; ++y) {
+            for (int x = 2; x < 2 + textWidth; ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                between += grey > 40 && grey < 215 ? 1 : 0;
+                dark += grey <= 40 ? 1 : 0;
+            }
+        }
+        QVERIFY(dark > 10);
+        QVERIFY2(between > 10, qPrintable(QString::number(between)));
+        int lineGrey = 0;
+        for (int y = 30; y < 60; ++y)
+            for (int x = 0; x < 200; ++x)
+                lineGrey +=
+                    image.pixel(x, y) != qRgb(0, 0, 0) && image.pixel(x, y) != qRgb(255, 255, 255)
+                        ? 1
+                        : 0;
+        QCOMPARE(lineGrey, 0);
+    }
+
+    void everyDeviceSmoothsTexts() {
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&bytes);
+        QPainter painter(&pdf);
+        QtCanvas canvas(painter);
+        QVERIFY(painter.testRenderHint(QPainter::TextAntialiasing));
+        QVERIFY(!painter.testRenderHint(QPainter::Antialiasing));
+        canvas.SetFont(QStringLiteral("Arial"), 40);
+        QVERIFY(painter.font().styleStrategy() != QFont::NoAntialias);
     }
 
     void patternedLinesAlongAnAxis() {

@@ -1,5 +1,6 @@
 #include "app/Forms.h"
 #include "app/Main.h"
+#include "platform/AppTitle.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrintDevice.h"
 #include "plot/PlotForm.h"
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +79,64 @@ private slots:
         QCOMPARE(owner, PlotForm);
         QCOMPARE(transientParent, PlotForm->windowHandle());
         QCOMPARE(modality, Qt::WindowModal);
+    }
+
+    // The window manager cuts a title wider than its window: every box is wide enough for the
+    // program's title in the bold face of title bars, beside the frame's buttons.
+    void boxesShowTheWholeTitle_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("message") << "message";
+        QTest::newRow("error") << "error";
+        QTest::newRow("question") << "question";
+    }
+    void boxesShowTheWholeTitle() {
+        QFETCH(QString, kind);
+        int width = 0;
+        int needed = 0;
+        QString title;
+        WhileModal([&](QWidget* box) {
+            title = box->windowTitle();
+            QFont bold = box->font();
+            bold.setBold(true);
+            needed = QFontMetrics(bold).horizontalAdvance(title) + 100;
+            width = box->width();
+            static_cast<QDialog*>(box)->reject();
+            return false;
+        });
+        if (kind == QLatin1String("message"))
+            dialogs_.PlainMessage(QStringLiteral("Falta"));
+        else if (kind == QLatin1String("error"))
+            dialogs_.ErrorReport(QStringLiteral("Falla."));
+        else
+            dialogs_.AskYesNo(AppTitle(), QStringLiteral("¿Sí?"), Dialogs::Preset::Yes);
+        QCOMPARE(title, AppTitle());
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    }
+
+    void choiceStartsAtThePresetAndCancels() {
+        QStringList texts;
+        bool presetChecked = false;
+        int round = 0;
+        WhileModal([&](QWidget* modal) {
+            ++round;
+            for (auto* button : modal->findChildren<QRadioButton*>())
+                texts.append(button->text());
+            auto* second = modal->findChild<QRadioButton*>(QStringLiteral("choice1"));
+            presetChecked = second != nullptr && second->isChecked();
+            if (round == 1) {
+                modal->findChild<QRadioButton*>(QStringLiteral("choice0"))->setChecked(true);
+                static_cast<QDialog*>(modal)->accept();
+                return true;
+            }
+            static_cast<QDialog*>(modal)->reject();
+            return false;
+        });
+        const QStringList choices{QStringLiteral("Uno"), QStringLiteral("Dos")};
+        QCOMPARE(dialogs_.Choose(QStringLiteral("Elegir"), QStringLiteral("Cuál:"), choices, 1), 0);
+        QVERIFY(presetChecked);
+        QCOMPARE(dialogs_.Choose(QStringLiteral("Elegir"), QStringLiteral("Cuál:"), choices, 1),
+                 -1);
+        QCOMPARE(texts, choices + choices);
     }
 
     void printDialogOffersNoPageRange() {

@@ -3,8 +3,10 @@
 #include "capture/Fdatos.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
+#include "support/RecordingPrintDevice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
+#include "support/TestSettings.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +31,7 @@ class TestChartExport : public QObject {
 
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<TMainForm> main_;
+    RecordingPrintDevice printer_; // a letter page at 600 dots per inch
     QTemporaryDir dir_;
 
     static TChartWindow* Window(const QString& item) {
@@ -36,6 +40,27 @@ class TestChartExport : public QObject {
     }
     static QSize BoxSize(TChartWindow* window) {
         return window->findChild<QWidget*>(QStringLiteral("PlotterBox"))->size();
+    }
+    // The chart as printed on the landscape letter page, in pixels at 96 to the inch.
+    static QSize PrintedSize(TChartWindow* window) {
+        const int margin = window->Plotter().Parameters().PrintRightMargin;
+        return QSize(qRound((6600 - margin - 250) * 96.0 / 600), qRound((5100 - 400) * 96.0 / 600));
+    }
+    // The widest run of columns each holding a dark vertical run of at least `length` pixels.
+    static int VerticalLineWidth(const QImage& image, int length) {
+        int widest = 0;
+        int columns = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            int run = 0;
+            int longest = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                run = qGray(image.pixel(x, y)) < 100 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            columns = longest >= length ? columns + 1 : 0;
+            widest = std::max(widest, columns);
+        }
+        return widest;
     }
     // Exports the chart of the menu item to the path, with the window open.
     void Export(const QString& item, const QString& path,
@@ -51,6 +76,8 @@ class TestChartExport : public QObject {
 
 private slots:
     void init() {
+        UseFreshSettings();
+        InstallPrintDevice(&printer_);
         dialogs_ = std::make_unique<ScriptedDialogs>();
         main_ = StartProgram();
         main_->FileNew();
@@ -62,45 +89,147 @@ private slots:
     void cleanup() {
         main_.reset();
         dialogs_.reset();
+        InstallPrintDevice(nullptr);
     }
 
-    void itemComesLast() {
+    void itemComesBeforeCerrar() {
         for (TChartWindow* window :
              {static_cast<TChartWindow*>(PlotForm), static_cast<TChartWindow*>(FrmPlot)}) {
             const QList<QAction*> actions = window->PlotterPopupMenu()->actions();
             QCOMPARE(actions.first()->objectName(), QStringLiteral("Opc"));
-            QCOMPARE(actions.at(actions.size() - 2)->objectName(), QStringLiteral("Crr"));
-            QCOMPARE(actions.last()->objectName(), QStringLiteral("Exporta"));
-            QCOMPARE(actions.last()->text(), QStringLiteral("Exportar imagen..."));
-            QCOMPARE(actions.last()->property("helpContext").toInt(), 18);
+            QAction* exporta = actions.at(actions.size() - 2);
+            QCOMPARE(exporta->objectName(), QStringLiteral("Exporta"));
+            QCOMPARE(exporta->text(), QStringLiteral("Exportar imagen..."));
+            QCOMPARE(exporta->property("helpContext").toInt(), 18);
+            QCOMPARE(actions.last()->objectName(), QStringLiteral("Crr"));
+            QCOMPARE(actions.last()->text(), QStringLiteral("&Cerrar"));
         }
     }
 
-    // Twice the window's size, and exactly what the screen's drawing gives at that scale.
-    void pngIsTheScreenDrawingTwiceAsLarge() {
+    // The size offered first is the printed chart's; the window's is the other choice.
+    void pngSizes_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("control chart, printed size") << "mnugcontrol" << 0;
+        QTest::newRow("control chart, window's size") << "mnugcontrol" << 1;
+        QTest::newRow("moving-range chart, printed size") << "mnugam" << 0;
+    }
+    void pngSizes() {
+        QFETCH(QString, item);
+        QFETCH(int, choice);
         const QString path = dir_.filePath(QStringLiteral("carta.png"));
-        QImage expected;
-        Export(QStringLiteral("mnugcontrol"), path, [&expected](TChartWindow* window) {
-            const QSize size = BoxSize(window);
-            expected = QImage(size * 2, QImage::Format_RGB32);
-            expected.setDevicePixelRatio(2);
-            expected.fill(Qt::white);
-            QPainter painter(&expected);
-            window->Render(painter, size);
+        dialogs_->chooseAnswers = {choice};
+        QSize window;
+        QSize printed;
+        Export(item, path, [&](TChartWindow* chart) {
+            window = BoxSize(chart);
+            printed = PrintedSize(chart);
         });
         QVERIFY(dialogs_->errors.isEmpty());
+        QCOMPARE(dialogs_->choicePresets, QList<int>{0});
+        QCOMPARE(dialogs_->choices.size(), 1);
+        QVERIFY2(dialogs_->choices[0].contains(
+                     QStringLiteral("%1 × %2 píxeles").arg(window.width()).arg(window.height())),
+                 qPrintable(dialogs_->choices[0]));
+        QVERIFY2(dialogs_->choices[0].contains(QStringLiteral("(%1 × %2 mm)")
+                                                   .arg(qRound(printed.width() * 25.4 / 96))
+                                                   .arg(qRound(printed.height() * 25.4 / 96))),
+                 qPrintable(dialogs_->choices[0]));
         QCOMPARE(dialogs_->saveDialogs.size(), 1);
         QCOMPARE(dialogs_->saveDialogs[0].filter,
                  QStringLiteral("Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)"));
         QImage png;
         QVERIFY(png.load(path, "PNG"));
-        QCOMPARE(png.size(), expected.size());
-        QVERIFY(png.convertToFormat(QImage::Format_RGB32) == expected);
-        int dark = 0;
-        for (int y = 0; y < png.height(); ++y)
-            for (int x = 0; x < png.width(); ++x)
-                dark += qGray(png.pixel(x, y)) < 128 ? 1 : 0;
-        QVERIFY(dark > 1000);
+        QCOMPARE(png.size(), (choice == 0 ? printed : window) * 2);
+        // Printed at twice 96 dots to the inch.
+        QCOMPARE(qRound(png.dotsPerMeterX() * 0.0254), 192);
+        // The printer was not turned for it.
+        QVERIFY(!printer_.landscape);
+    }
+
+    // Lines keep their width in proportion: the axis of a PNG twice the window's size is two
+    // pixels wide, where the screen draws one.
+    void pngLinesInProportion() {
+        const QString path = dir_.filePath(QStringLiteral("carta.png"));
+        dialogs_->chooseAnswers = {1};
+        QImage screen;
+        Export(QStringLiteral("mnugcontrol"), path, [&screen](TChartWindow* window) {
+            screen = QImage(BoxSize(window), QImage::Format_RGB32);
+            screen.fill(Qt::white);
+            QPainter painter(&screen);
+            window->Render(painter, screen.size());
+        });
+        QImage png;
+        QVERIFY(png.load(path, "PNG"));
+        const int axis = screen.height() * 2 / 3;
+        QCOMPARE(VerticalLineWidth(screen, axis), 1);
+        QCOMPARE(VerticalLineWidth(png, axis * 2), 2);
+    }
+
+    // The SVG declares the physical size of what it draws: the printed chart's by default.
+    void svgHasItsPhysicalSize_data() {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("printed size") << 0;
+        QTest::newRow("window's size") << 1;
+    }
+    void svgHasItsPhysicalSize() {
+        QFETCH(int, choice);
+        const QString path = dir_.filePath(QStringLiteral("carta.svg"));
+        dialogs_->chooseAnswers = {choice};
+        QSize size;
+        Export(QStringLiteral("mnugcontrol"), path, [&](TChartWindow* window) {
+            size = choice == 0 ? PrintedSize(window) : BoxSize(window);
+        });
+        const QString svg = QString::fromUtf8(FileContents(path));
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("<svg[^>]* width=\"([0-9.]+)mm\" "
+                                              "height=\"([0-9.]+)mm\""))
+                .match(svg);
+        QVERIFY2(match.hasMatch(), qPrintable(svg.left(400)));
+        QCOMPARE(qRound(match.captured(1).toDouble()), qRound(size.width() * 25.4 / 96));
+        QCOMPARE(qRound(match.captured(2).toDouble()), qRound(size.height() * 25.4 / 96));
+        QVERIFY(svg.contains(
+            QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height())));
+    }
+
+    void cancelledSizeAsksForNoFile() {
+        const QString path = dir_.filePath(QStringLiteral("cancelada.png"));
+        dialogs_->chooseAnswers = {-1};
+        Export(QStringLiteral("mnugcontrol"), path);
+        QCOMPARE(dialogs_->choices.size(), 1);
+        QVERIFY(dialogs_->saveDialogs.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // The save dialog starts from the method's file name and folder, then from the folder the
+    // last image of that method went to.
+    void suggestsTheMethodsNameAndTheLastFolder() {
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("metodos")));
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("imagenes")));
+        const QString method = dir_.filePath(QStringLiteral("metodos/valoracion.w10"));
+        const QString other = dir_.filePath(QStringLiteral("otro.w10"));
+        for (const QString& file : {method, other}) {
+            QFile created(file);
+            QVERIFY(created.open(QIODevice::WriteOnly));
+        }
+        Finforma->setWindowTitle(QDir::toNativeSeparators(method));
+        const QString image = dir_.filePath(QStringLiteral("imagenes/carta.svg"));
+        Export(QStringLiteral("mnugcontrol"), image);
+        QVERIFY(QFile::exists(image));
+        Export(QStringLiteral("mnugam"), dir_.filePath(QStringLiteral("imagenes/amplitud.pdf")));
+        Finforma->setWindowTitle(QDir::toNativeSeparators(other));
+        Export(QStringLiteral("mnugcontrol"), QString());
+        Finforma->setWindowTitle(QStringLiteral("Nuevo"));
+        Export(QStringLiteral("mnugcontrol"), QString());
+        QCOMPARE(dialogs_->saveDialogs.size(), 4);
+        QCOMPARE(dialogs_->saveDialogs[0].fileName,
+                 dir_.filePath(QStringLiteral("metodos/valoracion - Gráfica de Control.png")));
+        QCOMPARE(dialogs_->saveDialogs[1].fileName,
+                 dir_.filePath(
+                     QStringLiteral("imagenes/valoracion - Gráfica de la Amplitud Movil.png")));
+        QCOMPARE(dialogs_->saveDialogs[2].fileName,
+                 dir_.filePath(QStringLiteral("otro - Gráfica de Control.png")));
+        QCOMPARE(dialogs_->saveDialogs[3].fileName, QStringLiteral("Gráfica de Control.png"));
     }
 
     void vectorFilesHoldTheTexts_data() {
@@ -126,6 +255,7 @@ private slots:
         QFETCH(QStringList, texts);
         const QString path = dir_.filePath(QStringLiteral("carta.") + suffix);
         QSize size;
+        dialogs_->chooseAnswers = {1};
         Export(item, path, [&size](TChartWindow* window) { size = BoxSize(window); });
         QVERIFY(dialogs_->errors.isEmpty());
         QString text;

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
@@ -290,6 +291,15 @@ private slots:
                 continue;
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
             QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(label->text()));
+            // No edit field of its row is drawn over a caption's last letters.
+            for (const QLineEdit* edit :
+                 label->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+                const int middle = edit->geometry().center().y();
+                if (middle < label->geometry().top() || middle > label->geometry().bottom())
+                    continue;
+                QVERIFY2(!label->geometry().intersects(edit->geometry()),
+                         qPrintable(label->text() + QStringLiteral(" / ") + edit->objectName()));
+            }
         }
         OptionsDlg->hide();
     }
@@ -304,6 +314,45 @@ private slots:
             open = PlotForm->isVisible();
         });
         QVERIFY(open);
+    }
+
+    void popupFromTheKeyboard_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("control chart, Shift+F10")
+            << "mnugcontrol" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("control chart, Menu key")
+            << "mnugcontrol" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("moving-range chart, Shift+F10")
+            << "mnugam" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void popupFromTheKeyboard() {
+        QFETCH(QString, item);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        FillCapture({"98", "100", "99"});
+        TChartWindow* window = item == QLatin1String("mnugcontrol")
+                                   ? static_cast<TChartWindow*>(PlotForm)
+                                   : static_cast<TChartWindow*>(FrmPlot);
+        bool focused = false;
+        bool opened = false;
+        bool overTheChart = false;
+        RunModal(item.toLatin1().constData(), window, [&] {
+            QWidget* box = window->findChild<QWidget*>(QStringLiteral("PlotterBox"));
+            focused = QTest::qWaitFor([box] { return QApplication::focusWidget() == box; });
+            QWidget* target = QApplication::focusWidget() != nullptr
+                                  ? QApplication::focusWidget()
+                                  : static_cast<QWidget*>(window);
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QMenu* popup = window->PlotterPopupMenu();
+            opened = QTest::qWaitFor([popup] { return popup->isVisible(); });
+            overTheChart = window->frameGeometry().contains(popup->pos());
+            popup->hide();
+        });
+        QVERIFY(focused);
+        QVERIFY(opened);
+        QVERIFY(overTheChart);
     }
 
     void optionsDialogBelongsToItsChart() {

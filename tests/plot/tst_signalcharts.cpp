@@ -111,9 +111,9 @@ private slots:
                              ? QStringLiteral("-")
                              : action->objectName());
         QCOMPARE(names, (QStringList{"Opc", "Recalc", "Imprime", "-", "Reglas", "Marcar", "N1",
-                                     "Crr", "Exporta"}));
+                                     "Exporta", "Crr"}));
         auto* mark = window->PlotterPopupMenu()->findChild<QAction*>(QStringLiteral("Marcar"));
-        QCOMPARE(mark->text(), QStringLiteral("Marcar señales en las cartas"));
+        QCOMPARE(mark->text(), QStringLiteral("&Marcar señales en las cartas"));
         QVERIFY(mark->isCheckable());
     }
 

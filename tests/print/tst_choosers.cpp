@@ -11,8 +11,10 @@
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -127,6 +129,37 @@ private slots:
         QTest::keyClick(cancel, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(dialogs_->printDialogs, 1);
         QVERIFY(!Fopprt1->isVisible());
+    }
+
+    // A key held down is one press: its repeats would each print the section once more.
+    void heldEnterPrintsOnce_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::newRow("on a section, Return") << "section" << int(Qt::Key_Return);
+        QTest::newRow("on a section, keypad Enter") << "section" << int(Qt::Key_Enter);
+        QTest::newRow("on Aceptar, Return") << "BitBtn1" << int(Qt::Key_Return);
+    }
+    void heldEnterPrintsOnce() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        main_->PrintLasserClick();
+        dialogs_->printAnswer = false;
+        QWidget* focused = focus == QLatin1String("section")
+                               ? static_cast<QWidget*>(Fopprt1->findChildren<QRadioButton*>().at(1))
+                               : Fopprt1->findChild<QWidget*>(focus);
+        QVERIFY(focused != nullptr);
+        focused->setFocus();
+        const auto press = [&](bool repeated) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral("\r"), repeated);
+            QApplication::sendEvent(focused, &event);
+        };
+        press(false);
+        for (int i = 0; i < 30; ++i)
+            press(true);
+        QCOMPARE(dialogs_->printDialogs, 1);
+        // The next press of the key is a press again.
+        press(false);
+        QCOMPARE(dialogs_->printDialogs, 2);
     }
 
     void failedPrintIsReportedAndLeavesNoFile() {

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -110,6 +111,53 @@ private slots:
         Settle();
         QCOMPARE(memo->cursorForPosition(QPoint(5, memo->viewport()->height() - 5)).block().text(),
                  QStringLiteral("Amplitud Móvil (99 ) = 0.01"));
+    }
+
+    void textCanBeSelectedAndCopied_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("moving ranges") << "mnuamovil"
+                                       << "Amplitud Movil";
+        QTest::newRow("control limits") << "mnuehistorica"
+                                        << "Cartas de Control";
+        QTest::newRow("signals") << "mnusenales"
+                                 << "Señales fuera de control";
+    }
+    void textCanBeSelectedAndCopied() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        FillCapture({"98", "100", "99", "97", "112"});
+        Run(item.toLatin1().constData());
+        TResultForm* window = Windows(caption).value(0);
+        QVERIFY(window != nullptr);
+        auto* memo = window->findChild<QPlainTextEdit*>();
+        QVERIFY(memo != nullptr);
+        const QString text = memo->toPlainText();
+        QVERIFY(text.size() > 20);
+        // The window opened by its command takes the keys at once.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        // Still read-only: typing, deleting and pasting change nothing.
+        QTest::keyClicks(memo, QStringLiteral("x"));
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), text);
+        // A drag of the mouse over the first line selects its start.
+        QTextCursor start = memo->textCursor();
+        start.movePosition(QTextCursor::Start);
+        memo->setTextCursor(start);
+        const QRect first = memo->cursorRect(start);
+        QWidget* viewport = memo->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, first.center());
+        QTest::mouseMove(viewport, first.center() + QPoint(60, 0));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier,
+                            first.center() + QPoint(60, 0));
+        const QString selected = memo->textCursor().selectedText();
+        QVERIFY2(selected.size() >= 3, qPrintable(selected));
+        QVERIFY(text.startsWith(selected));
     }
 
     void windowsOpenShowingWholeLines_data() {

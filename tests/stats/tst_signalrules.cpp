@@ -1,5 +1,8 @@
+#include "app/Forms.h"
 #include "app/HelpKeys.h"
 #include "app/Main.h"
+#include "plot/FrmPlot.h"
+#include "plot/PlotForm.h"
 #include "stats/SignalSettings.h"
 #include "stats/Ureglas.h"
 #include "support/ScriptedDialogs.h"
@@ -9,8 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -136,14 +142,47 @@ private slots:
                                      "mnugam", "-", "mnuinforme", "-", "mnureglas", "mnumarcar"}));
         auto* rules = main_->findChild<QAction*>(QStringLiteral("mnureglas"));
         auto* mark = main_->findChild<QAction*>(QStringLiteral("mnumarcar"));
-        QCOMPARE(rules->text(), QStringLiteral("Reglas de señales..."));
-        QCOMPARE(mark->text(), QStringLiteral("Marcar señales en las cartas"));
+        QCOMPARE(rules->text(), QStringLiteral("&Reglas de señales..."));
+        QCOMPARE(mark->text(), QStringLiteral("&Marcar señales en las cartas"));
         QCOMPARE(rules->property("helpContext").toInt(), 16);
         QCOMPARE(mark->property("helpContext").toInt(), 17);
         QCOMPARE(rules->statusTip(),
                  QStringLiteral("Elige las reglas de las señales fuera de control"));
         QVERIFY(mark->isCheckable());
         QVERIFY(!mark->isChecked()); // off at first install
+    }
+
+    // Each item of the "Cálculos" menu has an accelerator letter of its own; the signal items of
+    // a chart's pop-up share theirs with no other item.
+    void accessKeysOfTheirOwn() {
+        const auto keys = [](const QMenu* menu) {
+            QMap<QString, QString> byText;
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                byText.insert(action->objectName(),
+                              QKeySequence::mnemonic(action->text()).toString());
+            }
+            return byText;
+        };
+        const QMap<QString, QString> calc =
+            keys(main_->findChild<QMenu*>(QStringLiteral("mnucalculos")));
+        QCOMPARE(calc.size(), 8);
+        QSet<QString> distinct;
+        for (auto it = calc.cbegin(); it != calc.cend(); ++it) {
+            QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
+            distinct.insert(it.value());
+        }
+        QCOMPARE(distinct.size(), calc.size());
+        for (const TChartWindow* chart :
+             {static_cast<TChartWindow*>(PlotForm), static_cast<TChartWindow*>(FrmPlot)}) {
+            const QMap<QString, QString> popup = keys(chart->PlotterPopupMenu());
+            for (const char* name : {"Reglas", "Marcar"}) {
+                const QString key = popup.value(QLatin1String(name));
+                QVERIFY2(!key.isEmpty(), name);
+                QCOMPARE(popup.keys(key), QStringList{QLatin1String(name)});
+            }
+        }
     }
 
     void markingKeptBetweenRuns() {

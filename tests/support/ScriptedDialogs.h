@@ -26,6 +26,13 @@ public:
         saveDialogs.append(options);
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
+    int Choose(const QString& caption, const QString& text, const QStringList& offered,
+               int preset) override {
+        choices.append(caption + QStringLiteral(": ") + text + QStringLiteral(" | ") +
+                       offered.join(QStringLiteral(" | ")));
+        choicePresets.append(preset);
+        return chooseAnswers.isEmpty() ? preset : chooseAnswers.takeFirst();
+    }
     bool PrintSetup() override {
         ++printDialogs;
         return printAnswer;
@@ -40,6 +47,9 @@ public:
     QList<FileDialogOptions> saveDialogs;
     QStringList openAnswers; // consumed in order; cancel when empty
     QStringList saveAnswers;
+    QStringList choices; // "caption: text | choice | choice ..."
+    QList<int> choicePresets;
+    QList<int> chooseAnswers; // consumed in order; the preset when empty, -1 cancels
     int printDialogs = 0;
     bool printAnswer = true;
 };
