@@ -178,6 +178,24 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
     const auto centred = [&](const QString& text, int y) {
         canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 2, y, text);
     };
+    // A caption wider than the frame is cut to it, so that it never runs over the plot.
+    const auto elided = [&](const QString& text) {
+        if (canvas.TextWidth(text) <= PlotWidth)
+            return text;
+        const QString dots = QStringLiteral("...");
+        qsizetype low = 0;
+        qsizetype high = text.size();
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (canvas.TextWidth(text.left(middle) + dots) <= PlotWidth)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        if (low > 0 && text.at(low - 1).isHighSurrogate())
+            --low;
+        return text.left(low) + dots;
+    };
     const auto rightAligned = [&](const QString& text, int y) {
         canvas.TextOut(PlotLeft + PlotWidth - canvas.TextWidth(text), y, text);
     };
@@ -191,7 +209,7 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
         QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control");
     centred(heading, rect.top + 2 * canvas.TextHeight(heading));
     if (!Title.isEmpty())
-        centred(Title, rect.top + 3 * canvas.TextHeight(Title));
+        centred(elided(Title), rect.top + 3 * canvas.TextHeight(Title));
 
     canvas.SetFont(kFace, FontHeight);
     const std::pair<QString, int> footer[] = {
@@ -206,7 +224,7 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
 
     canvas.SetFont(kFace, TitleFontHeight);
     if (!XLabel.isEmpty())
-        centred(XLabel, rect.bottom - canvas.TextHeight(XLabel));
+        centred(elided(XLabel), rect.bottom - canvas.TextHeight(XLabel));
     if (!YLabel.isEmpty()) {
         const int t = canvas.TextHeight(QStringLiteral("j"));
         const int n = static_cast<int>(YLabel.size());

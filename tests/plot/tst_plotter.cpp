@@ -239,6 +239,41 @@ private slots:
         QVERIFY(canvas.Calls("polygon").isEmpty());
     }
 
+    // A title or X caption wider than the plot frame is cut to it with "..."; one that fits is
+    // drawn whole.
+    void wideCaptionsEndAtTheFrame_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("500 characters") << QString(500, QLatin1Char('T')) << true;
+        QTest::newRow("one that fits") << QStringLiteral("Carta de control") << false;
+    }
+    void wideCaptionsEndAtTheFrame() {
+        QFETCH(QString, caption);
+        QFETCH(bool, cut);
+        const FakeRecord record(QStringList{"98", "100", "99"});
+        TPlotter plotter(ChartParameters::ControlChart());
+        TControlLimits limits;
+        MovingRanges ranges;
+        LoadControlChart(plotter, record, limits, ranges);
+        plotter.SetTitle(caption);
+        plotter.SetXLabel(caption);
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, {0, 0, 6300, 4700}, record, false);
+        const QStringList drawn = canvas.Calls("text").filter(caption.left(10));
+        QCOMPARE(drawn.size(), 2);
+        for (const QString& call : drawn) {
+            // "text x,y caption"; the recording canvas makes a character half as wide as high.
+            const QString text = call.section(QLatin1Char(' '), 2);
+            const int x =
+                call.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 0, 0).toInt();
+            QCOMPARE(text.endsWith(QStringLiteral("...")), cut);
+            QCOMPARE(text == caption, !cut);
+            QVERIFY2(x >= plotter.PlotLeft, qPrintable(call.left(40)));
+            if (cut)
+                QVERIFY(caption.startsWith(text.chopped(3)));
+        }
+    }
+
     // Loaded from the command's first point until the window's close empties it; the captions
     // that a file sets do not load it.
     void loadedFromFillingToClosing() {
