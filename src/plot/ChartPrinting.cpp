@@ -3,9 +3,19 @@
 #include "Plotter.h"
 #include "platform/PrintDevice.h"
 
-void PrintChart(PrintDevice& device, TPlotter& plotter, const MethodRecord& record) {
+QString PrintChart(PrintDevice& device, TPlotter& plotter, const MethodRecord& record) {
     device.SetLandscape(true);
     const CanvasRect rect{250, 400, device.PageWidth() - plotter.Parameters().PrintRightMargin,
                           device.PageHeight()};
-    PrintJob(device, 1, [&](Canvas& canvas, int) { plotter.Draw(canvas, rect, record, false); });
+    QString failure;
+    PrintJob(device, 1, [&](Canvas& canvas, int) {
+        const int errorsBefore = plotter.ErrorCount();
+        plotter.Draw(canvas, rect, record, false);
+        if (plotter.ErrorCount() != errorsBefore) {
+            failure = plotter.LastError();
+            canvas.SetBrushStyle(BrushStyle::Clear);
+            canvas.TextOut(rect.left, rect.top, failure);
+        }
+    });
+    return failure;
 }
