@@ -40,6 +40,8 @@ QString RoleName(FileRole role) {
         return QStringLiteral("la salida PDF");
     case FileRole::CsvOutput:
         return QStringLiteral("la salida CSV");
+    case FileRole::ImageOutput:
+        return QStringLiteral("la imagen exportada");
     }
     return {};
 }

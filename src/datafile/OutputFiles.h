@@ -21,7 +21,7 @@ void WriteToDescriptor(int fd, const QByteArray& bytes);
 // The two names are one file once links are followed (a hard link too), or one descriptor.
 bool SameFile(const QString& first, const QString& second);
 
-enum class FileRole { Method, PdfOutput, CsvOutput };
+enum class FileRole { Method, PdfOutput, CsvOutput, ImageOutput };
 
 // The failure of reading the method or writing an output, with the file's name and what it was
 // for: "No se puede escribir la salida CSV «datos.csv»: no existe la carpeta «…»".

@@ -4,7 +4,7 @@
 #include "ChartPrinting.h"
 #include "OptionsDialog.h"
 #include "capture/MethodRecord.h"
-#include "datafile/W10File.h"
+#include "datafile/OutputFiles.h"
 #include "platform/CommandGuard.h"
 #include "platform/HelpContext.h"
 #include "platform/PrintDevice.h"
@@ -197,7 +197,8 @@ void TChartWindow::ExportaClick() {
     }
     TakeSignalChoice();
     // Made whole in memory first, so that a failed write leaves no partial file.
-    WriteFileBytes(path, ChartImageBytes(plotter_, *record, box_->size(), *format));
+    WriteOutputs(
+        {{FileRole::ImageOutput, path, ChartImageBytes(plotter_, *record, box_->size(), *format)}});
 }
 
 void TChartWindow::CrrClick() {
