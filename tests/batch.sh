@@ -15,9 +15,11 @@ fail() {
     echo "batch: $*" >&2
     failures=$((failures + 1))
 }
-# Runs the program with no display at all; stdout, stderr and the status are kept.
+# Runs the program with no display at all; stdout, stderr and the status are kept. The method
+# files here use the decimal point, so the regional settings are pinned to a locale that does.
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$out/stdout" 2>"$out/stderr"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+        "$program" "$@" >"$out/stdout" 2>"$out/stderr"
     status=$?
 }
 expect_text() { # file text
@@ -157,13 +159,23 @@ expect_text "$out/enorme4.txt" "No es posible escalar el eje Y con esos límites
 pdftotext -f 3 -l 3 "$out/enorme.pdf" "$out/enorme3.txt" 2>/dev/null
 expect_text "$out/enorme3.txt" "Media Aritmética"
 
+# A Spanish session reads the decimal comma and writes ";" between the CSV's fields.
+if locale -a 2>/dev/null | grep -qiE '^es_ES\.utf-?8$'; then
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 \
+        "$program" --csv - "$fixtures/w10/coma-decimal.w10" >"$out/stdout" 2>"$out/stderr"
+    status=$?
+    [ "$status" -eq 0 ] || fail "es_ES --csv: status $status: $(cat "$out/stderr")"
+    expect_text "$out/stdout" "Lote;Valor;Amplitud móvil"
+    expect_text "$out/stdout" "1;99,8;"
+fi
+
 # Under a real display too.
 if command -v xvfb-run >/dev/null; then
     rm -f "$out/informe.pdf"
     # Each script that starts a server searches from a display number of its own: xvfb-run does
     # not wait for its server to end, so the next "xvfb-run -a" may take the same number and
     # connect to the server going down.
-    env -u QT_QPA_PLATFORM xvfb-run -a -n 300 "$program" --pdf "$out/informe.pdf" "$method" \
+    env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 xvfb-run -a -n 300 "$program" --pdf "$out/informe.pdf" "$method" \
         >/dev/null 2>&1 ||
         fail "--pdf under xvfb-run failed"
     [ -s "$out/informe.pdf" ] || fail "--pdf under xvfb-run wrote nothing"
@@ -177,7 +189,7 @@ expect_failure "No se puede leer el archivo del método «$out/no-existe.w10»: 
     --pdf "$out/informe.pdf" --csv "$out/datos.csv" "$out/no-existe.w10"
 expect_failure "'abc' is not a valid floating point value." \
     --pdf "$out/informe.pdf" --csv "$out/datos.csv" "$out/mal.w10"
-uno=$(env -u DISPLAY "$program" --csv "$out/datos.csv" "$out/uno.w10" 2>&1 >/dev/null)
+uno=$(env -u DISPLAY LC_ALL=C.UTF-8 "$program" --csv "$out/datos.csv" "$out/uno.w10" 2>&1 >/dev/null)
 [ -n "$uno" ] || fail "no message for a count out of range"
 expect_failure "$uno" --pdf "$out/informe.pdf" "$out/uno.w10"
 # The CSV cannot be written: the PDF, written first, is taken back.

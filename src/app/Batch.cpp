@@ -16,8 +16,6 @@
 #include "stats/SignalSettings.h"
 
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QTextStream>
 
