@@ -15,9 +15,11 @@ fail() {
     echo "batch: $*" >&2
     failures=$((failures + 1))
 }
-# Runs the program with no display at all; stdout, stderr and the status are kept.
+# Runs the program with no display at all; stdout, stderr and the status are kept. The method
+# files here use the decimal point, so the regional settings are pinned to a locale that does.
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$out/stdout" 2>"$out/stderr"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LANG="${session:-C.UTF-8}" \
+        LC_ALL="${session:-C.UTF-8}" "$program" "$@" >"$out/stdout" 2>"$out/stderr"
     status=$?
 }
 expect_text() { # file text
@@ -44,6 +46,35 @@ run --help
 expect_text "$out/stdout" "--pdf <pdf>"
 expect_text "$out/stdout" "--csv <csv>"
 expect_text "$out/stdout" "--version"
+# In Spanish, Qt's own lines too.
+for text in "Uso: " "Opciones:" "Argumentos:" "Muestra esta ayuda."; do
+    expect_text "$out/stdout" "$text"
+done
+! grep -qE 'Usage|Options:|Displays' "$out/stdout" || fail "--help has English: $(cat "$out/stdout")"
+cp "$out/stdout" "$out/help.txt"
+run --help-all
+[ "$status" -eq 0 ] || fail "--help-all: status $status: $(cat "$out/stderr")"
+cmp -s "$out/stdout" "$out/help.txt" || fail "--help-all does not print the usage as --help does"
+# Option errors need no display either: the message and status 2, never an abort.
+hint="Las opciones se ven con «evalhist --help»."
+expect_usage_error() { # message, then the arguments
+    local message=$1
+    shift
+    run "$@"
+    [ "$status" -eq 2 ] || fail "status $status, not 2, for $*: $(cat "$out/stderr")"
+    [ "$(cat "$out/stderr")" = "$message" ] || fail "for $*: message '$(cat "$out/stderr")', not '$message'"
+    [ ! -s "$out/stdout" ] || fail "output on stdout for $*"
+}
+expect_usage_error "Opción desconocida «pfd».
+$hint" --pfd "$out/x.pdf" "$method"
+expect_usage_error "Opción desconocida «bogus».
+$hint" --bogus
+expect_usage_error "Falta valor tras «--pdf».
+$hint" "$method" --pdf
+expect_usage_error "Falta el nombre del archivo de --pdf." --pdf= "$method"
+expect_usage_error "Falta el nombre del archivo de --csv." --csv "" "$method"
+[ -z "$(ls "$out" | grep -v -e '^valoracion' -e '^runtime$' -e '^std' -e '^help.txt$')" ] ||
+    fail "a usage error wrote a file: $(ls "$out")"
 run --version
 [ "$status" -eq 0 ] || fail "--version: status $status"
 grep -qE '^evalhist [0-9]+\.[0-9]+' "$out/stdout" || fail "--version printed '$(cat "$out/stdout")'"
@@ -99,13 +130,52 @@ run --pdf="$out/informe.pdf" --csv "$out/datos.csv" "$method"
 [ "$status" -eq 0 ] || fail "--pdf and --csv: status $status: $(cat "$out/stderr")"
 [ -s "$out/informe.pdf" ] && [ -s "$out/datos.csv" ] || fail "--pdf and --csv: a file is missing"
 
+# "-" and /dev/stdout are standard output, byte for byte what a file gets.
+run --csv - "$method"
+[ "$status" -eq 0 ] || fail "--csv -: status $status: $(cat "$out/stderr")"
+cmp -s "$out/stdout" "$out/datos.csv" || fail "--csv - does not write the CSV on stdout"
+[ ! -e ./- ] && [ ! -e "$out/-" ] || fail "--csv - wrote a file named -"
+run --csv /dev/stdout "$method"
+[ "$status" -eq 0 ] || fail "--csv /dev/stdout: status $status: $(cat "$out/stderr")"
+cmp -s "$out/stdout" "$out/datos.csv" || fail "--csv /dev/stdout does not write the CSV"
+run --pdf - "$method"
+[ "$status" -eq 0 ] || fail "--pdf -: status $status: $(cat "$out/stderr")"
+[ "$(pdfinfo "$out/stdout" 2>/dev/null | sed -n 's/^Pages: *//p')" = 5 ] || fail "--pdf - is no 5-page PDF"
+# An existing output over 1 MiB is replaced like any other.
+head -c 2000000 /dev/zero >"$out/grande.pdf"
+run --pdf "$out/grande.pdf" "$method"
+[ "$status" -eq 0 ] || fail "a 2000000-byte old PDF: status $status: $(cat "$out/stderr")"
+[ "$(head -c 5 "$out/grande.pdf")" = "%PDF-" ] || fail "the 2000000-byte old PDF was not replaced"
+
+# A chart whose axis cannot be scaled: the message on its page and on stderr, status 1, and the
+# other pages written.
+printf 'Enorme\r\nAnalista\r\n2\r\n1/1/2026\r\n100000000000000000\r\n100000000000000000\r\n' >"$out/enorme.w10"
+run --pdf "$out/enorme.pdf" "$out/enorme.w10"
+[ "$status" -eq 1 ] || fail "unscalable chart: status $status"
+[ "$(cat "$out/stderr")" = "Página 4: No es posible escalar el eje Y con esos límites." ] ||
+    fail "unscalable chart: message '$(cat "$out/stderr")'"
+pdftotext -f 4 -l 4 "$out/enorme.pdf" "$out/enorme4.txt" 2>/dev/null
+expect_text "$out/enorme4.txt" "No es posible escalar el eje Y con esos límites."
+pdftotext -f 3 -l 3 "$out/enorme.pdf" "$out/enorme3.txt" 2>/dev/null
+expect_text "$out/enorme3.txt" "Media Aritmética"
+
+# A Spanish session reads the decimal comma and writes ";" between the CSV's fields.
+if locale -a 2>/dev/null | grep -qiE '^es_ES\.utf-?8$'; then
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 \
+        "$program" --csv - "$fixtures/w10/coma-decimal.w10" >"$out/stdout" 2>"$out/stderr"
+    status=$?
+    [ "$status" -eq 0 ] || fail "es_ES --csv: status $status: $(cat "$out/stderr")"
+    expect_text "$out/stdout" "Lote;Valor;Amplitud móvil"
+    expect_text "$out/stdout" "1;99,8;"
+fi
+
 # Under a real display too.
 if command -v xvfb-run >/dev/null; then
     rm -f "$out/informe.pdf"
     # Each script that starts a server searches from a display number of its own: xvfb-run does
     # not wait for its server to end, so the next "xvfb-run -a" may take the same number and
     # connect to the server going down.
-    env -u QT_QPA_PLATFORM xvfb-run -a -n 300 "$program" --pdf "$out/informe.pdf" "$method" \
+    env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 xvfb-run -a -n 300 "$program" --pdf "$out/informe.pdf" "$method" \
         >/dev/null 2>&1 ||
         fail "--pdf under xvfb-run failed"
     [ -s "$out/informe.pdf" ] || fail "--pdf under xvfb-run wrote nothing"
@@ -115,14 +185,16 @@ fi
 rm -f "$out/informe.pdf" "$out/datos.csv"
 printf 'Mal\r\nAnalista\r\n4\r\n1/1/2026\r\n99.8\r\n100.4\r\n98.7\r\nabc\r\n' >"$out/mal.w10"
 printf 'Corto\r\nAnalista\r\n1\r\n1/1/2026\r\n99.8\r\n' >"$out/uno.w10"
-expect_failure "File not found." --pdf "$out/informe.pdf" --csv "$out/datos.csv" "$out/no-existe.w10"
+expect_failure "No se puede leer el archivo del método «$out/no-existe.w10»: el archivo no existe." \
+    --pdf "$out/informe.pdf" --csv "$out/datos.csv" "$out/no-existe.w10"
 expect_failure "'abc' is not a valid floating point value." \
     --pdf "$out/informe.pdf" --csv "$out/datos.csv" "$out/mal.w10"
-uno=$(env -u DISPLAY "$program" --csv "$out/datos.csv" "$out/uno.w10" 2>&1 >/dev/null)
+uno=$(env -u DISPLAY LC_ALL=C.UTF-8 "$program" --csv "$out/datos.csv" "$out/uno.w10" 2>&1 >/dev/null)
 [ -n "$uno" ] || fail "no message for a count out of range"
 expect_failure "$uno" --pdf "$out/informe.pdf" "$out/uno.w10"
 # The CSV cannot be written: the PDF, written first, is taken back.
-expect_failure "Invalid filename." --pdf "$out/informe.pdf" --csv "$out/falta/datos.csv" "$method"
+expect_failure "No se puede escribir la salida CSV «$out/falta/datos.csv»: no existe la carpeta «$out/falta»." \
+    --pdf "$out/informe.pdf" --csv "$out/falta/datos.csv" "$method"
 expect_failure "Falta el archivo del método." --pdf "$out/informe.pdf"
 expect_failure "Sólo se procesa un método a la vez." --pdf "$out/informe.pdf" "$method" "$method"
 for file in informe.pdf datos.csv; do
@@ -130,15 +202,40 @@ for file in informe.pdf datos.csv; do
 done
 # An existing file that a failed run would have replaced stays as it was.
 echo anterior >"$out/informe.pdf"
-expect_failure "Invalid filename." --pdf "$out/informe.pdf" --csv "$out/falta/datos.csv" "$method"
+expect_failure "No se puede escribir la salida CSV «$out/falta/datos.csv»: no existe la carpeta «$out/falta»." \
+    --pdf "$out/informe.pdf" --csv "$out/falta/datos.csv" "$method"
 [ "$(cat "$out/informe.pdf")" = anterior ] || fail "the old PDF was not kept"
+# The output given is a folder: named, with what it was for.
+mkdir -p "$out/carpeta.csv"
+expect_failure "No se puede escribir la salida CSV «$out/carpeta.csv»: es una carpeta." \
+    --csv "$out/carpeta.csv" "$method"
+
+# An output that is the method, or the other output, links followed: refused with both names,
+# status 2, nothing written.
+cp "$method" "$out/copia.w10"
+ln -sf copia.w10 "$out/enlace.w10"
+expect_usage_error "La salida PDF «$out/copia.w10» y el archivo del método «$out/copia.w10» son el mismo archivo: no se escribe nada." \
+    --pdf "$out/copia.w10" "$out/copia.w10"
+expect_usage_error "La salida CSV «$out/copia.w10» y el archivo del método «$out/copia.w10» son el mismo archivo: no se escribe nada." \
+    --csv "$out/copia.w10" "$out/copia.w10"
+expect_usage_error "La salida CSV «$out/enlace.w10» y el archivo del método «$out/copia.w10» son el mismo archivo: no se escribe nada." \
+    --pdf "$out/informe.pdf" --csv "$out/enlace.w10" "$out/copia.w10"
+cmp -s "$method" "$out/copia.w10" || fail "the method was overwritten"
+[ -L "$out/enlace.w10" ] || fail "the link to the method was replaced"
+ln -sf informe.pdf "$out/enlace.pdf"
+expect_usage_error "La salida PDF «$out/informe.pdf» y la salida CSV «$out/enlace.pdf» son el mismo archivo: no se escribe nada." \
+    --pdf "$out/informe.pdf" --csv "$out/enlace.pdf" "$method"
+[ "$(cat "$out/informe.pdf")" = anterior ] || fail "the PDF was overwritten"
+expect_usage_error "La salida PDF «-» y la salida CSV «/dev/stdout» son el mismo archivo: no se escribe nada." \
+    --pdf - --csv /dev/stdout "$method"
+
 leftovers=$(find "$out" -name '.*evalhist-*' | wc -l)
 [ "$leftovers" = 0 ] || fail "$leftovers hidden files left behind"
 
 # A Spanish session: values with a decimal comma, every figure written with it and nothing else.
 spanish="$out/coma-decimal.w10"
 cp "$fixtures/w10/coma-decimal.w10" "$spanish"
-LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 run --pdf "$out/es.pdf" --csv "$out/es.csv" "$spanish"
+session=es_ES.UTF-8 run --pdf "$out/es.pdf" --csv "$out/es.csv" "$spanish"
 [ "$status" -eq 0 ] || fail "Spanish session: status $status: $(cat "$out/stderr")"
 for text in "2;100,4;0,6" "4;101,2;2,5" "Media aritmética;100,025" "Límite inferior de control;95,769" \
             "Límite superior de control de la amplitud;5,2272" "Desviación estándar;1,41844"; do

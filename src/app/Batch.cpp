@@ -3,6 +3,7 @@
 #include "capture/ValidateCapture.h"
 #include "datafile/CsvExport.h"
 #include "datafile/FileCommands.h"
+#include "datafile/OutputFiles.h"
 #include "datafile/W10File.h"
 #include "datafile/W10Record.h"
 #include "platform/Errors.h"
@@ -15,22 +16,88 @@
 #include "stats/SignalSettings.h"
 
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QTextStream>
 
-#include <cstring>
+#include <algorithm>
+#include <csignal>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace {
 
-const char* const kNoWindowOptions[] = {"--pdf", "--csv", "--help", "-h", "--version", "-v"};
+// Options that Qt takes from the command line for the window system before the program sees
+// them, with a value and without.
+const char* const kWindowSystemOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "title",         "name",   "visual",
+    "ncols"};
+const char* const kWindowSystemFlags[] = {"reverse", "widgetcount", "nograb",        "dograb",
+                                          "sync",    "cmap",        "qmljsdebugger", "testability"};
+
+bool Listed(const QString& name, const auto& list) {
+    return std::any_of(std::begin(list), std::end(list),
+                       [&name](const char* option) { return name == QLatin1String(option); });
+}
+
+// The arguments without the window system's options, as the program gets them from Qt.
+QStringList WithoutWindowSystemOptions(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i > 0 && argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("--")) {
+            QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+            const bool joined = name.contains(QLatin1Char('='));
+            name = name.section(QLatin1Char('='), 0, 0);
+            if (Listed(name, kWindowSystemOptionsWithValue)) {
+                if (!joined)
+                    ++i;
+                continue;
+            }
+            if (Listed(name, kWindowSystemFlags))
+                continue;
+        }
+        kept.append(argument);
+    }
+    return kept;
+}
+
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Muestra esta ayuda.")};
+    QCommandLineOption helpAll{QStringLiteral("help-all"), QStringLiteral("Muestra esta ayuda.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Muestra la versión del programa.")};
+    QCommandLineOption pdf{
+        QStringLiteral("pdf"),
+        QStringLiteral("Escribe en <pdf> el informe y las dos gráficas del método, sin ventanas "
+                       "(\"-\": la salida estándar)."),
+        QStringLiteral("pdf")};
+    QCommandLineOption csv{
+        QStringLiteral("csv"),
+        QStringLiteral("Escribe en <csv> los datos y resultados del método, sin ventanas "
+                       "(\"-\": la salida estándar)."),
+        QStringLiteral("csv")};
+
+    CommandLine() {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            QStringLiteral("Evaluación histórica de métodos analíticos por cartas de control.\n"
+                           "Sin opciones abre la ventana del programa con el método indicado."));
+        helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOptions({help, helpAll, version, pdf, csv});
+        parser.addPositionalArgument(QStringLiteral("archivo.w10"),
+                                     QStringLiteral("El método; con --pdf o --csv, uno solo."),
+                                     QStringLiteral("[archivo.w10...]"));
+    }
+};
 
 // The report sections in the order of the section chooser, then the two charts, each on its own
-// pages as printed.
-QByteArray ReportPdf(const W10Record& record) {
+// pages as printed. A chart that cannot be drawn adds its page and message to failures.
+QByteArray ReportPdf(const W10Record& record, QStringList& failures) {
     PdfBook book(AppPrinter().pageLayout());
     MovingRanges ranges;
     TControlLimits limits;
@@ -50,121 +117,121 @@ QByteArray ReportPdf(const W10Record& record) {
         plotter.SetCaptions(chartCaptions);
         load(plotter, record, limits, ranges);
         plotter.MarkRules = ChartMarkRules();
-        PrintChart(book, plotter, record);
+        const int page = book.Pages() + 1;
+        const QString failure = PrintChart(book, plotter, record);
+        if (!failure.isEmpty())
+            failures.append(QStringLiteral("Página %1: %2").arg(page).arg(failure));
     };
     chart(ChartParameters::ControlChart(), captions[0], LoadControlChart);
     chart(ChartParameters::MovingRangeChart(), captions[1], LoadMovingRangeChart);
     return book.Finish();
 }
 
-// Writes the files in turn; when one fails, those already written go back to what they were.
-void WriteAll(const std::vector<std::pair<QString, QByteArray>>& files) {
-    struct Before {
-        QString path;
-        bool existed = false;
-        QByteArray bytes;
-    };
-    std::vector<Before> done;
-    try {
-        for (const auto& [path, bytes] : files) {
-            Before before{path, QFileInfo::exists(path), {}};
-            if (before.existed)
-                before.bytes = ReadFileBytes(path);
-            WriteFileBytes(path, bytes);
-            done.push_back(std::move(before));
-        }
-    } catch (...) {
-        for (const Before& before : done) {
-            try {
-                if (before.existed)
-                    WriteFileBytes(before.path, before.bytes);
-                else
-                    QFile::remove(before.path);
-            } catch (const std::exception&) {
-                // The first failure is the one to report.
-            }
-        }
-        throw;
-    }
+std::optional<QString> OutputNameFault(const QCommandLineParser& parser,
+                                       const QCommandLineOption& option) {
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString name = QStringLiteral("--") + option.names().constFirst();
+    const QStringList values = parser.values(option);
+    if (values.size() > 1)
+        return QStringLiteral("%1 se indica una sola vez.").arg(name);
+    if (values.constFirst().isEmpty())
+        return QStringLiteral("Falta el nombre del archivo de %1.").arg(name);
+    return std::nullopt;
 }
 
 } // namespace
 
-bool WantsNoWindow(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : kNoWindowOptions) {
-            const std::size_t length = std::strlen(option);
-            if (std::strncmp(argv[i], option, length) == 0 &&
-                (argv[i][length] == '\0' || argv[i][length] == '='))
-                return true;
-        }
+bool NeedsNoWindow(const QStringList& arguments) {
+    CommandLine line;
+    if (!line.parser.parse(WithoutWindowSystemOptions(arguments)))
+        return true;
+    for (const QCommandLineOption* option :
+         {&line.help, &line.helpAll, &line.version, &line.pdf, &line.csv}) {
+        if (line.parser.isSet(*option))
+            return true;
     }
     return false;
 }
 
 std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& files,
                                   QTextStream& out, QTextStream& errors) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Evaluación histórica de métodos analíticos por cartas de control.\n"
-                       "Sin opciones abre la ventana del programa con el método indicado."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption pdf(
-        QStringLiteral("pdf"),
-        QStringLiteral("Escribe en <pdf> el informe y las dos gráficas del método, sin ventanas."),
-        QStringLiteral("pdf"));
-    const QCommandLineOption csv(
-        QStringLiteral("csv"),
-        QStringLiteral("Escribe en <csv> los datos y resultados del método, sin ventanas."),
-        QStringLiteral("csv"));
-    parser.addOption(pdf);
-    parser.addOption(csv);
-    parser.addPositionalArgument(QStringLiteral("archivo.w10"),
-                                 QStringLiteral("El método; con --pdf o --csv, uno solo."),
-                                 QStringLiteral("[archivo.w10...]"));
+    CommandLine line;
+    QCommandLineParser& parser = line.parser;
     if (!parser.parse(arguments)) {
-        errors << parser.errorText() << Qt::endl;
+        errors << parser.errorText() << Qt::endl
+               << QStringLiteral("Las opciones se ven con «evalhist --help».") << Qt::endl;
         return 2;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(line.help) || parser.isSet(line.helpAll)) {
         out << parser.helpText() << Qt::flush;
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(line.version)) {
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
             << Qt::endl;
         return 0;
     }
     files = parser.positionalArguments();
-    if (!parser.isSet(pdf) && !parser.isSet(csv))
+    if (!parser.isSet(line.pdf) && !parser.isSet(line.csv))
         return std::nullopt;
+    for (const QCommandLineOption* option : {&line.pdf, &line.csv}) {
+        if (const std::optional<QString> fault = OutputNameFault(parser, *option)) {
+            errors << *fault << Qt::endl;
+            return 2;
+        }
+    }
     if (files.size() != 1) {
         errors << (files.isEmpty() ? QStringLiteral("Falta el archivo del método.")
                                    : QStringLiteral("Sólo se procesa un método a la vez."))
                << Qt::endl;
         return 2;
     }
-    return RunBatch({files.first(), parser.value(pdf), parser.value(csv)}, errors);
+    return RunBatch({files.first(), parser.value(line.pdf), parser.value(line.csv)}, errors);
 }
 
 int RunBatch(const BatchRequest& request, QTextStream& errors) {
+    std::vector<OutputFile> outputs;
+    if (!request.pdf.isEmpty())
+        outputs.push_back({FileRole::PdfOutput, request.pdf, {}});
+    if (!request.csv.isEmpty())
+        outputs.push_back({FileRole::CsvOutput, request.csv, {}});
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const OutputFile& output = outputs[i];
+        std::optional<QString> refusal;
+        if (!StreamDescriptor(output.path) && SameFile(output.path, request.method))
+            refusal = SameFileRefusal(output.role, output.path, FileRole::Method, request.method);
+        else if (i > 0 && SameFile(outputs[0].path, output.path))
+            refusal = SameFileRefusal(outputs[0].role, outputs[0].path, output.role, output.path);
+        if (refusal) {
+            errors << ErrorReportText(*refusal) << Qt::endl;
+            return 2;
+        }
+    }
+
+    QStringList chartFailures;
     try {
-        if (!request.pdf.isEmpty() && !request.csv.isEmpty() &&
-            QFileInfo(request.pdf).absoluteFilePath() == QFileInfo(request.csv).absoluteFilePath())
-            throw EvalError(QStringLiteral("El PDF y el CSV no pueden ser el mismo archivo"));
-        const W10Record record(DecodeW10(ReadFileBytes(request.method)));
+        QByteArray bytes;
+        try {
+            bytes = ReadFileBytes(request.method);
+        } catch (const std::exception& error) {
+            throw EvalError(FileFailure(FileRole::Method, request.method, error));
+        }
+        const W10Record record(DecodeW10(bytes));
         if (const std::optional<CaptureFault> fault = CheckCapture(record))
             throw EvalError(fault->message);
-        std::vector<std::pair<QString, QByteArray>> files;
-        if (!request.pdf.isEmpty())
-            files.emplace_back(request.pdf, ReportPdf(record));
-        if (!request.csv.isEmpty())
-            files.emplace_back(request.csv, EncodeCsv(record));
-        WriteAll(files);
+        for (OutputFile& output : outputs) {
+            output.bytes = output.role == FileRole::PdfOutput ? ReportPdf(record, chartFailures)
+                                                              : EncodeCsv(record);
+        }
+        // A reader that goes away is a failure to report, not a signal that ends the run.
+        std::signal(SIGPIPE, SIG_IGN);
+        WriteOutputs(outputs);
     } catch (const std::exception& error) {
         errors << ErrorReportText(MessageOf(error)) << Qt::endl;
         return 1;
     }
-    return 0;
+    for (const QString& failure : chartFailures)
+        errors << ErrorReportText(failure) << Qt::endl;
+    return chartFailures.isEmpty() ? 0 : 1;
 }

@@ -7,18 +7,23 @@
 
 class QTextStream;
 
-// Whether the arguments ask for something that opens no window (a batch report, the usage, the
-// version), so that the program can start without a display.
-bool WantsNoWindow(int argc, char* argv[]);
+// Whether the arguments can be dealt with without a window (a batch report, the usage, the
+// version, or an option error), so that the program can start without a display. An option that
+// the window system takes for itself keeps the window.
+bool NeedsNoWindow(const QStringList& arguments);
 
-// The command line. --help, --version and the batch options do their work here and give the exit
-// status; otherwise nothing is returned and files holds the method files to open.
+// The command line. --help, --version, option errors and the batch options do their work here and
+// give the exit status (0 done, 1 failed, 2 wrong command line); otherwise nothing is returned and
+// files holds the method files to open. Qt's translations are loaded before, so that the usage and
+// the parser's messages are Spanish.
 std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& files,
                                   QTextStream& out, QTextStream& errors);
 
 // The batch report: from the method file, the printed report and the two charts as one PDF and/or
-// the data as CSV. Either every named file is written or none is; a failure's message goes to
-// errors and the status is not 0.
+// the data as CSV; an empty name asks for no such output, "-" for standard output. Either every
+// named file is written or none is; a failure's message goes to errors and the status is 1. An
+// output that is the method or the other output is refused with status 2. A chart that cannot be
+// drawn has the message on its page, and on errors: the files are written and the status is 1.
 struct BatchRequest {
     QString method;
     QString pdf;

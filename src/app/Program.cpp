@@ -43,13 +43,17 @@ public:
 } // namespace
 
 int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
-    // A batch report needs no display.
-    if (WantsNoWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // A batch report, the usage and an option error need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (NeedsNoWindow(arguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     EvalhistApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("evalhist"));
     QApplication::setApplicationVersion(QStringLiteral(EVALHIST_VERSION));
     LoadRegionalSettings();
+    LoadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QStringList files;
     {
         QTextStream out(stdout);
@@ -58,7 +62,6 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
                 RunCommandLine(QApplication::arguments(), files, out, errors))
             return *status;
     }
-    LoadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QApplication::setWindowIcon(QIcon(ProgramPicture(64, 64)));
     QtDialogs dialogs;
     InstallDialogs(&dialogs);

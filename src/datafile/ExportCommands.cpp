@@ -1,8 +1,9 @@
 #include "ExportCommands.h"
 
 #include "CsvExport.h"
-#include "W10File.h"
+#include "OutputFiles.h"
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,5 +24,8 @@ void ExportCsvCommand(const MethodRecord& record, const QString& methodFile) {
     const QString path = AppDialogs().SaveFileName(options);
     if (path.isEmpty())
         return;
-    WriteFileBytes(path, bytes);
+    // The save dialog's overwrite question does not know that this file holds the open method.
+    if (QFileInfo(methodFile).isFile() && SameFile(path, methodFile))
+        throw EvalError(SameFileRefusal(FileRole::CsvOutput, path, FileRole::Method, methodFile));
+    WriteOutputs({{FileRole::CsvOutput, path, bytes}});
 }

@@ -3,6 +3,9 @@
 #include "W10File.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
+#include "platform/Errors.h"
+
+#include <QFileInfo>
 
 #include <memory>
 
@@ -40,5 +43,18 @@ void WriteMethod(const QString& path, const MethodRecord& record, const MethodCa
         method.values.append(LotText(record, lot));
     method.captions = {captions[0].title, captions[0].xLabel, captions[0].yLabel,
                        captions[1].title, captions[1].xLabel, captions[1].yLabel};
-    WriteFileBytes(path, EncodeW10(method));
+    const QByteArray bytes = EncodeW10(method);
+    try {
+        WriteFileBytes(path, bytes);
+    } catch (const FileError& error) {
+        if (error.Folder().isEmpty())
+            throw;
+        throw FileError(
+            QStringLiteral("No se puede crear un archivo nuevo en la carpeta «%1», "
+                           "donde el método se escribe antes de reemplazar el "
+                           "archivo anterior: el método no se ha guardado y «%2» "
+                           "queda como estaba.")
+                .arg(MessageExcerpt(error.Folder()), MessageExcerpt(QFileInfo(path).fileName())),
+            error.SystemError(), error.Folder());
+    }
 }

@@ -119,7 +119,7 @@ bool FolderMissing(const QString& path) {
 }
 
 [[noreturn]] void ThrowFileError(int error, const QString& path) {
-    throw FileError(FileErrorText(error, FolderMissing(path)));
+    throw FileError(FileErrorText(error, FolderMissing(path)), error);
 }
 
 mode_t DefaultMode() {
@@ -157,20 +157,9 @@ QString FinalTarget(const QString& path) {
     return current;
 }
 
-// Writes a temporary file beside the target and renames it over the target once every byte is on
-// the disk. Each system call is checked: Qt's buffered writer reported success for a file that
+// Every byte, each system call checked: Qt's buffered writer reported success for a file that
 // the device had cut short, which would have replaced a good file with a truncated one.
-void WriteThroughTemporary(const QString& path, const QFileInfo& info, const QByteArray& bytes) {
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    QByteArray temporary = QFile::encodeName(TemporaryPrefix(info)) + "XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        ThrowFileError(errno, path);
-    const auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        ThrowFileError(error, path);
-    };
+int WriteAllBytes(int fd, const QByteArray& bytes) {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -178,13 +167,63 @@ void WriteThroughTemporary(const QString& path, const QFileInfo& info, const QBy
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            fail(written < 0 ? errno : ENOSPC);
+            return written < 0 ? errno : ENOSPC;
         data += written;
         left -= written;
     }
-    // A new file gets the usual permissions; a replaced one keeps its own.
+    return 0;
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(const QString& path, const QByteArray& bytes) : path_(path) {
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
+        throw FileError(QStringLiteral("Invalid filename"), EINVAL);
+    // Through a link to the file it names, which is replaced in its own folder; the link stays.
+    const QString target = FinalTarget(path);
+    const QFileInfo info(target);
+    if (FolderMissing(target))
+        throw FileError(QStringLiteral("Invalid filename"), ENOENT);
+    // A folder in the file's place, or a file marked read-only (for its owner too, which root
+    // would otherwise write over), is not replaced.
+    if (info.isDir())
+        throw FileError(QStringLiteral("File access denied"), EISDIR);
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner)))
+        throw FileError(QStringLiteral("File access denied"), EACCES);
+    target_ = QFile::encodeName(info.absoluteFilePath());
     struct stat old {};
-    ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : DefaultMode());
+    existed_ = ::stat(target_.constData(), &old) == 0;
+    // A device or a pipe is written to, never replaced by a file of the same name.
+    if (existed_ && !S_ISREG(old.st_mode)) {
+        direct_ = true;
+        bytes_ = bytes;
+        return;
+    }
+
+    RemoveLeftovers(info);
+    QByteArray temporary = QFile::encodeName(TemporaryPrefix(info)) + "XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM) {
+            const QString folder = QDir::toNativeSeparators(info.absolutePath());
+            throw FileError(QStringLiteral("No se puede crear un archivo nuevo en la carpeta «%1», "
+                                           "donde se escribe antes de reemplazar «%2»: el "
+                                           "archivo no se ha modificado.")
+                                .arg(MessageExcerpt(folder), MessageExcerpt(info.fileName())),
+                            error, folder);
+        }
+        ThrowFileError(error, path);
+    }
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        ThrowFileError(error, path);
+    };
+    if (const int error = WriteAllBytes(fd, bytes))
+        fail(error);
+    // A new file gets the usual permissions; a replaced one keeps its own.
+    ::fchmod(fd, existed_ ? (old.st_mode & 07777) : DefaultMode());
     if (::fsync(fd) != 0)
         fail(errno);
     if (::close(fd) != 0) {
@@ -192,14 +231,72 @@ void WriteThroughTemporary(const QString& path, const QFileInfo& info, const QBy
         ::unlink(temporary.constData());
         ThrowFileError(error, path);
     }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        ThrowFileError(error, path);
-    }
+    temporary_ = temporary;
 }
 
-} // namespace
+FileReplacement::~FileReplacement() {
+    if (!temporary_.isEmpty())
+        ::unlink(temporary_.constData());
+    Settle();
+}
+
+void FileReplacement::Commit(bool keepOld) {
+    if (committed_)
+        return;
+    if (direct_) {
+        const int fd = ::open(target_.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            ThrowFileError(errno, path_);
+        const int error = WriteAllBytes(fd, bytes_);
+        ::close(fd);
+        if (error != 0)
+            ThrowFileError(error, path_);
+        committed_ = true;
+        return;
+    }
+    if (keepOld && existed_) {
+        // A second name for the old file, so that Undo can put it back without a copy. Where the
+        // system allows no such link, the old file cannot come back.
+        QByteArray name = temporary_;
+        name.chop(6);
+        name += "XXXXXX";
+        const int fd = ::mkstemp(name.data());
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(name.constData());
+            if (::link(target_.constData(), name.constData()) == 0)
+                backup_ = name;
+        }
+    }
+    if (::rename(temporary_.constData(), target_.constData()) != 0) {
+        const int error = errno;
+        Settle();
+        ThrowFileError(error, path_);
+    }
+    temporary_.clear();
+    committed_ = true;
+}
+
+bool FileReplacement::Undo() {
+    if (!committed_)
+        return true;
+    bool undone = false;
+    if (!backup_.isEmpty()) {
+        undone = ::rename(backup_.constData(), target_.constData()) == 0;
+        if (undone)
+            backup_.clear();
+    } else if (!existed_) {
+        undone = ::unlink(target_.constData()) == 0;
+    }
+    committed_ = !undone;
+    return undone;
+}
+
+void FileReplacement::Settle() {
+    if (!backup_.isEmpty())
+        ::unlink(backup_.constData());
+    backup_.clear();
+}
 
 QByteArray EncodeW10(const W10Method& method) {
     QByteArray bytes;
@@ -251,9 +348,9 @@ W10Method DecodeW10(const QByteArray& bytes) {
 
 QByteArray ReadFileBytes(const QString& path) {
     if (path.isEmpty())
-        throw FileError(QStringLiteral("Invalid filename"));
+        throw FileError(QStringLiteral("Invalid filename"), EINVAL);
     if (QFileInfo(path).isDir())
-        throw FileError(QStringLiteral("File access denied"));
+        throw FileError(QStringLiteral("File access denied"), EISDIR);
     // Not blocking, so that a pipe cannot hang the program before it is refused.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -303,19 +400,5 @@ QByteArray ReadFileBytes(const QString& path) {
 }
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
-        throw FileError(QStringLiteral("Invalid filename"));
-    // Through a link to the file it names, which is replaced in its own folder; the link stays.
-    const QString target = FinalTarget(path);
-    const QFileInfo info(target);
-    if (FolderMissing(target))
-        throw FileError(QStringLiteral("Invalid filename"));
-    // A folder in the file's place, or a file marked read-only (for its owner too, which root
-    // would otherwise write over), is not replaced.
-    if (info.isDir() ||
-        (info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner))))
-        throw FileError(QStringLiteral("File access denied"));
-
-    RemoveLeftovers(info);
-    WriteThroughTemporary(target, info, bytes);
+    FileReplacement(path, bytes).Commit(false);
 }

@@ -31,6 +31,17 @@ public:
 class FileError final : public EvalError {
 public:
     using EvalError::EvalError;
+    FileError(const QString& message, int systemError, const QString& folder = {})
+        : EvalError(message), systemError_(systemError), folder_(folder) {}
+    // The system's error number behind the failure, 0 when there is none.
+    int SystemError() const noexcept { return systemError_; }
+    // The folder that allowed no new file, where a file is written before it replaces the old one;
+    // empty for any other failure.
+    const QString& Folder() const noexcept { return folder_; }
+
+private:
+    int systemError_ = 0;
+    QString folder_;
 };
 
 class RangeError final : public EvalError {

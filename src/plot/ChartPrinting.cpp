@@ -7,8 +7,18 @@ CanvasRect PrintedChartRect(const TPlotter& plotter, int pageWidth, int pageHeig
     return CanvasRect{250, 400, pageWidth - plotter.Parameters().PrintRightMargin, pageHeight};
 }
 
-void PrintChart(PrintDevice& device, TPlotter& plotter, const MethodRecord& record) {
+QString PrintChart(PrintDevice& device, TPlotter& plotter, const MethodRecord& record) {
     device.SetLandscape(true);
     const CanvasRect rect = PrintedChartRect(plotter, device.PageWidth(), device.PageHeight());
-    PrintJob(device, 1, [&](Canvas& canvas, int) { plotter.Draw(canvas, rect, record, false); });
+    QString failure;
+    PrintJob(device, 1, [&](Canvas& canvas, int) {
+        const int errorsBefore = plotter.ErrorCount();
+        plotter.Draw(canvas, rect, record, false);
+        if (plotter.ErrorCount() != errorsBefore) {
+            failure = plotter.LastError();
+            canvas.SetBrushStyle(BrushStyle::Clear);
+            canvas.TextOut(rect.left, rect.top, failure);
+        }
+    });
+    return failure;
 }

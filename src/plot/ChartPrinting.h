@@ -2,6 +2,8 @@
 
 #include "platform/Canvas.h"
 
+#include <QString>
+
 class MethodRecord;
 class PrintDevice;
 class TPlotter;
@@ -10,5 +12,6 @@ class TPlotter;
 CanvasRect PrintedChartRect(const TPlotter& plotter, int pageWidth, int pageHeight);
 
 // The chart on a landscape page, as a chart window prints it: one job, with the copies that the
-// device leaves to the program. A failure aborts the job.
-void PrintChart(PrintDevice& device, TPlotter& plotter, const MethodRecord& record);
+// device leaves to the program. A failure aborts the job. A chart that cannot be drawn has the
+// plotter's message on its page, as on the screen; that message is returned, else nothing.
+QString PrintChart(PrintDevice& device, TPlotter& plotter, const MethodRecord& record);

@@ -4,7 +4,7 @@
 #include "ChartPrinting.h"
 #include "OptionsDialog.h"
 #include "capture/MethodRecord.h"
-#include "datafile/W10File.h"
+#include "datafile/OutputFiles.h"
 #include "platform/CommandGuard.h"
 #include "platform/Errors.h"
 #include "platform/HelpContext.h"
@@ -260,7 +260,8 @@ void TChartWindow::ExportaClick() {
     }
     TakeSignalChoice();
     // Made whole in memory first, so that a failed write leaves no partial file.
-    WriteFileBytes(path, ChartImageBytes(plotter_, *record, size == 0 ? printed : window, *format));
+    WriteOutputs({{FileRole::ImageOutput, path,
+                   ChartImageBytes(plotter_, *record, size == 0 ? printed : window, *format)}});
     RememberImageFolder(methodFile, path);
 }
 

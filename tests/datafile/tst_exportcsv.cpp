@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,10 +143,14 @@ private slots:
     void failedWriteKeepsTheOldFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("read-only file") << "solo-lectura.csv"
-                                        << "File access denied.";
-        QTest::newRow("missing folder") << "falta/datos.csv"
-                                        << "Invalid filename.";
+        QTest::newRow("read-only file")
+            << "solo-lectura.csv"
+            << "No se puede escribir la salida CSV «%1/solo-lectura.csv»: "
+               "no hay permiso de acceso.";
+        QTest::newRow("missing folder")
+            << "falta/datos.csv"
+            << "No se puede escribir la salida CSV «%1/falta/datos.csv»: "
+               "no existe la carpeta «%1/falta».";
     }
     void failedWriteKeepsTheOldFile() {
         QFETCH(QString, name);
@@ -158,9 +163,37 @@ private slots:
         const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden);
         dialogs_->saveAnswers = {dir_.filePath(name)};
         Action("FileExportCsvItem")->trigger();
-        QCOMPARE(dialogs_->errors, QStringList{message});
+        QCOMPARE(dialogs_->errors, QStringList{message.arg(dir_.path())});
         QCOMPARE(FileContents(readOnly), QByteArray("anterior"));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    }
+
+    // The overwrite question does not know the file holds the open method: the export refuses it,
+    // through a link too, and the method stays as it was.
+    void theMethodsOwnFileIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the file") << "valoracion.w10";
+        QTest::newRow("a link to it") << "enlace.w10";
+    }
+    void theMethodsOwnFileIsRefused() {
+        QFETCH(QString, name);
+        main_->ApplyCommandEvent(CommandEvent::LastChild);
+        const QString method = Fixture();
+        const QByteArray bytes = FileContents(method);
+        const QString link = dir_.filePath(QStringLiteral("enlace.w10"));
+        QFile::remove(link);
+        QVERIFY(QFile::link(method, link));
+        main_->OpenFile(method);
+        QVERIFY(Finforma != nullptr);
+        dialogs_->saveAnswers = {dir_.filePath(name)};
+        Action("FileExportCsvItem")->trigger();
+        QCOMPARE(
+            dialogs_->errors,
+            QStringList{QStringLiteral("La salida CSV «%1» y el archivo del método «%2» son el "
+                                       "mismo archivo: no se escribe nada.")
+                            .arg(dir_.filePath(name), method)});
+        QCOMPARE(FileContents(method), bytes);
+        QVERIFY(QFileInfo(link).isSymLink());
     }
 };
 

@@ -26,6 +26,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace WindowTesting;
 
 class TestFileCommands : public QObject {
@@ -343,6 +346,44 @@ private slots:
         QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
         QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // The file may be written but its folder takes no new file, so the new method cannot be
+    // written beside it first: the message names the folder and says the method was not saved.
+    void saveIntoAFolderThatTakesNoNewFile() {
+        const QString folder = dir_.filePath(QStringLiteral("cerrada"));
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("cerrada")));
+        const QString path = folder + QStringLiteral("/metodo.w10");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("anterior");
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        const QByteArray top = QFile::encodeName(dir_.path());
+        QVERIFY(::chmod(top.constData(), 0755) == 0);
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        for (int lot = 1; lot <= 9; ++lot)
+            Finforma->SetCellText(1, lot, QStringLiteral("99"));
+        Finforma->SetModified(true);
+        dialogs_->saveAnswers = {path};
+        // Root may write in any folder: the save runs as nobody.
+        const bool root = ::geteuid() == 0;
+        if (root)
+            QVERIFY(::seteuid(65534) == 0);
+        Trigger("FileSaveAsItem");
+        if (root)
+            QVERIFY(::seteuid(0) == 0);
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        QCOMPARE(dialogs_->errors,
+                 QStringList{QStringLiteral(
+                                 "No se puede crear un archivo nuevo en la carpeta «%1», donde el "
+                                 "método se escribe antes de reemplazar el archivo anterior: el "
+                                 "método no se ha guardado y «metodo.w10» queda como estaba.")
+                                 .arg(folder)});
+        QCOMPARE(FileContents(path), QByteArray("anterior"));
+        QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
     }
 };
 

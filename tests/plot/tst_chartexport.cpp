@@ -285,10 +285,14 @@ private slots:
     void failedWriteLeavesNoFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("read-only file") << "solo-lectura.png"
-                                        << "File access denied.";
-        QTest::newRow("missing folder") << "falta/carta.svg"
-                                        << "Invalid filename.";
+        QTest::newRow("read-only file")
+            << "solo-lectura.png"
+            << "No se puede escribir la imagen exportada «%1/solo-lectura.png»: no hay permiso de "
+               "acceso.";
+        QTest::newRow("missing folder")
+            << "falta/carta.svg"
+            << "No se puede escribir la imagen exportada «%1/falta/carta.svg»: no existe la "
+               "carpeta «%1/falta».";
     }
     void failedWriteLeavesNoFile() {
         QFETCH(QString, name);
@@ -297,7 +301,7 @@ private slots:
         MakeReadOnlyFile(readOnly, "anterior");
         const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden);
         Export(QStringLiteral("mnugcontrol"), dir_.filePath(name));
-        QCOMPARE(dialogs_->errors, QStringList{message});
+        QCOMPARE(dialogs_->errors, QStringList{message.arg(dir_.path())});
         QCOMPARE(FileContents(readOnly), QByteArray("anterior"));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     }

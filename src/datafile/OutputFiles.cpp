@@ -1,0 +1,199 @@
+#include "OutputFiles.h"
+
+#include "W10File.h"
+#include "platform/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The file a path names once the links of its last part are followed, in a folder with no link
+// left in it; a missing file keeps its name.
+QString ResolvedPath(const QString& path) {
+    constexpr int kMaxLinks = 40;
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int links = 0; links < kMaxLinks && QFileInfo(current).isSymLink(); ++links)
+        current = QFileInfo(current).symLinkTarget();
+    const QFileInfo info(current);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(current) : QDir(folder).filePath(info.fileName());
+}
+
+QString Quoted(const QString& path) {
+    return QStringLiteral("«%1»").arg(MessageExcerpt(QDir::toNativeSeparators(path)));
+}
+
+QString RoleName(FileRole role) {
+    switch (role) {
+    case FileRole::Method:
+        return QStringLiteral("el archivo del método");
+    case FileRole::PdfOutput:
+        return QStringLiteral("la salida PDF");
+    case FileRole::CsvOutput:
+        return QStringLiteral("la salida CSV");
+    case FileRole::ImageOutput:
+        return QStringLiteral("la imagen exportada");
+    }
+    return {};
+}
+
+QString Capitalised(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString Reason(const FileError& error, const QString& path) {
+    if (!error.Folder().isEmpty())
+        return QStringLiteral("no se puede crear un archivo nuevo en la carpeta %1, donde se "
+                              "escribe antes de reemplazar el anterior")
+            .arg(Quoted(error.Folder()));
+    const std::optional<int> stream = StreamDescriptor(path);
+    if (stream && error.SystemError() != EPIPE && error.SystemError() != ENOSPC)
+        return QStringLiteral("el descriptor %1 no admite escritura").arg(*stream);
+    switch (error.SystemError()) {
+    case ENOENT: {
+        const QFileInfo info(QFileInfo(path).absoluteFilePath());
+        if (!QFileInfo(info.absolutePath()).isDir())
+            return QStringLiteral("no existe la carpeta %1").arg(Quoted(info.absolutePath()));
+        return QStringLiteral("el archivo no existe");
+    }
+    case ENOTDIR:
+        return QStringLiteral("una parte de la ruta no es una carpeta");
+    case ENAMETOOLONG:
+        return QStringLiteral("el nombre es demasiado largo");
+    case EINVAL:
+        return QStringLiteral("el nombre no es válido");
+    case EISDIR:
+        return QStringLiteral("es una carpeta");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no hay permiso de acceso");
+    case EROFS:
+        return QStringLiteral("el sistema de archivos es de sólo lectura");
+    case ETXTBSY:
+        return QStringLiteral("el archivo está en uso");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("hay demasiados archivos abiertos");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("el disco está lleno");
+    case ELOOP:
+        return QStringLiteral("hay demasiados enlaces simbólicos en la ruta");
+    case EPIPE:
+        return QStringLiteral("quien leía la salida la cerró antes del final");
+    case 0:
+        return error.message();
+    default:
+        return QStringLiteral("error de entrada y salida %1").arg(error.SystemError());
+    }
+}
+
+} // namespace
+
+std::optional<int> StreamDescriptor(const QString& path) {
+    if (path == QLatin1String("-"))
+        return 1;
+    const QString clean = QDir::cleanPath(path);
+    if (clean == QLatin1String("/dev/stdout"))
+        return 1;
+    if (clean == QLatin1String("/dev/stderr"))
+        return 2;
+    static const QRegularExpression numbered(
+        QStringLiteral("^/(?:dev/fd|proc/self/fd)/([0-9]{1,9})$"));
+    const QRegularExpressionMatch match = numbered.match(clean);
+    if (match.hasMatch())
+        return match.captured(1).toInt();
+    return std::nullopt;
+}
+
+void WriteToDescriptor(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : ENOSPC;
+            throw FileError(QStringLiteral("I/O error %1").arg(error), error);
+        }
+        data += written;
+        left -= written;
+    }
+}
+
+bool SameFile(const QString& first, const QString& second) {
+    const std::optional<int> firstStream = StreamDescriptor(first);
+    const std::optional<int> secondStream = StreamDescriptor(second);
+    if (firstStream || secondStream)
+        return firstStream == secondStream;
+    if (ResolvedPath(first) == ResolvedPath(second))
+        return true;
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
+           ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+QString FileFailure(FileRole role, const QString& path, const std::exception& error) {
+    const QString verb = role == FileRole::Method ? QStringLiteral("No se puede leer")
+                                                  : QStringLiteral("No se puede escribir");
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    const QString reason =
+        fileError != nullptr ? Reason(*fileError, path) : QString::fromUtf8(error.what());
+    return QStringLiteral("%1 %2 %3: %4").arg(verb, RoleName(role), Quoted(path), reason);
+}
+
+QString SameFileRefusal(FileRole output, const QString& path, FileRole other,
+                        const QString& otherPath) {
+    return QStringLiteral("%1 %2 y %3 %4 son el mismo archivo: no se escribe nada")
+        .arg(Capitalised(RoleName(output)), Quoted(path), RoleName(other), Quoted(otherPath));
+}
+
+void WriteOutputs(const std::vector<OutputFile>& outputs) {
+    std::vector<std::pair<const OutputFile*, std::unique_ptr<FileReplacement>>> files;
+    std::vector<std::pair<const OutputFile*, int>> streams;
+    for (const OutputFile& output : outputs) {
+        if (const std::optional<int> fd = StreamDescriptor(output.path)) {
+            streams.emplace_back(&output, *fd);
+            continue;
+        }
+        try {
+            files.emplace_back(&output,
+                               std::make_unique<FileReplacement>(output.path, output.bytes));
+        } catch (const std::exception& error) {
+            throw EvalError(FileFailure(output.role, output.path, error));
+        }
+    }
+    for (const auto& [output, fd] : streams) {
+        try {
+            WriteToDescriptor(fd, output->bytes);
+        } catch (const std::exception& error) {
+            throw EvalError(FileFailure(output->role, output->path, error));
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        try {
+            files[i].second->Commit(true);
+        } catch (const std::exception& error) {
+            for (std::size_t j = i; j-- > 0;)
+                files[j].second->Undo();
+            throw EvalError(FileFailure(files[i].first->role, files[i].first->path, error));
+        }
+    }
+    for (auto& file : files)
+        file.second->Settle();
+}
