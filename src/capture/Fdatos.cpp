@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -135,14 +136,17 @@ TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
             LeavePage();
         }
     });
-    // The tests run once the focus has settled, outside Qt's focus change. Where the focus came
-    // from is taken now: a cell editor that had it is gone by then.
+    // The tests run once the focus has settled, outside Qt's focus change, and look at where it
+    // settled: on its way it may pass through the window's frame, as when a page that held it is
+    // hidden.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
-        if (!Within(from, this) && !Within(to, this))
+        if (focusCheckPending_ || (!Within(from, Frame()) && !Within(to, Frame())))
             return;
-        const FocusOrigin origin{Within(from, this), from == enumero_, Within(from, stgdatos_)};
-        QTimer::singleShot(0, this,
-                           [this, origin, to = QPointer<QWidget>(to)] { FocusMoved(origin, to); });
+        focusCheckPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            focusCheckPending_ = false;
+            FocusSettled();
+        });
     });
 
     FormCreate();
@@ -407,6 +411,13 @@ void TFinforma::OpenEditor() {
         stgdatos_->edit(current);
 }
 
+// A click on the tabs gives the focus to the window's frame in the main window's client area: the
+// frame is the window's own, so the focus that goes there has left the grid.
+const QWidget* TFinforma::Frame() const {
+    QWidget* parent = parentWidget();
+    return qobject_cast<QMdiSubWindow*>(parent) != nullptr ? parent : this;
+}
+
 bool TFinforma::Within(const QWidget* widget, const QWidget* container) const {
     return widget != nullptr && (widget == container || container->isAncestorOf(widget));
 }
@@ -468,21 +479,27 @@ bool TFinforma::GridTab(bool backwards) {
     return true;
 }
 
-void TFinforma::FocusMoved(FocusOrigin from, QWidget* to) {
-    if (to == nullptr || !Within(to, this))
+void TFinforma::FocusSettled() {
+    QWidget* now = QApplication::focusWidget();
+    const bool wasInWindow = focusInWindow_;
+    const bool wasInGrid = focusInGrid_;
+    const bool wasOnLotCount = focusOnLotCount_;
+    focusInWindow_ = Within(now, Frame());
+    if (!focusInWindow_)
         return;
-    const bool toGrid = Within(to, stgdatos_);
-    if (ownMoveTarget_ != nullptr && Within(to, ownMoveTarget_)) {
+    focusInGrid_ = Within(now, stgdatos_);
+    focusOnLotCount_ = now == enumero_;
+    if (ownMoveTarget_ != nullptr && Within(now, ownMoveTarget_)) {
         ownMoveTarget_ = nullptr;
     } else {
-        if (from.lotCount && to != enumero_ && !enumeroExit())
+        if (wasOnLotCount && !focusOnLotCount_ && !enumeroExit())
             return;
-        if (from.grid && !toGrid && !stgdatosExit())
+        if (wasInGrid && !focusInGrid_ && !stgdatosExit())
             return;
-        if (toGrid && !from.grid && from.window)
+        if (focusInGrid_ && !wasInGrid && wasInWindow)
             RunGuarded([this] { stgdatosEnter(); });
     }
-    if (toGrid && Within(QApplication::focusWidget(), stgdatos_))
+    if (focusInGrid_ && Within(QApplication::focusWidget(), stgdatos_))
         OpenEditor();
 }
 

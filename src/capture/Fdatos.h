@@ -81,13 +81,9 @@ private:
     void BuildDataPage(QWidget* page);
     void FormCreate();
     void LeavePage();
-    struct FocusOrigin {
-        bool window = false;   // the focus came from a control of this window
-        bool lotCount = false; // from the number-of-lots field
-        bool grid = false;     // from the grid or its cell editor
-    };
-    void FocusMoved(FocusOrigin from, QWidget* to);
+    void FocusSettled();
     bool Within(const QWidget* widget, const QWidget* container) const;
+    const QWidget* Frame() const;
     void FieldKeyPress(QLineEdit* field, const QString& text, int key);
     // The leaving tests return false when they keep the focus in their field.
     bool enumeroExit();
@@ -111,6 +107,12 @@ private:
     QAction* pegar_ = nullptr;
     bool tabBetweenCells_ = true;
     QPointer<QWidget> ownMoveTarget_;
+    // Where the focus settled last, as the leaving and entering tests see it. While the focus is
+    // outside the window only focusInWindow_ changes: it has not left the control it had here.
+    bool focusInWindow_ = false;
+    bool focusInGrid_ = false;
+    bool focusOnLotCount_ = false;
+    bool focusCheckPending_ = false;
     QList<QAction*> popupItems_;
     bool modified_ = false;
     std::function<bool()> save_;

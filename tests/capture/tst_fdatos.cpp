@@ -368,6 +368,40 @@ private slots:
         QCOMPARE(Grid()->currentRow(), 0);
     }
 
+    // The focus leaves the grid whatever takes it: the value test runs.
+    void leavingTheGridByATabClick_data() {
+        QTest::addColumn<QString>("target"); // the tab clicked
+        QTest::newRow("a click on the general tab") << "general";
+        QTest::newRow("a click on the data tab") << "data";
+    }
+    void leavingTheGridByATabClick() {
+        QFETCH(QString, target);
+        for (int row = 1; row <= 9; ++row)
+            Finforma->SetCellText(1, row, QStringLiteral("99"));
+        Finforma->SetCellText(1, 7, QStringLiteral("1e4933"));
+        Find<QTabWidget>("Thojas")->setCurrentIndex(1);
+        FocusAndSettle(Grid());
+        Grid()->setCurrentCell(6, 0);
+        Settle();
+        QTabBar* tabs = Find<QTabWidget>("Thojas")->tabBar();
+        const int index = target == QLatin1String("general") ? 0 : 1;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        Settle();
+        QCOMPARE(dialogs_->messages,
+                 QStringList{QStringLiteral("El dato del Lote7 no es un valor numérico.")});
+        QCOMPARE(Find<QTabWidget>("Thojas")->currentIndex(), 1);
+        QVERIFY(Grid()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == Grid());
+        QCOMPARE(Grid()->currentRow(), 0);
+        // Corrected, the click passes.
+        Finforma->SetCellText(1, 7, QStringLiteral("99"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        Settle();
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QCOMPARE(Find<QTabWidget>("Thojas")->currentIndex(), 0);
+        QVERIFY(Field("emetodo")->hasFocus());
+    }
+
     void closingQuestion() {
         // No typing: nothing is asked.
         QVERIFY(main_->ClientArea()->currentSubWindow()->close());
