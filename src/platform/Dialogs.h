@@ -27,6 +27,10 @@ public:
     // of the box give the preset answer.
     enum class Preset { Yes, No };
     virtual bool AskYesNo(const QString& caption, const QString& text, Preset preset) = 0;
+    // A choice of one of several options, the preset one offered first: the chosen option's
+    // index, or -1 when the user cancels.
+    virtual int ChooseOne(const QString& caption, const QString& text, const QStringList& options,
+                          int preset) = 0;
     // The standard open and save dialogs: the chosen full path, empty when the user cancels.
     virtual QString OpenFileName(const FileDialogOptions& options) = 0;
     virtual QString SaveFileName(const FileDialogOptions& options) = 0;

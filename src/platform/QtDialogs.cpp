@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -86,6 +87,23 @@ bool QtDialogs::AskYesNo(const QString& caption, const QString& text, Preset pre
     box.setDefaultButton(preset == Preset::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtDialogs::ChooseOne(const QString& caption, const QString& text, const QStringList& options,
+                         int preset) {
+    QInputDialog dialog(Owner());
+    Own(dialog);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(text);
+    dialog.setComboBoxItems(options);
+    dialog.setComboBoxEditable(false);
+    if (preset >= 0 && preset < options.size())
+        dialog.setTextValue(options.at(preset));
+    dialog.setOkButtonText(QStringLiteral("Aceptar"));
+    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return static_cast<int>(options.indexOf(dialog.textValue()));
 }
 
 bool QtDialogs::PrintSetup() {

@@ -10,6 +10,8 @@ public:
     void PlainMessage(const QString& text) override;
     void ErrorReport(const QString& text) override;
     bool AskYesNo(const QString& caption, const QString& text, Preset preset) override;
+    int ChooseOne(const QString& caption, const QString& text, const QStringList& options,
+                  int preset) override;
     QString OpenFileName(const FileDialogOptions& options) override;
     QString SaveFileName(const FileDialogOptions& options) override;
     bool PrintSetup() override;

@@ -18,6 +18,8 @@ public:
     void PlainMessage(const QString& text) override { messages.append(text); }
     void ErrorReport(const QString& text) override { errors.append(text); }
     bool AskYesNo(const QString& caption, const QString& text, Preset preset) override;
+    int ChooseOne(const QString& caption, const QString& text, const QStringList& options,
+                  int preset) override;
     QString OpenFileName(const FileDialogOptions& options) override {
         openDialogs.append(options);
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
@@ -36,6 +38,9 @@ public:
     QStringList questions;    // "caption: text"
     QList<Preset> presets;    // the preset answer of each question
     QList<bool> yesNoAnswers; // consumed in order; No when empty
+    // Each choice offered: "caption: text", then its options, the preset one marked "*".
+    QList<QStringList> choices;
+    QList<int> choiceAnswers; // consumed in order; the preset when empty, as Enter gives it
     QList<FileDialogOptions> openDialogs;
     QList<FileDialogOptions> saveDialogs;
     QStringList openAnswers; // consumed in order; cancel when empty
