@@ -29,16 +29,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
 // The grid's cell editor: the cell follows every keystroke, as the record is read from the cells
-// at any moment, and the grid's key rules see the keys typed in the editor.
+// at any moment, and the grid's key rules see the keys typed in the editor. The window sets up
+// each new editor as its own.
 class CellDelegate final : public QStyledItemDelegate {
 public:
     using KeyHandler = std::function<bool(QKeyEvent*)>;
-    CellDelegate(QObject* parent, KeyHandler handler)
-        : QStyledItemDelegate(parent), handler_(std::move(handler)) {}
+    using EditorSetup = std::function<void(QLineEdit*)>;
+    CellDelegate(QObject* parent, KeyHandler handler, EditorSetup setup)
+        : QStyledItemDelegate(parent), handler_(std::move(handler)), setup_(std::move(setup)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
@@ -48,8 +51,18 @@ public:
             auto* self = const_cast<CellDelegate*>(this);
             connect(line, &QLineEdit::textEdited, self,
                     [self, line] { emit self->commitData(line); });
+            setup_(line);
         }
         return editor;
+    }
+
+    // The cell takes each keystroke and the grid hands the cell's text back to the editor: setting
+    // the same text again would wipe the editor's undo history.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor);
+            line != nullptr && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
     }
 
 protected:
@@ -67,6 +80,7 @@ protected:
 
 private:
     KeyHandler handler_;
+    EditorSetup setup_;
 };
 
 QString RowTitle(int row) {
@@ -224,8 +238,9 @@ void TFinforma::BuildDataPage(QWidget* page) {
         if (row >= 0 && Within(QApplication::focusWidget(), stgdatos_))
             OpenEditor();
     });
-    stgdatos_->setItemDelegate(
-        new CellDelegate(stgdatos_, [this](QKeyEvent* event) { return GridKey(event); }));
+    stgdatos_->setItemDelegate(new CellDelegate(
+        stgdatos_, [this](QKeyEvent* event) { return GridKey(event); },
+        [this](QLineEdit* editor) { SetUpEditor(editor); }));
     stgdatos_->installEventFilter(this);
     stgdatos_->setCurrentCell(0, 0);
     const QString hint = QStringLiteral("menú botón derecho");
@@ -280,6 +295,20 @@ void TFinforma::BuildDataPage(QWidget* page) {
             }));
 }
 
+// The editor's own menu would paste several lines into one cell; the grid's menu pastes them down
+// the column. A change made in the editor by any means, a drop or an undo as well as a key, marks
+// the record, and the paste before it can no longer be undone as a whole.
+void TFinforma::SetUpEditor(QLineEdit* editor) {
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this,
+            [this, editor](const QPoint& pos) { poMenu_->popup(editor->mapToGlobal(pos)); });
+    connect(editor, &QLineEdit::textEdited, this, [this] {
+        lastPaste_.reset();
+        if (!modified_)
+            SetModified(true);
+    });
+}
+
 void TFinforma::SetModified(bool modified) {
     modified_ = modified;
     emit ModifiedChanged(modified);
@@ -328,6 +357,7 @@ void TFinforma::SetCellText(int column, int row, const QString& text) {
 }
 
 void TFinforma::SetRowCount(int count) {
+    lastPaste_.reset();
     const int old = rowCount();
     stgdatos_->setRowCount(count - 1);
     for (int row = old; row < count; ++row)
@@ -347,34 +377,81 @@ void TFinforma::MakeReadOnly() {
         edit->setReadOnly(true);
     stgdatos_->setEnabled(false);
     pegar_->setEnabled(false);
+    lastPaste_.reset();
 }
 
 bool TFinforma::PasteColumn() {
-    const QStringList values = ColumnValues(QGuiApplication::clipboard()->text());
-    if (values.size() < 2)
+    const QString text = QGuiApplication::clipboard()->text();
+    const PastedText pasted = SplitPasted(text);
+    // One line goes into the cell as the editor pastes it, unless it holds several fields.
+    if (pasted.lines.size() < 2 && !(pasted.lines.size() == 1 && text.contains(u'\t')))
         return false;
     const int first = stgdatos_->currentRow();
     if (!stgdatos_->isEnabled() || first < 0)
         return true;
+    const qsizetype count = pasted.ValueCount();
     const int free = stgdatos_->rowCount() - first;
-    if (values.size() > free) {
+    if (count > free) {
         AppDialogs().PlainMessage(
             QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 quedan %3 lotes "
                            "libres.\nAumente primero el número de lotes.")
-                .arg(values.size())
+                .arg(count)
                 .arg(first + 1)
                 .arg(free));
         return true;
     }
-    // The open editor writes its text back into the current cell when it closes.
-    if (auto* editor = qobject_cast<QLineEdit*>(stgdatos_->indexWidget(stgdatos_->currentIndex())))
-        editor->setText(values.constFirst());
-    for (int i = 0; i < values.size(); ++i)
-        SetCellText(1, first + 1 + i, values.at(i));
+    int column = 0;
+    if (pasted.columnCount > 1) {
+        QStringList names;
+        for (int c = 0; c < pasted.columnCount; ++c)
+            names.append(pasted.ColumnName(c));
+        column = AppDialogs().ChooseOne(
+            QStringLiteral("Pegar"),
+            QStringLiteral("El portapapeles tiene %1 columnas. ¿Cuál se pega en los lotes?")
+                .arg(pasted.columnCount),
+            names, pasted.PresetColumn());
+        if (column < 0 || column >= pasted.columnCount)
+            return true;
+    }
+    const QStringList values = pasted.Column(column);
+    PasteUndo undo{first, {}};
+    for (int i = 0; i < values.size(); ++i) {
+        undo.before.append(cellText(1, first + 1 + i));
+        PutValue(first + i, values.at(i));
+    }
+    lastPaste_ = std::move(undo);
     SetModified(true);
+    if (pasted.header) {
+        emit HintChanged(
+            QStringLiteral(
+                "Se pegaron %1 valores desde el lote %2; se omitió el encabezado \"%3\".")
+                .arg(values.size())
+                .arg(first + 1)
+                .arg(TextExcerpt(pasted.lines.constFirst().value(column), 60)));
+    }
     if (first + values.size() == stgdatos_->rowCount())
         emit LastRowKeyTyped();
     return true;
+}
+
+bool TFinforma::UndoPaste() {
+    if (!lastPaste_ || !stgdatos_->isEnabled())
+        return false;
+    const PasteUndo undo = *std::exchange(lastPaste_, std::nullopt);
+    for (int i = 0; i < undo.before.size() && undo.first + i < stgdatos_->rowCount(); ++i)
+        PutValue(undo.first + i, undo.before.at(i));
+    SetModified(true);
+    return true;
+}
+
+// The open editor writes its text back into its cell when it closes: it gets the value too.
+void TFinforma::PutValue(int gridRow, const QString& text) {
+    if (gridRow == stgdatos_->currentRow()) {
+        if (auto* editor =
+                qobject_cast<QLineEdit*>(stgdatos_->indexWidget(stgdatos_->currentIndex())))
+            editor->setText(text);
+    }
+    SetCellText(1, gridRow + 1, text);
 }
 
 void TFinforma::ShowPage(int page) {
@@ -447,6 +524,8 @@ void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
 }
 
 bool TFinforma::GridKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo) && UndoPaste())
+        return true;
     if (event->matches(QKeySequence::Paste)) {
         bool pasted = false;
         RunGuarded([this, &pasted] { pasted = PasteColumn(); });

@@ -5,8 +5,10 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QKeyEvent;
@@ -47,8 +49,12 @@ public:
     void SetCellText(int column, int row, const QString& text);
     void MakeReadOnly();
     // Ctrl+V and "Pegar": a column of several lines fills the value cells from the current row
-    // down. Returns false when the text is a single line, which the cell's editor pastes itself.
+    // down; a header line is left out, and of several columns the user chooses one. Returns false
+    // when the text is a single line of one field, which the cell's editor pastes itself.
     bool PasteColumn();
+    // Ctrl+Z: puts back the values that the last column paste replaced, while no cell has been
+    // changed since. Returns false when there is nothing to undo.
+    bool UndoPaste();
 
     QMenu* PoMenu() const { return poMenu_; }
     // The pop-up's command items, by their names; the main window connects them to its commands
@@ -95,6 +101,8 @@ private:
     bool GridTab(bool backwards);
     // The grid's editor is always shown on the current cell while the grid has the focus.
     void OpenEditor();
+    void SetUpEditor(QLineEdit* editor);
+    void PutValue(int gridRow, const QString& text);
 
     QTabWidget* thojas_ = nullptr;
     QLineEdit* emetodo_ = nullptr;
@@ -115,5 +123,10 @@ private:
     bool focusCheckPending_ = false;
     QList<QAction*> popupItems_;
     bool modified_ = false;
+    struct PasteUndo {
+        int first = 0; // the grid row of the first pasted value
+        QStringList before;
+    };
+    std::optional<PasteUndo> lastPaste_;
     std::function<bool()> save_;
 };
