@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -215,18 +216,11 @@ void TFinforma::BuildDataPage(QWidget* page) {
     stgdatos_->setObjectName(QStringLiteral("stgdatos"));
     stgdatos_->setGeometry(117, 16, 228, 257);
     stgdatos_->setHorizontalHeaderLabels({QStringLiteral("Lotes")});
-    // The title column takes what the longest title, "Lote 100", needs in the bold face of the
-    // current row's title, and no less than its 50 pixels; the grid leaves room beside the value
-    // column for it.
-    QFont titleFont = stgdatos_->verticalHeader()->font();
-    titleFont.setBold(true);
-    const int titleWidth =
-        QFontMetrics(titleFont).horizontalAdvance(RowTitle(kMaxLots)) +
-        2 * stgdatos_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, stgdatos_) + 4;
-    stgdatos_->verticalHeader()->setFixedWidth(std::max(50, titleWidth));
     stgdatos_->verticalHeader()->setDefaultSectionSize(24);
     stgdatos_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     stgdatos_->setColumnWidth(0, 100);
+    stgdatos_->verticalHeader()->installEventFilter(this);
+    FitTitleColumn();
     stgdatos_->setShowGrid(true);
     stgdatos_->setSelectionMode(QAbstractItemView::SingleSelection);
     stgdatos_->setTabKeyNavigation(false);
@@ -358,10 +352,35 @@ void TFinforma::SetCellText(int column, int row, const QString& text) {
 
 void TFinforma::SetRowCount(int count) {
     lastPaste_.reset();
-    const int old = rowCount();
     stgdatos_->setRowCount(count - 1);
-    for (int row = old; row < count; ++row)
+    for (int row = 1; row < count; ++row)
         SetCellText(0, row, RowTitle(row));
+    FitTitleColumn();
+}
+
+// The title column takes what its longest title, "Lote 100" at most, needs in the bold face of the
+// current row's title, and no less than its 50 pixels or what the header itself asks for; the
+// grid widens to keep the value column and the scroll bar beside it. The face is the one the
+// titles are drawn in now: the window's font, the style and the screen's scale may change after
+// the window is made.
+void TFinforma::FitTitleColumn() {
+    QHeaderView* titles = stgdatos_->verticalHeader();
+    QFont bold = titles->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = metrics.horizontalAdvance(RowTitle(kMaxLots));
+    for (int row = 0; row < stgdatos_->rowCount(); ++row) {
+        if (const QTableWidgetItem* item = stgdatos_->verticalHeaderItem(row))
+            widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+    }
+    const int margin = 2 * titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+    const int width = std::max({50, widest + margin + 4, titles->sizeHint().width()});
+    if (titles->width() != width || titles->minimumWidth() != width)
+        titles->setFixedWidth(width);
+    const int grid = width + stgdatos_->columnWidth(0) +
+                     stgdatos_->verticalScrollBar()->sizeHint().width() +
+                     2 * stgdatos_->frameWidth();
+    stgdatos_->resize(std::max(228, grid), stgdatos_->height());
 }
 
 void TFinforma::SetFields(const QString& method, const QString& analystName,
@@ -500,6 +519,9 @@ bool TFinforma::Within(const QWidget* widget, const QWidget* container) const {
 }
 
 bool TFinforma::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == stgdatos_->verticalHeader() &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        QTimer::singleShot(0, this, [this] { FitTitleColumn(); });
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == stgdatos_)

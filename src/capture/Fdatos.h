@@ -102,6 +102,7 @@ private:
     // The grid's editor is always shown on the current cell while the grid has the focus.
     void OpenEditor();
     void SetUpEditor(QLineEdit* editor);
+    void FitTitleColumn();
     void PutValue(int gridRow, const QString& text);
 
     QTabWidget* thojas_ = nullptr;

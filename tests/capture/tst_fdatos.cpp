@@ -94,9 +94,33 @@ private slots:
         QVERIFY(Enabled("mnuclose"));
     }
 
+    void rowTitlesAreReadableWhole_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<int>("pointSize"); // of the window's font; 20 as at 200 %
+        QTest::newRow("typed") << false << 0;
+        QTest::newRow("opened") << true << 0;
+        QTest::newRow("typed, twice the font") << false << 20;
+        QTest::newRow("opened, twice the font") << true << 20;
+    }
     void rowTitlesAreReadableWhole() {
-        Field("enumero")->setText(QStringLiteral("100"));
-        Find<QPushButton>("btnsinumero")->click();
+        QFETCH(bool, opened);
+        QFETCH(int, pointSize);
+        if (opened) {
+            QVERIFY(main_->ClientArea()->currentSubWindow()->close());
+            dialogs_->openAnswers = {QStringLiteral(EVALHIST_FIXTURES "/w10/cien-lotes.w10")};
+            main_->findChild<QAction*>(QStringLiteral("FileOpenItem"))->trigger();
+            QVERIFY(Finforma != nullptr);
+        } else {
+            Field("enumero")->setText(QStringLiteral("100"));
+            Find<QPushButton>("btnsinumero")->click();
+        }
+        if (pointSize > 0) {
+            QFont font = Finforma->font();
+            font.setPointSize(pointSize);
+            Finforma->setFont(font);
+        }
+        Find<QTabWidget>("Thojas")->setCurrentIndex(1);
+        Settle();
         QCOMPARE(Finforma->rowCount(), 101);
         QHeaderView* titles = Grid()->verticalHeader();
         QFont bold = titles->font();
@@ -107,10 +131,11 @@ private slots:
             QVERIFY2(QFontMetrics(bold).horizontalAdvance(title) < titles->width(),
                      qPrintable(title));
         }
+        QVERIFY(titles->sizeHint().width() <= titles->width());
         // The value column and the scroll bar still fit in the grid.
-        QVERIFY(titles->width() + Grid()->columnWidth(0) +
-                    Grid()->verticalScrollBar()->sizeHint().width() <=
-                Grid()->width());
+        QVERIFY(Grid()->verticalScrollBar()->isVisible());
+        QVERIFY(Grid()->viewport()->width() >= Grid()->columnWidth(0));
+        QVERIFY(Grid()->geometry().right() < Find<QWidget>("pan")->width());
     }
 
     void enterMovesOnFromAFilledField() {
