@@ -16,8 +16,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -28,16 +30,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
 // The grid's cell editor: the cell follows every keystroke, as the record is read from the cells
-// at any moment, and the grid's key rules see the keys typed in the editor.
+// at any moment, and the grid's key rules see the keys typed in the editor. The window sets up
+// each new editor as its own.
 class CellDelegate final : public QStyledItemDelegate {
 public:
     using KeyHandler = std::function<bool(QKeyEvent*)>;
-    CellDelegate(QObject* parent, KeyHandler handler)
-        : QStyledItemDelegate(parent), handler_(std::move(handler)) {}
+    using EditorSetup = std::function<void(QLineEdit*)>;
+    CellDelegate(QObject* parent, KeyHandler handler, EditorSetup setup)
+        : QStyledItemDelegate(parent), handler_(std::move(handler)), setup_(std::move(setup)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
@@ -47,8 +52,18 @@ public:
             auto* self = const_cast<CellDelegate*>(this);
             connect(line, &QLineEdit::textEdited, self,
                     [self, line] { emit self->commitData(line); });
+            setup_(line);
         }
         return editor;
+    }
+
+    // The cell takes each keystroke and the grid hands the cell's text back to the editor: setting
+    // the same text again would wipe the editor's undo history.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor);
+            line != nullptr && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
     }
 
 protected:
@@ -66,11 +81,8 @@ protected:
 
 private:
     KeyHandler handler_;
+    EditorSetup setup_;
 };
-
-QString RowTitle(int row) {
-    return QStringLiteral("Lote %1").arg(row);
-}
 
 // Keys that change a text mark the record; Delete gives no character on every platform but
 // changes the text all the same.
@@ -135,14 +147,17 @@ TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
             LeavePage();
         }
     });
-    // The tests run once the focus has settled, outside Qt's focus change. Where the focus came
-    // from is taken now: a cell editor that had it is gone by then.
+    // The tests run once the focus has settled, outside Qt's focus change, and look at where it
+    // settled: on its way it may pass through the window's frame, as when a page that held it is
+    // hidden.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
-        if (!Within(from, this) && !Within(to, this))
+        if (focusCheckPending_ || (!Within(from, Frame()) && !Within(to, Frame())))
             return;
-        const FocusOrigin origin{Within(from, this), from == enumero_, Within(from, stgdatos_)};
-        QTimer::singleShot(0, this,
-                           [this, origin, to = QPointer<QWidget>(to)] { FocusMoved(origin, to); });
+        focusCheckPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            focusCheckPending_ = false;
+            FocusSettled();
+        });
     });
 
     FormCreate();
@@ -197,18 +212,11 @@ void TFinforma::BuildDataPage(QWidget* page) {
     stgdatos_->setObjectName(QStringLiteral("stgdatos"));
     stgdatos_->setGeometry(117, 16, 228, 257);
     stgdatos_->setHorizontalHeaderLabels({QStringLiteral("Lotes")});
-    // The title column takes what the longest title, "Lote 100", needs in the bold face of the
-    // current row's title, and no less than its 50 pixels; the grid leaves room beside the value
-    // column for it.
-    QFont titleFont = stgdatos_->verticalHeader()->font();
-    titleFont.setBold(true);
-    const int titleWidth =
-        QFontMetrics(titleFont).horizontalAdvance(RowTitle(kMaxLots)) +
-        2 * stgdatos_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, stgdatos_) + 4;
-    stgdatos_->verticalHeader()->setFixedWidth(std::max(50, titleWidth));
     stgdatos_->verticalHeader()->setDefaultSectionSize(24);
     stgdatos_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     stgdatos_->setColumnWidth(0, 100);
+    stgdatos_->verticalHeader()->installEventFilter(this);
+    FitTitleColumn();
     stgdatos_->setShowGrid(true);
     stgdatos_->setSelectionMode(QAbstractItemView::SingleSelection);
     stgdatos_->setTabKeyNavigation(false);
@@ -220,8 +228,9 @@ void TFinforma::BuildDataPage(QWidget* page) {
         if (row >= 0 && Within(QApplication::focusWidget(), stgdatos_))
             OpenEditor();
     });
-    stgdatos_->setItemDelegate(
-        new CellDelegate(stgdatos_, [this](QKeyEvent* event) { return GridKey(event); }));
+    stgdatos_->setItemDelegate(new CellDelegate(
+        stgdatos_, [this](QKeyEvent* event) { return GridKey(event); },
+        [this](QLineEdit* editor) { SetUpEditor(editor); }));
     stgdatos_->installEventFilter(this);
     stgdatos_->setCurrentCell(0, 0);
     const QString hint = QStringLiteral("menú botón derecho");
@@ -276,6 +285,20 @@ void TFinforma::BuildDataPage(QWidget* page) {
             }));
 }
 
+// The editor's own menu would paste several lines into one cell; the grid's menu pastes them down
+// the column. A change made in the editor by any means, a drop or an undo as well as a key, marks
+// the record, and the paste before it can no longer be undone as a whole.
+void TFinforma::SetUpEditor(QLineEdit* editor) {
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this,
+            [this, editor](const QPoint& pos) { poMenu_->popup(editor->mapToGlobal(pos)); });
+    connect(editor, &QLineEdit::textEdited, this, [this] {
+        lastPaste_.reset();
+        if (!modified_)
+            SetModified(true);
+    });
+}
+
 void TFinforma::SetModified(bool modified) {
     modified_ = modified;
     emit ModifiedChanged(modified);
@@ -284,7 +307,7 @@ void TFinforma::SetModified(bool modified) {
 void TFinforma::FormCreate() {
     const int count = StrToInt(lotCountText());
     for (int row = 1; row <= count && row < rowCount(); ++row)
-        SetCellText(0, row, RowTitle(row));
+        SetCellText(0, row, LotTitle(row));
 }
 
 QString TFinforma::methodName() const {
@@ -324,10 +347,36 @@ void TFinforma::SetCellText(int column, int row, const QString& text) {
 }
 
 void TFinforma::SetRowCount(int count) {
-    const int old = rowCount();
+    lastPaste_.reset();
     stgdatos_->setRowCount(count - 1);
-    for (int row = old; row < count; ++row)
-        SetCellText(0, row, RowTitle(row));
+    for (int row = 1; row < count; ++row)
+        SetCellText(0, row, LotTitle(row));
+    FitTitleColumn();
+}
+
+// The title column takes what its longest title, "Lote 100" at most, needs in the bold face of the
+// current row's title, and no less than its 50 pixels or what the header itself asks for; the
+// grid widens to keep the value column and the scroll bar beside it. The face is the one the
+// titles are drawn in now: the window's font, the style and the screen's scale may change after
+// the window is made.
+void TFinforma::FitTitleColumn() {
+    QHeaderView* titles = stgdatos_->verticalHeader();
+    QFont bold = titles->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = metrics.horizontalAdvance(LotTitle(kMaxLots));
+    for (int row = 0; row < stgdatos_->rowCount(); ++row) {
+        if (const QTableWidgetItem* item = stgdatos_->verticalHeaderItem(row))
+            widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+    }
+    const int margin = 2 * titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+    const int width = std::max({50, widest + margin + 4, titles->sizeHint().width()});
+    if (titles->width() != width || titles->minimumWidth() != width)
+        titles->setFixedWidth(width);
+    const int grid = width + stgdatos_->columnWidth(0) +
+                     stgdatos_->verticalScrollBar()->sizeHint().width() +
+                     2 * stgdatos_->frameWidth();
+    stgdatos_->resize(std::max(228, grid), stgdatos_->height());
 }
 
 void TFinforma::SetFields(const QString& method, const QString& analystName,
@@ -343,34 +392,81 @@ void TFinforma::MakeReadOnly() {
         edit->setReadOnly(true);
     stgdatos_->setEnabled(false);
     pegar_->setEnabled(false);
+    lastPaste_.reset();
 }
 
 bool TFinforma::PasteColumn() {
-    const QStringList values = ColumnValues(QGuiApplication::clipboard()->text());
-    if (values.size() < 2)
+    const QString text = QGuiApplication::clipboard()->text();
+    const PastedText pasted = SplitPasted(text);
+    // One line goes into the cell as the editor pastes it, unless it holds several fields.
+    if (pasted.lines.size() < 2 && !(pasted.lines.size() == 1 && text.contains(u'\t')))
         return false;
     const int first = stgdatos_->currentRow();
     if (!stgdatos_->isEnabled() || first < 0)
         return true;
+    const qsizetype count = pasted.ValueCount();
     const int free = stgdatos_->rowCount() - first;
-    if (values.size() > free) {
+    if (count > free) {
         AppDialogs().PlainMessage(
             QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 quedan %3 lotes "
                            "libres.\nAumente primero el número de lotes.")
-                .arg(values.size())
+                .arg(count)
                 .arg(first + 1)
                 .arg(free));
         return true;
     }
-    // The open editor writes its text back into the current cell when it closes.
-    if (auto* editor = qobject_cast<QLineEdit*>(stgdatos_->indexWidget(stgdatos_->currentIndex())))
-        editor->setText(values.constFirst());
-    for (int i = 0; i < values.size(); ++i)
-        SetCellText(1, first + 1 + i, values.at(i));
+    int column = 0;
+    if (pasted.columnCount > 1) {
+        QStringList names;
+        for (int c = 0; c < pasted.columnCount; ++c)
+            names.append(pasted.ColumnName(c));
+        column = AppDialogs().Choose(
+            QStringLiteral("Pegar"),
+            QStringLiteral("El portapapeles tiene %1 columnas. ¿Cuál se pega en los lotes?")
+                .arg(pasted.columnCount),
+            names, pasted.PresetColumn());
+        if (column < 0 || column >= pasted.columnCount)
+            return true;
+    }
+    const QStringList values = pasted.Column(column);
+    PasteUndo undo{first, {}};
+    for (int i = 0; i < values.size(); ++i) {
+        undo.before.append(cellText(1, first + 1 + i));
+        PutValue(first + i, values.at(i));
+    }
+    lastPaste_ = std::move(undo);
     SetModified(true);
+    if (pasted.header) {
+        emit HintChanged(
+            QStringLiteral(
+                "Se pegaron %1 valores desde el lote %2; se omitió el encabezado \"%3\".")
+                .arg(values.size())
+                .arg(first + 1)
+                .arg(TextExcerpt(pasted.lines.constFirst().value(column), 60)));
+    }
     if (first + values.size() == stgdatos_->rowCount())
         emit LastRowKeyTyped();
     return true;
+}
+
+bool TFinforma::UndoPaste() {
+    if (!lastPaste_ || !stgdatos_->isEnabled())
+        return false;
+    const PasteUndo undo = *std::exchange(lastPaste_, std::nullopt);
+    for (int i = 0; i < undo.before.size() && undo.first + i < stgdatos_->rowCount(); ++i)
+        PutValue(undo.first + i, undo.before.at(i));
+    SetModified(true);
+    return true;
+}
+
+// The open editor writes its text back into its cell when it closes: it gets the value too.
+void TFinforma::PutValue(int gridRow, const QString& text) {
+    if (gridRow == stgdatos_->currentRow()) {
+        if (auto* editor =
+                qobject_cast<QLineEdit*>(stgdatos_->indexWidget(stgdatos_->currentIndex())))
+            editor->setText(text);
+    }
+    SetCellText(1, gridRow + 1, text);
 }
 
 void TFinforma::ShowPage(int page) {
@@ -407,11 +503,21 @@ void TFinforma::OpenEditor() {
         stgdatos_->edit(current);
 }
 
+// A click on the tabs gives the focus to the window's frame in the main window's client area: the
+// frame is the window's own, so the focus that goes there has left the grid.
+const QWidget* TFinforma::Frame() const {
+    QWidget* parent = parentWidget();
+    return qobject_cast<QMdiSubWindow*>(parent) != nullptr ? parent : this;
+}
+
 bool TFinforma::Within(const QWidget* widget, const QWidget* container) const {
     return widget != nullptr && (widget == container || container->isAncestorOf(widget));
 }
 
 bool TFinforma::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == stgdatos_->verticalHeader() &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        QTimer::singleShot(0, this, [this] { FitTitleColumn(); });
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == stgdatos_)
@@ -436,6 +542,8 @@ void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
 }
 
 bool TFinforma::GridKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo) && UndoPaste())
+        return true;
     if (event->matches(QKeySequence::Paste)) {
         bool pasted = false;
         RunGuarded([this, &pasted] { pasted = PasteColumn(); });
@@ -468,21 +576,27 @@ bool TFinforma::GridTab(bool backwards) {
     return true;
 }
 
-void TFinforma::FocusMoved(FocusOrigin from, QWidget* to) {
-    if (to == nullptr || !Within(to, this))
+void TFinforma::FocusSettled() {
+    QWidget* now = QApplication::focusWidget();
+    const bool wasInWindow = focusInWindow_;
+    const bool wasInGrid = focusInGrid_;
+    const bool wasOnLotCount = focusOnLotCount_;
+    focusInWindow_ = Within(now, Frame());
+    if (!focusInWindow_)
         return;
-    const bool toGrid = Within(to, stgdatos_);
-    if (ownMoveTarget_ != nullptr && Within(to, ownMoveTarget_)) {
+    focusInGrid_ = Within(now, stgdatos_);
+    focusOnLotCount_ = now == enumero_;
+    if (ownMoveTarget_ != nullptr && Within(now, ownMoveTarget_)) {
         ownMoveTarget_ = nullptr;
     } else {
-        if (from.lotCount && to != enumero_ && !enumeroExit())
+        if (wasOnLotCount && !focusOnLotCount_ && !enumeroExit())
             return;
-        if (from.grid && !toGrid && !stgdatosExit())
+        if (wasInGrid && !focusInGrid_ && !stgdatosExit())
             return;
-        if (toGrid && !from.grid && from.window)
+        if (focusInGrid_ && !wasInGrid && wasInWindow)
             RunGuarded([this] { stgdatosEnter(); });
     }
-    if (toGrid && Within(QApplication::focusWidget(), stgdatos_))
+    if (focusInGrid_ && Within(QApplication::focusWidget(), stgdatos_))
         OpenEditor();
 }
 

@@ -5,8 +5,10 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QKeyEvent;
@@ -47,8 +49,12 @@ public:
     void SetCellText(int column, int row, const QString& text);
     void MakeReadOnly();
     // Ctrl+V and "Pegar": a column of several lines fills the value cells from the current row
-    // down. Returns false when the text is a single line, which the cell's editor pastes itself.
+    // down; a header line is left out, and of several columns the user chooses one. Returns false
+    // when the text is a single line of one field, which the cell's editor pastes itself.
     bool PasteColumn();
+    // Ctrl+Z: puts back the values that the last column paste replaced, while no cell has been
+    // changed since. Returns false when there is nothing to undo.
+    bool UndoPaste();
 
     QMenu* PoMenu() const { return poMenu_; }
     // The pop-up's command items, by their names; the main window connects them to its commands
@@ -81,13 +87,9 @@ private:
     void BuildDataPage(QWidget* page);
     void FormCreate();
     void LeavePage();
-    struct FocusOrigin {
-        bool window = false;   // the focus came from a control of this window
-        bool lotCount = false; // from the number-of-lots field
-        bool grid = false;     // from the grid or its cell editor
-    };
-    void FocusMoved(FocusOrigin from, QWidget* to);
+    void FocusSettled();
     bool Within(const QWidget* widget, const QWidget* container) const;
+    const QWidget* Frame() const;
     void FieldKeyPress(QLineEdit* field, const QString& text, int key);
     // The leaving tests return false when they keep the focus in their field.
     bool enumeroExit();
@@ -99,6 +101,9 @@ private:
     bool GridTab(bool backwards);
     // The grid's editor is always shown on the current cell while the grid has the focus.
     void OpenEditor();
+    void SetUpEditor(QLineEdit* editor);
+    void FitTitleColumn();
+    void PutValue(int gridRow, const QString& text);
 
     QTabWidget* thojas_ = nullptr;
     QLineEdit* emetodo_ = nullptr;
@@ -111,7 +116,18 @@ private:
     QAction* pegar_ = nullptr;
     bool tabBetweenCells_ = true;
     QPointer<QWidget> ownMoveTarget_;
+    // Where the focus settled last, as the leaving and entering tests see it. While the focus is
+    // outside the window only focusInWindow_ changes: it has not left the control it had here.
+    bool focusInWindow_ = false;
+    bool focusInGrid_ = false;
+    bool focusOnLotCount_ = false;
+    bool focusCheckPending_ = false;
     QList<QAction*> popupItems_;
     bool modified_ = false;
+    struct PasteUndo {
+        int first = 0; // the grid row of the first pasted value
+        QStringList before;
+    };
+    std::optional<PasteUndo> lastPaste_;
     std::function<bool()> save_;
 };

@@ -32,6 +32,11 @@ int LotCount(const MethodRecord& record);
 // The count for a computation that has room for 100 lots: a larger one throws RangeError.
 int CheckedLotCount(int count);
 
+// The title of lot i's row, in the capture grid and on paper.
+inline QString LotTitle(int lot) {
+    return QStringLiteral("Lote %1").arg(lot);
+}
+
 // The value text of lot i (1-based).
 inline QString LotText(const MethodRecord& record, int lot) {
     return record.cellText(1, lot);

@@ -16,8 +16,6 @@ TFinforma* OpenMethod(const QString& path, MethodCaptions& captions) {
     const int count = static_cast<int>(method.values.size());
     auto capture = std::make_unique<TFinforma>();
     capture->SetRowCount(count + 1);
-    for (int lot = 1; lot <= count; ++lot)
-        capture->SetCellText(0, lot, QString::number(lot));
     capture->setWindowTitle(path);
     capture->SetFields(method.methodName, method.analyst, method.date, method.lotCountText);
     for (int lot = 1; lot <= count; ++lot)

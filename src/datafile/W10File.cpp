@@ -309,7 +309,7 @@ QByteArray EncodeW10(const W10Method& method) {
     line(QStringLiteral("Número de Lotes"), method.lotCountText);
     line(QStringLiteral("Fecha"), method.date);
     for (qsizetype lot = 0; lot < method.values.size(); ++lot)
-        line(QStringLiteral("Lote %1").arg(lot + 1), method.values[lot]);
+        line(LotTitle(static_cast<int>(lot) + 1), method.values[lot]);
     static const std::array<QString, 6> kCaptionFields = {
         QStringLiteral("Título de la carta de control"),
         QStringLiteral("Eje X de la carta de control"),

@@ -17,11 +17,11 @@ public:
     QString cellText(int column, int row) const override {
         if (row < 0 || row >= rowCount())
             return QString();
-        // As the capture window holds an opened file: lot numbers as row titles.
+        // As the capture window holds an opened file.
         if (row == 0)
             return column == 1 ? QStringLiteral("Lotes") : QString();
         if (column == 0)
-            return QString::number(row);
+            return LotTitle(row);
         return column == 1 ? method_.values.at(row - 1) : QString();
     }
     const W10Method& Method() const { return method_; }

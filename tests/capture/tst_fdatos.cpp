@@ -94,9 +94,33 @@ private slots:
         QVERIFY(Enabled("mnuclose"));
     }
 
+    void rowTitlesAreReadableWhole_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<int>("pointSize"); // of the window's font; 20 as at 200 %
+        QTest::newRow("typed") << false << 0;
+        QTest::newRow("opened") << true << 0;
+        QTest::newRow("typed, twice the font") << false << 20;
+        QTest::newRow("opened, twice the font") << true << 20;
+    }
     void rowTitlesAreReadableWhole() {
-        Field("enumero")->setText(QStringLiteral("100"));
-        Find<QPushButton>("btnsinumero")->click();
+        QFETCH(bool, opened);
+        QFETCH(int, pointSize);
+        if (opened) {
+            QVERIFY(main_->ClientArea()->currentSubWindow()->close());
+            dialogs_->openAnswers = {QStringLiteral(EVALHIST_FIXTURES "/w10/cien-lotes.w10")};
+            main_->findChild<QAction*>(QStringLiteral("FileOpenItem"))->trigger();
+            QVERIFY(Finforma != nullptr);
+        } else {
+            Field("enumero")->setText(QStringLiteral("100"));
+            Find<QPushButton>("btnsinumero")->click();
+        }
+        if (pointSize > 0) {
+            QFont font = Finforma->font();
+            font.setPointSize(pointSize);
+            Finforma->setFont(font);
+        }
+        Find<QTabWidget>("Thojas")->setCurrentIndex(1);
+        Settle();
         QCOMPARE(Finforma->rowCount(), 101);
         QHeaderView* titles = Grid()->verticalHeader();
         QFont bold = titles->font();
@@ -107,10 +131,11 @@ private slots:
             QVERIFY2(QFontMetrics(bold).horizontalAdvance(title) < titles->width(),
                      qPrintable(title));
         }
+        QVERIFY(titles->sizeHint().width() <= titles->width());
         // The value column and the scroll bar still fit in the grid.
-        QVERIFY(titles->width() + Grid()->columnWidth(0) +
-                    Grid()->verticalScrollBar()->sizeHint().width() <=
-                Grid()->width());
+        QVERIFY(Grid()->verticalScrollBar()->isVisible());
+        QVERIFY(Grid()->viewport()->width() >= Grid()->columnWidth(0));
+        QVERIFY(Grid()->geometry().right() < Find<QWidget>("pan")->width());
     }
 
     void enterMovesOnFromAFilledField() {
@@ -366,6 +391,40 @@ private slots:
         QVERIFY(Grid()->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == Grid());
         QCOMPARE(Grid()->currentRow(), 0);
+    }
+
+    // The focus leaves the grid whatever takes it: the value test runs.
+    void leavingTheGridByATabClick_data() {
+        QTest::addColumn<QString>("target"); // the tab clicked
+        QTest::newRow("a click on the general tab") << "general";
+        QTest::newRow("a click on the data tab") << "data";
+    }
+    void leavingTheGridByATabClick() {
+        QFETCH(QString, target);
+        for (int row = 1; row <= 9; ++row)
+            Finforma->SetCellText(1, row, QStringLiteral("99"));
+        Finforma->SetCellText(1, 7, QStringLiteral("1e4933"));
+        Find<QTabWidget>("Thojas")->setCurrentIndex(1);
+        FocusAndSettle(Grid());
+        Grid()->setCurrentCell(6, 0);
+        Settle();
+        QTabBar* tabs = Find<QTabWidget>("Thojas")->tabBar();
+        const int index = target == QLatin1String("general") ? 0 : 1;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        Settle();
+        QCOMPARE(dialogs_->messages,
+                 QStringList{QStringLiteral("El dato del Lote7 no es un valor numérico.")});
+        QCOMPARE(Find<QTabWidget>("Thojas")->currentIndex(), 1);
+        QVERIFY(Grid()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == Grid());
+        QCOMPARE(Grid()->currentRow(), 0);
+        // Corrected, the click passes.
+        Finforma->SetCellText(1, 7, QStringLiteral("99"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        Settle();
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QCOMPARE(Find<QTabWidget>("Thojas")->currentIndex(), 0);
+        QVERIFY(Field("emetodo")->hasFocus());
     }
 
     void closingQuestion() {

@@ -1,20 +1,26 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "platform/RegionalSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -26,6 +32,7 @@ class TestPasteGrid : public QObject {
 
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<TMainForm> main_;
+    QChar separator_;
 
     template <typename T> T* Find(const char* name) const {
         T* widget = Finforma->findChild<T*>(QLatin1String(name));
@@ -56,9 +63,20 @@ class TestPasteGrid : public QObject {
         Settle();
     }
     bool Modified() const { return main_->Marker() == QStringLiteral("Modificado"); }
+    QString StatusLine() const { return Find<QLabel>("StatusLine")->text(); }
+    void FillLots() {
+        for (int lot = 1; lot <= 9; ++lot)
+            Finforma->SetCellText(1, lot, QString::number(lot));
+    }
+    void PasteByKey(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    }
 
 private slots:
     void init() {
+        separator_ = DecimalSeparator();
+        SetDecimalSeparator(QLatin1Char('.'));
         dialogs_ = std::make_unique<ScriptedDialogs>();
         main_ = StartProgram();
         main_->FileNew();
@@ -69,6 +87,7 @@ private slots:
     void cleanup() {
         main_.reset();
         dialogs_.reset();
+        SetDecimalSeparator(separator_);
     }
 
     void columnFromASpreadsheet() {
@@ -83,6 +102,10 @@ private slots:
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Values(), values);
+        const QStringList question{
+            "Pegar: El portapapeles tiene 2 columnas. ¿Cuál se pega en los lotes?",
+            "*Columna 1: 99.8, 100.4, 98.7, ...", "Columna 2: mg/mL, mg/mL, mg/mL, ..."};
+        QCOMPARE(dialogs_->choices, QList<QStringList>{question});
         QVERIFY(Modified());
         // The last row is filled: as when it is typed in, the record can be printed.
         QVERIFY(main_->findChild<QAction*>(QStringLiteral("PrintLasser"))->isEnabled());
@@ -158,6 +181,189 @@ private slots:
         QCOMPARE(Values(), (QStringList{"1", "", "", "", "", "", "", "", ""}));
         QVERIFY(!Modified());
         QVERIFY(dialogs_->messages.isEmpty());
+    }
+
+    void headerIsLeftOut_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("status");
+        const QString header = QStringLiteral("Recobro (%)");
+        QTest::newRow("a column") << 0 << "Recobro (%)\r\n99.5\r\n100.2\r\n98.7\r\n"
+                                  << QStringList{"99.5", "100.2", "98.7", "", "", "", "", "", ""}
+                                  << false
+                                  << "Se pegaron 3 valores desde el lote 1; se omitió el "
+                                     "encabezado \"Recobro (%)\".";
+        QTest::newRow("lot and value")
+            << 0 << "Lote\tRecobro (%)\n1\t99.5\n2\t100.2\n3\t98.7\n"
+            << QStringList{"99.5", "100.2", "98.7", "", "", "", "", "", ""} << true
+            << "Se pegaron 3 valores desde el lote 1; se omitió el encabezado \"Recobro (%)\".";
+        // The header is not counted against the three lots left.
+        QTest::newRow("into the last three lots")
+            << 6 << "Recobro (%)\n99.5\n100.2\n98.7"
+            << QStringList{"", "", "", "", "", "", "99.5", "100.2", "98.7"} << false
+            << "Se pegaron 3 valores desde el lote 7; se omitió el encabezado \"Recobro (%)\".";
+    }
+    void headerIsLeftOut() {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QStringList, values);
+        QFETCH(bool, asked);
+        QFETCH(QString, status);
+        EnterGridAt(row);
+        PasteByKey(text);
+        QCOMPARE(Values(), values);
+        QCOMPARE(StatusLine(), status);
+        QCOMPARE(dialogs_->messages, QStringList());
+        QCOMPARE(dialogs_->choices.size(), asked ? 1 : 0);
+        QVERIFY(Modified());
+        LeaveGrid();
+        QCOMPARE(Values(), values);
+    }
+
+    void twoColumnsAskWhichOne() {
+        EnterGridAt(0);
+        const QString text = QStringLiteral("1\t99.5\r\n2\t100.2\r\n3\t98.7\r\n");
+        const QStringList question{
+            "Pegar: El portapapeles tiene 2 columnas. ¿Cuál se pega en los lotes?",
+            "Columna 1: 1, 2, 3", "*Columna 2: 99.5, 100.2, 98.7"};
+        // Cancelled: nothing changes.
+        dialogs_->choiceAnswers = {-1};
+        PasteByKey(text);
+        QCOMPARE(dialogs_->choices, QList<QStringList>{question});
+        QCOMPARE(Values(), QStringList(9));
+        QVERIFY(!Modified());
+        // The user's choice goes in, even the lot numbers.
+        dialogs_->choiceAnswers = {0};
+        PasteByKey(text);
+        QCOMPARE(dialogs_->choices.size(), 2);
+        QCOMPARE(Values(), (QStringList{"1", "2", "3", "", "", "", "", "", ""}));
+        QVERIFY(Modified());
+        dialogs_->choiceAnswers = {1};
+        PasteByKey(text);
+        QCOMPARE(Values(), (QStringList{"99.5", "100.2", "98.7", "", "", "", "", "", ""}));
+        QCOMPARE(dialogs_->messages, QStringList());
+    }
+
+    void singleLineWithATab_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("a value and an empty field") << "99.5\t\r\n" << 0;
+        QTest::newRow("a value and its unit") << "99.5\tmg/mL" << 1;
+        QTest::newRow("a lot and its value") << "4\t99.5\n" << 1;
+    }
+    void singleLineWithATab() {
+        QFETCH(QString, text);
+        QFETCH(int, questions);
+        EnterGridAt(2);
+        PasteByKey(text);
+        QCOMPARE(Values(), (QStringList{"", "", "99.5", "", "", "", "", "", ""}));
+        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(),
+                 QStringLiteral("99.5"));
+        QCOMPARE(dialogs_->choices.size(), questions);
+        QVERIFY(Modified());
+    }
+
+    void ctrlZUndoesTheLastPaste() {
+        FillLots();
+        EnterGridAt(3);
+        PasteByKey(QStringLiteral("Recobro\n98.5\n99.25\n100\n"));
+        const QStringList pasted{"1", "2", "3", "98.5", "99.25", "100", "7", "8", "9"};
+        QCOMPARE(Values(), pasted);
+        // From another pasted cell, whose editor holds a pasted value.
+        Grid()->setCurrentCell(4, 0);
+        Settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        const QStringList before{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        QCOMPARE(Values(), before);
+        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(),
+                 QStringLiteral("5"));
+        QVERIFY(Modified());
+        // Once only.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Values(), before);
+        LeaveGrid();
+        QCOMPARE(Values(), before);
+        QVERIFY(dialogs_->messages.isEmpty());
+    }
+
+    void typingAfterAPasteIsUndoneAlone() {
+        FillLots();
+        EnterGridAt(3);
+        PasteByKey(QStringLiteral("98.5\n99.25\n100\n"));
+        Grid()->setCurrentCell(7, 0);
+        Settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QCOMPARE(Finforma->cellText(1, 8), QStringLiteral("85"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Values(), (QStringList{"1", "2", "3", "98.5", "99.25", "100", "7", "8", "9"}));
+    }
+
+    // A right click on the current cell opens the grid's menu, whose "Pegar" fills the column.
+    void currentCellHasTheGridsMenu() {
+        EnterGridAt(2);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit*>(editor) != nullptr);
+        QPointer<QWidget> shown;
+        // A menu run modally would hold the test here: it is closed as soon as it shows.
+        QTimer::singleShot(0, this, [&shown] {
+            shown = QApplication::activePopupWidget();
+            if (shown != nullptr)
+                shown->close();
+        });
+        const QPoint pos(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, editor->mapToGlobal(pos));
+        QApplication::sendEvent(editor, &event);
+        Settle();
+        QCOMPARE(shown.data(), static_cast<QWidget*>(Finforma->PoMenu()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("99.1\n99.2\n99.3\n"));
+        Find<QAction>("pmnupegar")->trigger();
+        QCOMPARE(Values(), (QStringList{"", "", "99.1", "99.2", "99.3", "", "", "", ""}));
+        QVERIFY(Modified());
+    }
+
+    // Every change of a cell marks the record, not only a key typed.
+    void changesInTheEditorMark_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("drop") << "drop"
+                              << "97.597";
+        QTest::newRow("the editor's undo") << "undo"
+                                           << "97";
+        QTest::newRow("the editor's paste") << "paste"
+                                            << "9799.5";
+    }
+    void changesInTheEditorMark() {
+        QFETCH(QString, route);
+        QFETCH(QString, value);
+        Finforma->SetCellText(1, 2, QStringLiteral("97"));
+        EnterGridAt(1);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor != nullptr);
+        if (route == QLatin1String("undo")) {
+            editor->setCursorPosition(2);
+            editor->insert(QStringLiteral("1"));
+            Finforma->SetModified(false);
+            editor->undo();
+        } else if (route == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("99.5"));
+            editor->setCursorPosition(2);
+            editor->paste();
+        } else {
+            QMimeData data;
+            data.setText(QStringLiteral("97.5"));
+            QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(editor, &enter);
+            QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, {});
+            editor->setCursorPosition(0);
+            QApplication::sendEvent(editor, &drop);
+        }
+        QCOMPARE(dialogs_->messages, QStringList());
+        QCOMPARE(Finforma->cellText(1, 2), value);
+        QVERIFY(Modified());
     }
 
     void pegarComesLastInThePopup() {

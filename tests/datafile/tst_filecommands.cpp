@@ -98,7 +98,7 @@ private slots:
                  QStringLiteral("Valoración de ácido acetilsalicílico por HPLC"));
         QCOMPARE(Finforma->lotCountText(), QStringLiteral("9"));
         QCOMPARE(Finforma->rowCount(), 10);
-        QCOMPARE(Finforma->cellText(0, 9), QStringLiteral("9"));
+        QCOMPARE(Finforma->cellText(0, 9), QStringLiteral("Lote 9"));
         QCOMPARE(Finforma->cellText(1, 9), QStringLiteral("99.95"));
         QVERIFY(Finforma->findChild<QLineEdit*>(QStringLiteral("emetodo"))->isReadOnly());
         QVERIFY(!Finforma->findChild<QTableWidget*>(QStringLiteral("stgdatos"))->isEnabled());

@@ -118,7 +118,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, choice);
         const QString path = dir_.filePath(QStringLiteral("carta.png"));
-        dialogs_->chooseAnswers = {choice};
+        dialogs_->choiceAnswers = {choice};
         QSize window;
         QSize printed;
         Export(item, path, [&](TChartWindow* chart) {
@@ -126,15 +126,18 @@ private slots:
             printed = PrintedSize(chart);
         });
         QVERIFY(dialogs_->errors.isEmpty());
-        QCOMPARE(dialogs_->choicePresets, QList<int>{0});
         QCOMPARE(dialogs_->choices.size(), 1);
-        QVERIFY2(dialogs_->choices[0].contains(
+        // The printed size is offered first, and preset.
+        const QStringList offered = dialogs_->choices[0];
+        QCOMPARE(offered.size(), 3);
+        QVERIFY2(offered[1].startsWith(QLatin1Char('*')), qPrintable(offered[1]));
+        QVERIFY2(offered[1].contains(QStringLiteral("(%1 × %2 mm)")
+                                         .arg(qRound(printed.width() * 25.4 / 96))
+                                         .arg(qRound(printed.height() * 25.4 / 96))),
+                 qPrintable(offered[1]));
+        QVERIFY2(offered[2].contains(
                      QStringLiteral("%1 × %2 píxeles").arg(window.width()).arg(window.height())),
-                 qPrintable(dialogs_->choices[0]));
-        QVERIFY2(dialogs_->choices[0].contains(QStringLiteral("(%1 × %2 mm)")
-                                                   .arg(qRound(printed.width() * 25.4 / 96))
-                                                   .arg(qRound(printed.height() * 25.4 / 96))),
-                 qPrintable(dialogs_->choices[0]));
+                 qPrintable(offered[2]));
         QCOMPARE(dialogs_->saveDialogs.size(), 1);
         QCOMPARE(dialogs_->saveDialogs[0].filter,
                  QStringLiteral("Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)"));
@@ -151,7 +154,7 @@ private slots:
     // pixels wide, where the screen draws one.
     void pngLinesInProportion() {
         const QString path = dir_.filePath(QStringLiteral("carta.png"));
-        dialogs_->chooseAnswers = {1};
+        dialogs_->choiceAnswers = {1};
         QImage screen;
         Export(QStringLiteral("mnugcontrol"), path, [&screen](TChartWindow* window) {
             screen = QImage(BoxSize(window), QImage::Format_RGB32);
@@ -175,7 +178,7 @@ private slots:
     void svgHasItsPhysicalSize() {
         QFETCH(int, choice);
         const QString path = dir_.filePath(QStringLiteral("carta.svg"));
-        dialogs_->chooseAnswers = {choice};
+        dialogs_->choiceAnswers = {choice};
         QSize size;
         Export(QStringLiteral("mnugcontrol"), path, [&](TChartWindow* window) {
             size = choice == 0 ? PrintedSize(window) : BoxSize(window);
@@ -194,7 +197,7 @@ private slots:
 
     void cancelledSizeAsksForNoFile() {
         const QString path = dir_.filePath(QStringLiteral("cancelada.png"));
-        dialogs_->chooseAnswers = {-1};
+        dialogs_->choiceAnswers = {-1};
         Export(QStringLiteral("mnugcontrol"), path);
         QCOMPARE(dialogs_->choices.size(), 1);
         QVERIFY(dialogs_->saveDialogs.isEmpty());
@@ -255,7 +258,7 @@ private slots:
         QFETCH(QStringList, texts);
         const QString path = dir_.filePath(QStringLiteral("carta.") + suffix);
         QSize size;
-        dialogs_->chooseAnswers = {1};
+        dialogs_->choiceAnswers = {1};
         Export(item, path, [&size](TChartWindow* window) { size = BoxSize(window); });
         QVERIFY(dialogs_->errors.isEmpty());
         QString text;

@@ -26,13 +26,8 @@ public:
         saveDialogs.append(options);
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
-    int Choose(const QString& caption, const QString& text, const QStringList& offered,
-               int preset) override {
-        choices.append(caption + QStringLiteral(": ") + text + QStringLiteral(" | ") +
-                       offered.join(QStringLiteral(" | ")));
-        choicePresets.append(preset);
-        return chooseAnswers.isEmpty() ? preset : chooseAnswers.takeFirst();
-    }
+    int Choose(const QString& caption, const QString& text, const QStringList& options,
+               int preset) override;
     bool PrintSetup() override {
         ++printDialogs;
         return printAnswer;
@@ -43,13 +38,14 @@ public:
     QStringList questions;    // "caption: text"
     QList<Preset> presets;    // the preset answer of each question
     QList<bool> yesNoAnswers; // consumed in order; No when empty
+    // Each choice offered: "caption: text", then its options, the preset one marked "*".
+    QList<QStringList> choices;
+    QList<int> choiceAnswers; // consumed in order; the preset when empty, as Enter gives it; -1
+                              // cancels
     QList<FileDialogOptions> openDialogs;
     QList<FileDialogOptions> saveDialogs;
     QStringList openAnswers; // consumed in order; cancel when empty
     QStringList saveAnswers;
-    QStringList choices; // "caption: text | choice | choice ..."
-    QList<int> choicePresets;
-    QList<int> chooseAnswers; // consumed in order; the preset when empty, -1 cancels
     int printDialogs = 0;
     bool printAnswer = true;
 };
