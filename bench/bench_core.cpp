@@ -2,6 +2,7 @@
 // all eight rules on them, result and tick texts, axis scaling, and a 100-lot .w10 file written
 // and read.
 #include "datafile/W10File.h"
+#include "platform/FileBytes.h"
 #include "plot/AxisScale.h"
 #include "stats/Signals.h"
 #include "stats/Ucalculo.h"

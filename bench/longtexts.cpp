@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "capture/Fdatos.h"
 #include "datafile/W10File.h"
+#include "platform/FileBytes.h"
 #include "platform/Errors.h"
 #include "platform/QtPrintDevice.h"
 #include "plot/ChartLoading.h"

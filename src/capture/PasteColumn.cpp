@@ -3,6 +3,7 @@
 #include "Conversions.h"
 #include "MethodRecord.h"
 #include "platform/Errors.h"
+#include "platform/LineEnds.h"
 #include "platform/TextExcerpt.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "W10File.h"
+#include "platform/FileBytes.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
 #include "platform/Errors.h"

@@ -1,7 +1,7 @@
 #include "QtPrintDevice.h"
 
 #include "QtCanvas.h"
-#include "datafile/W10File.h"
+#include "platform/FileBytes.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "TextFields.h"
 
+#include "LineEnds.h"
 #include "TextExcerpt.h"
-#include "capture/MethodRecord.h"
 
 #include <QLineEdit>
 #include <QValidator>

@@ -1,4 +1,5 @@
 #include "datafile/W10File.h"
+#include "platform/FileBytes.h"
 #include "platform/Errors.h"
 #include "support/TestFiles.h"
 

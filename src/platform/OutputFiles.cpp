@@ -1,7 +1,7 @@
 #include "OutputFiles.h"
 
-#include "W10File.h"
-#include "platform/Errors.h"
+#include "Errors.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "datafile/OutputFiles.h"
-#include "datafile/W10File.h"
 #include "platform/Errors.h"
+#include "platform/FileBytes.h"
+#include "platform/OutputFiles.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
