@@ -1,9 +1,9 @@
 #include "ExportCommands.h"
 
 #include "CsvExport.h"
-#include "OutputFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/OutputFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
