@@ -1,0 +1,682 @@
+#include "Fdatos.h"
+
+#include "capture/Conversions.h"
+#include "capture/FieldTests.h"
+#include "capture/PasteColumn.h"
+#include "platform/CommandGuard.h"
+#include "platform/Dialogs.h"
+#include "platform/HelpContext.h"
+#include "platform/Hints.h"
+#include "platform/TextExcerpt.h"
+#include "platform/TextFields.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The grid's cell editor: the cell follows every keystroke, as the record is read from the cells
+// at any moment, and the grid's key rules see the keys typed in the editor. The window sets up
+// each new editor as its own.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    using KeyHandler = std::function<bool(QKeyEvent*)>;
+    using EditorSetup = std::function<void(QLineEdit*)>;
+    CellDelegate(QObject* parent, KeyHandler handler, EditorSetup setup)
+        : QStyledItemDelegate(parent), handler_(std::move(handler)), setup_(std::move(setup)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            MakeSingleLine(line);
+            auto* self = const_cast<CellDelegate*>(this);
+            connect(line, &QLineEdit::textEdited, self,
+                    [self, line] { emit self->commitData(line); });
+            setup_(line);
+        }
+        return editor;
+    }
+
+    // The cell takes each keystroke and the grid hands the cell's text back to the editor: setting
+    // the same text again would wipe the editor's undo history.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor);
+            line != nullptr && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+protected:
+    // A cell shows the start of a huge value: eliding all of it would take seconds at each paint.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = TextExcerpt(option->text, kShownCharacters);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && handler_(static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    KeyHandler handler_;
+    EditorSetup setup_;
+};
+
+// Keys that change a text mark the record; Delete gives no character on every platform but
+// changes the text all the same.
+bool ChangesText(const QString& text, int key) {
+    return !text.isEmpty() || key == Qt::Key_Delete;
+}
+
+// "del lote 4", "de los lotes 4 a 6, 8 y 10": ascending lots, runs joined.
+QString LotList(const QList<int>& lots) {
+    QStringList runs;
+    for (qsizetype i = 0; i < lots.size();) {
+        qsizetype end = i;
+        while (end + 1 < lots.size() && lots[end + 1] == lots[end] + 1)
+            ++end;
+        if (end - i >= 2) {
+            runs.append(QStringLiteral("%1 a %2").arg(lots[i]).arg(lots[end]));
+        } else {
+            for (qsizetype lot = i; lot <= end; ++lot)
+                runs.append(QString::number(lots[lot]));
+        }
+        i = end + 1;
+    }
+    if (lots.size() == 1)
+        return QStringLiteral("del lote ") + runs.constFirst();
+    const QString last = runs.takeLast();
+    return QStringLiteral("de los lotes ") +
+           (runs.isEmpty() ? last : runs.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last);
+}
+
+bool IsTab(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
+} // namespace
+
+TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
+    setObjectName(QStringLiteral("Finforma"));
+    setWindowTitle(QStringLiteral("Nuevo"));
+    SetHelpContext(this, 2);
+    setFont(QFont(QStringLiteral("System"), 10));
+
+    thojas_ = new QTabWidget(this);
+    thojas_->setObjectName(QStringLiteral("Thojas"));
+    thojas_->tabBar()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    auto* general = new QWidget;
+    general->setObjectName(QStringLiteral("general"));
+    auto* data = new QWidget;
+    data->setObjectName(QStringLiteral("captura"));
+    thojas_->addTab(general, QStringLiteral("Información General"));
+    thojas_->addTab(data, QStringLiteral("Captura Datos"));
+    BuildGeneralPage(general);
+    BuildDataPage(data);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(thojas_);
+
+    connect(thojas_, &QTabWidget::tabBarClicked, this, [this](int index) {
+        if (index == 0) {
+            thojas_->setCurrentIndex(0);
+            emetodo_->setFocus();
+        } else {
+            LeavePage();
+        }
+    });
+    // The tests run once the focus has settled, outside Qt's focus change, and look at where it
+    // settled: on its way it may pass through the window's frame, as when a page that held it is
+    // hidden.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        if (focusCheckPending_ || (!Within(from, Frame()) && !Within(to, Frame())))
+            return;
+        focusCheckPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            focusCheckPending_ = false;
+            FocusSettled();
+        });
+    });
+
+    FormCreate();
+    thojas_->setCurrentIndex(0);
+    emetodo_->setFocus();
+}
+
+TFinforma::~TFinforma() {}
+
+void TFinforma::BuildGeneralPage(QWidget* page) {
+    const auto field = [page](const char* name, const QString& label, const char* labelName,
+                              int top, int width, int maxLength) {
+        auto* edit = new QLineEdit(page);
+        edit->setObjectName(QLatin1String(name));
+        edit->setGeometry(16, top + 20, width, 24);
+        MakeSingleLine(edit, maxLength);
+        auto* caption = new QLabel(label, page);
+        caption->setObjectName(QLatin1String(labelName));
+        caption->move(16, top);
+        caption->setBuddy(edit);
+        return edit;
+    };
+    emetodo_ = field("emetodo", QStringLiteral("Nombre del &método:"), "Label1", 35, 577, 60);
+    eanalista_ =
+        field("eanalista", QStringLiteral("Nombre del A&nalista:"), "Lanalista", 92, 577, 60);
+    efecha_ = field("efecha", QStringLiteral("&Fecha:"), "Lfecha", 146, 201, 20);
+    enumero_ = field("enumero", QStringLiteral("Número de &Lotes:"), "Lnodetermina", 212, 41, 3);
+    enumero_->setText(QStringLiteral("9"));
+
+    btnsinumero_ = new QPushButton(QStringLiteral("Ac&eptar número de lotes"), page);
+    btnsinumero_->setObjectName(QStringLiteral("btnsinumero"));
+    btnsinumero_->setGeometry(280, 229, 185, 33);
+    btnsinumero_->setAutoDefault(false);
+    btnsinumero_->setDefault(false);
+    connect(btnsinumero_, &QPushButton::clicked, this, Guarded([this] { btnsinumeroClick(); }));
+
+    for (QLineEdit* edit : {emetodo_, eanalista_, efecha_, enumero_})
+        edit->installEventFilter(this);
+    QWidget::setTabOrder(emetodo_, eanalista_);
+    QWidget::setTabOrder(eanalista_, efecha_);
+    QWidget::setTabOrder(efecha_, enumero_);
+    QWidget::setTabOrder(enumero_, btnsinumero_);
+}
+
+void TFinforma::BuildDataPage(QWidget* page) {
+    auto* pan = new QFrame(page);
+    pan->setObjectName(QStringLiteral("pan"));
+    pan->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pan->setGeometry(64, 10, 465, 287);
+
+    stgdatos_ = new QTableWidget(9, 1, pan);
+    stgdatos_->setObjectName(QStringLiteral("stgdatos"));
+    stgdatos_->setGeometry(117, 16, 228, 257);
+    stgdatos_->setHorizontalHeaderLabels({QStringLiteral("Lotes")});
+    stgdatos_->verticalHeader()->setDefaultSectionSize(24);
+    stgdatos_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    stgdatos_->setColumnWidth(0, 100);
+    stgdatos_->verticalHeader()->installEventFilter(this);
+    FitTitleColumn();
+    stgdatos_->setShowGrid(true);
+    stgdatos_->setSelectionMode(QAbstractItemView::SingleSelection);
+    stgdatos_->setTabKeyNavigation(false);
+    // The editor is always shown on the current cell while the grid has the focus.
+    stgdatos_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::SelectedClicked |
+                               QAbstractItemView::EditKeyPressed);
+    connect(stgdatos_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0 && Within(QApplication::focusWidget(), stgdatos_))
+            OpenEditor();
+    });
+    stgdatos_->setItemDelegate(new CellDelegate(
+        stgdatos_, [this](QKeyEvent* event) { return GridKey(event); },
+        [this](QLineEdit* editor) { SetUpEditor(editor); }));
+    stgdatos_->installEventFilter(this);
+    stgdatos_->setCurrentCell(0, 0);
+    const QString hint = QStringLiteral("menú botón derecho");
+    stgdatos_->setToolTip(HintShort(hint));
+    stgdatos_->setStatusTip(HintLong(hint));
+
+    poMenu_ = new QMenu(this);
+    poMenu_->setObjectName(QStringLiteral("PoMenu"));
+    // The items carry no command: the main window connects them to its own.
+    const auto item = [this](const char* name, const QString& text, const QString& hint) {
+        QAction* action = poMenu_->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setToolTip(HintShort(hint));
+        action->setStatusTip(HintLong(hint));
+        action->setEnabled(false);
+        popupItems_.append(action);
+    };
+    item("pmnuamovil", QStringLiteral("&Amplitud movil"),
+         QStringLiteral("Cálculos|Cálcula la Amplitud Movil"));
+    item("pmnuehistorica", QStringLiteral("&Evaluación Historica"),
+         QStringLiteral("Cálculos|Calcula la evaluación historica de métodos "
+                        "analíticos por cartas de control"));
+    item("pmnusenales", QStringLiteral("&Señales fuera de control"),
+         QStringLiteral("Cálculos|Busca las señales fuera de control en los lotes"));
+    poMenu_->addSeparator();
+    item("pmnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
+         QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "));
+    item("pmnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
+         QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"));
+    // A pop-up opened from the grid has no menu bar to pass its hints on.
+    connect(poMenu_, &QMenu::hovered, this,
+            [this](QAction* action) { emit HintChanged(action->statusTip()); });
+    stgdatos_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(stgdatos_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { poMenu_->popup(stgdatos_->viewport()->mapToGlobal(pos)); });
+    poMenu_->addSeparator();
+    // Pasting is the grid's own editing, not a command of the main window.
+    pegar_ = poMenu_->addAction(QStringLiteral("Pegar"));
+    pegar_->setObjectName(QStringLiteral("pmnupegar"));
+    const QString pegarHint =
+        QStringLiteral("Captura|Pega los valores del portapapeles desde el lote actual");
+    pegar_->setToolTip(HintShort(pegarHint));
+    pegar_->setStatusTip(HintLong(pegarHint));
+    connect(pegar_, &QAction::triggered, this, Guarded([this] {
+                if (PasteColumn())
+                    return;
+                if (auto* editor = qobject_cast<QLineEdit*>(
+                        stgdatos_->indexWidget(stgdatos_->currentIndex()))) {
+                    editor->paste();
+                    stgdatosKeyPress();
+                }
+            }));
+}
+
+// The editor's own menu would paste several lines into one cell; the grid's menu pastes them down
+// the column. A change made in the editor by any means, a drop or an undo as well as a key, marks
+// the record, and the paste before it can no longer be undone as a whole.
+void TFinforma::SetUpEditor(QLineEdit* editor) {
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this,
+            [this, editor](const QPoint& pos) { poMenu_->popup(editor->mapToGlobal(pos)); });
+    connect(editor, &QLineEdit::textEdited, this, [this] {
+        lastPaste_.reset();
+        if (!modified_)
+            SetModified(true);
+    });
+}
+
+void TFinforma::SetModified(bool modified) {
+    modified_ = modified;
+    emit ModifiedChanged(modified);
+}
+
+void TFinforma::FormCreate() {
+    const int count = StrToInt(lotCountText());
+    for (int row = 1; row <= count && row < rowCount(); ++row)
+        SetCellText(0, row, LotTitle(row));
+}
+
+QString TFinforma::methodName() const {
+    return WholeText(emetodo_);
+}
+QString TFinforma::analyst() const {
+    return WholeText(eanalista_);
+}
+QString TFinforma::date() const {
+    return WholeText(efecha_);
+}
+QString TFinforma::lotCountText() const {
+    return WholeText(enumero_);
+}
+int TFinforma::rowCount() const {
+    return stgdatos_->rowCount() + 1;
+}
+
+QString TFinforma::cellText(int column, int row) const {
+    if (row < 0 || row >= rowCount())
+        return QString();
+    if (row == 0)
+        return column == 1 ? stgdatos_->horizontalHeaderItem(0)->text() : QString();
+    const QTableWidgetItem* item = column == 0   ? stgdatos_->verticalHeaderItem(row - 1)
+                                   : column == 1 ? stgdatos_->item(row - 1, 0)
+                                                 : nullptr;
+    return item != nullptr ? item->text() : QString();
+}
+
+void TFinforma::SetCellText(int column, int row, const QString& text) {
+    if (row < 1 || row >= rowCount())
+        return;
+    if (column == 0)
+        stgdatos_->setVerticalHeaderItem(row - 1, new QTableWidgetItem(text));
+    else if (column == 1)
+        stgdatos_->setItem(row - 1, 0, new QTableWidgetItem(text));
+}
+
+void TFinforma::SetRowCount(int count) {
+    lastPaste_.reset();
+    stgdatos_->setRowCount(count - 1);
+    for (int row = 1; row < count; ++row)
+        SetCellText(0, row, LotTitle(row));
+    FitTitleColumn();
+}
+
+// The title column takes what its longest title, "Lote 100" at most, needs in the bold face of the
+// current row's title, and no less than its 50 pixels or what the header itself asks for; the
+// grid widens to keep the value column and the scroll bar beside it. The face is the one the
+// titles are drawn in now: the window's font, the style and the screen's scale may change after
+// the window is made.
+void TFinforma::FitTitleColumn() {
+    QHeaderView* titles = stgdatos_->verticalHeader();
+    QFont bold = titles->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = metrics.horizontalAdvance(LotTitle(kMaxLots));
+    for (int row = 0; row < stgdatos_->rowCount(); ++row) {
+        if (const QTableWidgetItem* item = stgdatos_->verticalHeaderItem(row))
+            widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+    }
+    const int margin = 2 * titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+    const int width = std::max({50, widest + margin + 4, titles->sizeHint().width()});
+    if (titles->width() != width || titles->minimumWidth() != width)
+        titles->setFixedWidth(width);
+    const int grid = width + stgdatos_->columnWidth(0) +
+                     stgdatos_->verticalScrollBar()->sizeHint().width() +
+                     2 * stgdatos_->frameWidth();
+    stgdatos_->resize(std::max(228, grid), stgdatos_->height());
+}
+
+void TFinforma::SetFields(const QString& method, const QString& analystName,
+                          const QString& dateText, const QString& lotCount) {
+    SetWholeText(emetodo_, method);
+    SetWholeText(eanalista_, analystName);
+    SetWholeText(efecha_, dateText);
+    SetWholeText(enumero_, lotCount);
+}
+
+void TFinforma::MakeReadOnly() {
+    for (QLineEdit* edit : {emetodo_, eanalista_, efecha_, enumero_})
+        edit->setReadOnly(true);
+    stgdatos_->setEnabled(false);
+    pegar_->setEnabled(false);
+    lastPaste_.reset();
+}
+
+bool TFinforma::PasteColumn() {
+    const QString text = QGuiApplication::clipboard()->text();
+    const PastedText pasted = SplitPasted(text);
+    // One line goes into the cell as the editor pastes it, unless it holds several fields.
+    if (pasted.lines.size() < 2 && !(pasted.lines.size() == 1 && text.contains(u'\t')))
+        return false;
+    const int first = stgdatos_->currentRow();
+    if (!stgdatos_->isEnabled() || first < 0)
+        return true;
+    const qsizetype count = pasted.ValueCount();
+    const int free = stgdatos_->rowCount() - first;
+    if (count > free) {
+        AppDialogs().PlainMessage(
+            QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 quedan %3 lotes "
+                           "libres.\nAumente primero el número de lotes.")
+                .arg(count)
+                .arg(first + 1)
+                .arg(free));
+        return true;
+    }
+    int column = 0;
+    if (pasted.columnCount > 1) {
+        QStringList names;
+        for (int c = 0; c < pasted.columnCount; ++c)
+            names.append(pasted.ColumnName(c));
+        column = AppDialogs().Choose(
+            QStringLiteral("Pegar"),
+            QStringLiteral("El portapapeles tiene %1 columnas. ¿Cuál se pega en los lotes?")
+                .arg(pasted.columnCount),
+            names, pasted.PresetColumn());
+        if (column < 0 || column >= pasted.columnCount)
+            return true;
+    }
+    const QStringList values = pasted.Column(column);
+    PasteUndo undo{first, {}};
+    for (int i = 0; i < values.size(); ++i) {
+        undo.before.append(cellText(1, first + 1 + i));
+        PutValue(first + i, values.at(i));
+    }
+    lastPaste_ = std::move(undo);
+    SetModified(true);
+    if (pasted.header) {
+        emit HintChanged(
+            QStringLiteral(
+                "Se pegaron %1 valores desde el lote %2; se omitió el encabezado \"%3\".")
+                .arg(values.size())
+                .arg(first + 1)
+                .arg(TextExcerpt(pasted.lines.constFirst().value(column), 60)));
+    }
+    if (first + values.size() == stgdatos_->rowCount())
+        emit LastRowKeyTyped();
+    return true;
+}
+
+bool TFinforma::UndoPaste() {
+    if (!lastPaste_ || !stgdatos_->isEnabled())
+        return false;
+    const PasteUndo undo = *std::exchange(lastPaste_, std::nullopt);
+    for (int i = 0; i < undo.before.size() && undo.first + i < stgdatos_->rowCount(); ++i)
+        PutValue(undo.first + i, undo.before.at(i));
+    SetModified(true);
+    return true;
+}
+
+// The open editor writes its text back into its cell when it closes: it gets the value too.
+void TFinforma::PutValue(int gridRow, const QString& text) {
+    if (gridRow == stgdatos_->currentRow()) {
+        if (auto* editor =
+                qobject_cast<QLineEdit*>(stgdatos_->indexWidget(stgdatos_->currentIndex())))
+            editor->setText(text);
+    }
+    SetCellText(1, gridRow + 1, text);
+}
+
+void TFinforma::ShowPage(int page) {
+    thojas_->setCurrentIndex(page);
+}
+
+// A page that the user turns away from leaves the focus on the tabs, as a click on a tab does on
+// other systems: Qt would pass it on to the first control of the other page, the grid, and run
+// the grid's entering test without the user having entered it.
+void TFinforma::LeavePage() {
+    if (Within(QApplication::focusWidget(), thojas_->currentWidget()))
+        thojas_->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
+// Focus that the window moves itself runs neither the leaving nor the entering tests.
+void TFinforma::FocusLotCount() {
+    ShowPage(0);
+    if (!enumero_->hasFocus())
+        ownMoveTarget_ = enumero_;
+    enumero_->setFocus();
+}
+
+void TFinforma::FocusGrid() {
+    ShowPage(1);
+    if (!Within(QApplication::focusWidget(), stgdatos_))
+        ownMoveTarget_ = stgdatos_;
+    stgdatos_->setFocus();
+}
+
+void TFinforma::OpenEditor() {
+    const QModelIndex current = stgdatos_->currentIndex();
+    // While a cell is being edited its editor, not the grid, has the focus.
+    if (current.isValid() && QApplication::focusWidget() == stgdatos_)
+        stgdatos_->edit(current);
+}
+
+// A click on the tabs gives the focus to the window's frame in the main window's client area: the
+// frame is the window's own, so the focus that goes there has left the grid.
+const QWidget* TFinforma::Frame() const {
+    QWidget* parent = parentWidget();
+    return qobject_cast<QMdiSubWindow*>(parent) != nullptr ? parent : this;
+}
+
+bool TFinforma::Within(const QWidget* widget, const QWidget* container) const {
+    return widget != nullptr && (widget == container || container->isAncestorOf(widget));
+}
+
+bool TFinforma::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == stgdatos_->verticalHeader() &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        QTimer::singleShot(0, this, [this] { FitTitleColumn(); });
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == stgdatos_)
+            return GridKey(key);
+        if (auto* field = qobject_cast<QLineEdit*>(watched); field != nullptr && !IsTab(key))
+            FieldKeyPress(field, key->text(), key->key());
+    }
+    return TChildForm::eventFilter(watched, event);
+}
+
+void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
+    if (!ChangesText(text, key))
+        return;
+    SetModified(true);
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !field->text().isEmpty()) {
+        QWidget* next = field == emetodo_     ? eanalista_
+                        : field == eanalista_ ? efecha_
+                        : field == efecha_    ? static_cast<QWidget*>(enumero_)
+                                              : btnsinumero_;
+        next->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool TFinforma::GridKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo) && UndoPaste())
+        return true;
+    if (event->matches(QKeySequence::Paste)) {
+        bool pasted = false;
+        RunGuarded([this, &pasted] { pasted = PasteColumn(); });
+        if (pasted)
+            return true;
+    }
+    if (IsTab(event) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return GridTab(event->key() == Qt::Key_Backtab);
+    if (ChangesText(event->text(), event->key()))
+        RunGuarded([this] { stgdatosKeyPress(); });
+    return false;
+}
+
+bool TFinforma::GridTab(bool backwards) {
+    const int row = stgdatos_->currentRow();
+    const int target = backwards ? row - 1 : row + 1;
+    if (tabBetweenCells_ && target >= 0 && target < stgdatos_->rowCount()) {
+        stgdatos_->setCurrentCell(target, 0);
+        return true;
+    }
+    // Out of the grid to the next control of this window that takes the focus by Tab.
+    QWidget* next = stgdatos_;
+    do {
+        next = backwards ? next->previousInFocusChain() : next->nextInFocusChain();
+    } while (next != stgdatos_ &&
+             (!Within(next, this) || Within(next, stgdatos_) || !next->isVisible() ||
+              !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)));
+    if (next != stgdatos_)
+        next->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+void TFinforma::FocusSettled() {
+    QWidget* now = QApplication::focusWidget();
+    const bool wasInWindow = focusInWindow_;
+    const bool wasInGrid = focusInGrid_;
+    const bool wasOnLotCount = focusOnLotCount_;
+    focusInWindow_ = Within(now, Frame());
+    if (!focusInWindow_)
+        return;
+    focusInGrid_ = Within(now, stgdatos_);
+    focusOnLotCount_ = now == enumero_;
+    if (ownMoveTarget_ != nullptr && Within(now, ownMoveTarget_)) {
+        ownMoveTarget_ = nullptr;
+    } else {
+        if (wasOnLotCount && !focusOnLotCount_ && !enumeroExit())
+            return;
+        if (wasInGrid && !focusInGrid_ && !stgdatosExit())
+            return;
+        if (focusInGrid_ && !wasInGrid && wasInWindow)
+            RunGuarded([this] { stgdatosEnter(); });
+    }
+    if (focusInGrid_ && Within(QApplication::focusWidget(), stgdatos_))
+        OpenEditor();
+}
+
+bool TFinforma::enumeroExit() {
+    const std::optional<QString> fault = LotCountFieldFault(lotCountText());
+    if (!fault)
+        return true;
+    AppDialogs().PlainMessage(*fault);
+    FocusLotCount();
+    return false;
+}
+
+void TFinforma::btnsinumeroClick() {
+    emit Accepted();
+    // A new record takes the accepted number of lots; enumeroExit reports a number it refuses.
+    if (!stgdatos_->isEnabled() || LotCountFieldFault(lotCountText()))
+        return;
+    const int count = StrToInt(lotCountText());
+    QList<int> lost;
+    for (int lot = count + 1; lot < rowCount(); ++lot)
+        if (!LotText(*this, lot).trimmed().isEmpty())
+            lost.append(lot);
+    if (!lost.isEmpty() &&
+        !AppDialogs().AskYesNo(QStringLiteral("Número de lotes"),
+                               QStringLiteral("Con %1 lotes se pierden los valores capturados %2.\n"
+                                              "¿Quiere cambiar el número de lotes?")
+                                   .arg(count)
+                                   .arg(LotList(lost)),
+                               Dialogs::Preset::No))
+        return;
+    SetRowCount(count + 1);
+}
+
+void TFinforma::stgdatosEnter() {
+    emit GridEntered();
+    const int count = StrToInt(lotCountText());
+    if (rowCount() != count + 1) {
+        AppDialogs().PlainMessage(QStringLiteral(
+            "El número de celdas de captura, no coincide con el número de lotes especificado."));
+        FocusLotCount();
+    }
+}
+
+void TFinforma::stgdatosKeyPress() {
+    SetModified(true);
+    if (stgdatos_->currentRow() != stgdatos_->rowCount() - 1) {
+        tabBetweenCells_ = true;
+        return;
+    }
+    emit LastRowKeyTyped();
+    tabBetweenCells_ = false;
+}
+
+bool TFinforma::stgdatosExit() {
+    tabBetweenCells_ = true;
+    if (stgdatos_->rowCount() > 0)
+        stgdatos_->setCurrentCell(0, 0);
+    const std::optional<QString> fault = LotValuesFault(*this);
+    if (!fault)
+        return true;
+    AppDialogs().PlainMessage(*fault);
+    FocusGrid();
+    return false;
+}
+
+bool TFinforma::FormCloseQuery() {
+    if (modified_) {
+        const bool save = AppDialogs().AskYesNo(
+            QStringLiteral("Guardar archivo?"),
+            QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"),
+            Dialogs::Preset::Yes);
+        if (save) {
+            bool saved = false;
+            if (save_)
+                RunGuarded([this, &saved] { saved = save_(); });
+            // What the user chose to keep and could not save stays open, still modified.
+            if (!saved)
+                return false;
+        }
+    }
+    modified_ = false;
+    return true;
+}

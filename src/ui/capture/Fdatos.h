@@ -1,0 +1,133 @@
+#pragma once
+
+#include "capture/ValidateCapture.h"
+#include "platform/ChildForm.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+// The capture window: holds the method record as the texts of four fields and of the value column
+// of a grid, and tests them as the focus leaves them.
+class TFinforma final : public TChildForm, public CaptureOperations {
+    Q_OBJECT
+public:
+    explicit TFinforma(QWidget* parent = nullptr);
+    ~TFinforma() override;
+
+    bool IsCapture() const override { return true; }
+    QSize sizeHint() const override { return {630, 369}; }
+
+    // The record.
+    QString methodName() const override;
+    QString analyst() const override;
+    QString date() const override;
+    QString lotCountText() const override;
+    int rowCount() const override;
+    QString cellText(int column, int row) const override;
+
+    // What the check and the file commands need of the window.
+    void ShowPage(int page) override;
+    void FocusLotCount() override;
+    void FocusGrid() override;
+    void SetFields(const QString& method, const QString& analyst, const QString& date,
+                   const QString& lotCount);
+    // Sets the grid to rowCount rows (title row included); titles rows 1 to n and keeps values.
+    void SetRowCount(int rowCount);
+    void SetCellText(int column, int row, const QString& text);
+    void MakeReadOnly();
+    // Ctrl+V and "Pegar": a column of several lines fills the value cells from the current row
+    // down; a header line is left out, and of several columns the user chooses one. Returns false
+    // when the text is a single line of one field, which the cell's editor pastes itself.
+    bool PasteColumn();
+    // Ctrl+Z: puts back the values that the last column paste replaced, while no cell has been
+    // changed since. Returns false when there is nothing to undo.
+    bool UndoPaste();
+
+    QMenu* PoMenu() const { return poMenu_; }
+    // The pop-up's command items, by their names; the main window connects them to its commands
+    // and sets their state.
+    const QList<QAction*>& PopupItems() const { return popupItems_; }
+
+    // Whether the record changed since it was created, opened or saved: "Modificado".
+    bool IsModified() const { return modified_; }
+    void SetModified(bool modified);
+    // How a Yes to the closing question saves the record; whether it did.
+    void SetSaveHandler(std::function<bool()> save) { save_ = std::move(save); }
+
+signals:
+    void ModifiedChanged(bool modified);
+    void Accepted();        // "Ac&eptar número de lotes" was pressed
+    void GridEntered();     // the user put the focus into the grid
+    void LastRowKeyTyped(); // a character was typed in the last lot's row
+    void HintChanged(const QString& hint);
+
+public:
+    // Whether Tab moves between the grid's cells rather than out of the grid.
+    bool TabBetweenCells() const { return tabBetweenCells_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool FormCloseQuery() override;
+
+private:
+    void BuildGeneralPage(QWidget* page);
+    void BuildDataPage(QWidget* page);
+    void FormCreate();
+    void LeavePage();
+    void FocusSettled();
+    bool Within(const QWidget* widget, const QWidget* container) const;
+    const QWidget* Frame() const;
+    void FieldKeyPress(QLineEdit* field, const QString& text, int key);
+    // The leaving tests return false when they keep the focus in their field.
+    bool enumeroExit();
+    void btnsinumeroClick();
+    void stgdatosEnter();
+    void stgdatosKeyPress();
+    bool stgdatosExit();
+    bool GridKey(QKeyEvent* event);
+    bool GridTab(bool backwards);
+    // The grid's editor is always shown on the current cell while the grid has the focus.
+    void OpenEditor();
+    void SetUpEditor(QLineEdit* editor);
+    void FitTitleColumn();
+    void PutValue(int gridRow, const QString& text);
+
+    QTabWidget* thojas_ = nullptr;
+    QLineEdit* emetodo_ = nullptr;
+    QLineEdit* eanalista_ = nullptr;
+    QLineEdit* efecha_ = nullptr;
+    QLineEdit* enumero_ = nullptr;
+    QPushButton* btnsinumero_ = nullptr;
+    QTableWidget* stgdatos_ = nullptr;
+    QMenu* poMenu_ = nullptr;
+    QAction* pegar_ = nullptr;
+    bool tabBetweenCells_ = true;
+    QPointer<QWidget> ownMoveTarget_;
+    // Where the focus settled last, as the leaving and entering tests see it. While the focus is
+    // outside the window only focusInWindow_ changes: it has not left the control it had here.
+    bool focusInWindow_ = false;
+    bool focusInGrid_ = false;
+    bool focusOnLotCount_ = false;
+    bool focusCheckPending_ = false;
+    QList<QAction*> popupItems_;
+    bool modified_ = false;
+    struct PasteUndo {
+        int first = 0; // the grid row of the first pasted value
+        QStringList before;
+    };
+    std::optional<PasteUndo> lastPaste_;
+    std::function<bool()> save_;
+};

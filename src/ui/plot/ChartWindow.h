@@ -1,0 +1,67 @@
+#pragma once
+
+#include "plot/ChartCaptions.h"
+#include "plot/Plotter.h"
+#include "capture/ValidateCapture.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QMenu;
+class TOptionsDialog;
+
+// A chart window: a top-level window that stays on top, shown modally by its command, with a
+// plotter painted at every paint and a pop-up menu for options, printing and closing.
+class TChartWindow : public QDialog {
+    Q_OBJECT
+public:
+    TChartWindow(QWidget* parent, const QString& caption, int helpContext,
+                 ChartParameters parameters, std::function<TOptionsDialog*()> options);
+
+    TPlotter& Plotter() { return plotter_; }
+    // The chart's title and axis captions, as one value.
+    void SetCaptions(const ChartCaptions& captions);
+    // Where the chart reads the method name, analyst, date and values at each paint.
+    void SetCaptureSource(CaptureSource source) { record_ = std::move(source); }
+    // The method's file, whose name and folder an exported image starts from; empty for a method
+    // not saved yet.
+    void SetMethodFileSource(std::function<QString()> source) { methodFile_ = std::move(source); }
+    QMenu* PlotterPopupMenu() const { return popup_; }
+    // Shows the window modally; returns when it is closed.
+    void ShowModal();
+
+    void OpcClick();
+    void ImprimeClick();
+    void CrrClick();
+    // "Exportar imagen...": the chart as on the screen, at the printed chart's size or the
+    // window's, to a PNG, SVG or PDF file.
+    void ExportaClick();
+    void RecalcClick();
+    // Paints the chart on the paint box.
+    void RedrawPlot();
+    // Draws the chart as the paint box shows it.
+    void Render(class QPainter& painter, const QSize& size);
+
+    void done(int result) override;
+
+signals:
+    void HintChanged(const QString& hint);
+
+protected:
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The signal marking as the user last chose it.
+    void TakeSignalChoice();
+
+    TPlotter plotter_;
+    CaptureSource record_;
+    std::function<QString()> methodFile_;
+    std::function<TOptionsDialog*()> options_;
+    QWidget* box_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QString pendingFailure_;
+};
