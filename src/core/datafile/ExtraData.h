@@ -1,0 +1,66 @@
+#pragma once
+
+// What a method holds beyond the lines of its file (lot identities, exclusions with their
+// reasons, the lots its limits come from, its specification, the history of its saves), and the
+// block after the end-of-data byte that keeps them, which older installations never read.
+
+#include "stats/Capability.h"
+#include "stats/LotSelection.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+struct LotNote {
+    QString id;        // the lot's identity, such as its batch number; empty: none
+    QString exclusion; // why the lot is left out of the limits; empty: it is used
+    QJsonObject unknown;
+    bool operator==(const LotNote&) const = default;
+};
+
+// One save of the method: who, when, where, with which build, why, and the fingerprints that
+// chain the entries to the data and to each other.
+struct HistoryEntry {
+    QString time;     // ISO 8601 with its offset
+    QString login;
+    QString fullName;
+    QString computer;
+    QString version;
+    QString reason;
+    QString dataSha256;     // of the method's lines as saved
+    QString previousSha256; // of the previous entry; empty for the first
+    QJsonObject unknown;
+    bool operator==(const HistoryEntry&) const = default;
+};
+
+struct MethodExtras {
+    std::map<int, LotNote> lots; // by lot number; a lot beyond the count is kept and ignored
+    int first = 1;               // the limits come from lots first..last (0: the last lot)
+    int last = 0;
+    SpecLimits spec;
+    std::vector<HistoryEntry> history;
+    QJsonObject unknown; // members this version does not know, written back as they came
+    // What follows the lines when it is not a block this version can change (a newer version,
+    // a damaged block, other bytes): written back unchanged, and nothing above can be changed.
+    QByteArray kept;
+
+    bool operator==(const MethodExtras&) const;
+    // Nothing to write after the lines.
+    bool IsEmpty() const;
+    // Empty when the annotations can be changed; else why not, for the command that would.
+    QString WhyReadOnly() const;
+    // The lots the limits come from: the baseline less the excluded lots.
+    LotSelection Selection() const;
+    QString LotId(int lot) const;
+    QString ExclusionReason(int lot) const;
+};
+
+// The extras from what follows the method's lines in its file, from its first 0x1A byte on
+// (empty when there is nothing). Never fails: what cannot be read is kept.
+MethodExtras DecodeExtras(const QByteArray& tail);
+// The bytes to write after the lines: empty for no extras, else 0x1A, CR LF, the JSON object
+// (UTF-8, indented, keys in a fixed order), CR LF; the kept bytes as they came.
+QByteArray EncodeExtras(const MethodExtras& extras);

@@ -1,0 +1,27 @@
+#pragma once
+
+// How well a method's results sit inside its specification: the capability indices from the
+// within (moving-range) and overall standard deviations, the share beyond the limits, and a
+// normality test of the used lots.
+
+#include "LotSelection.h"
+
+#include <optional>
+
+class MethodRecord;
+
+struct SpecLimits {
+    std::optional<double> lower, upper;
+};
+
+struct Capability {
+    int n = 0; // lots used
+    double mean = 0, sigmaWithin = 0, sigmaOverall = 0;
+    std::optional<double> cp, cpu, cpl, cpk, pp, ppu, ppl, ppk;
+    double percentBelow = 0, percentAbove = 0;   // percent of the used lots strictly beyond
+    std::optional<double> ppmWithin, ppmOverall; // expected outside, normal model
+    std::optional<double> adStatistic, adPValue; // Anderson-Darling normality test
+};
+
+Capability CalcCapability(const MethodRecord& record, const LotSelection& selection,
+                          const SpecLimits& spec);
