@@ -3,6 +3,7 @@
 #include "AxisScale.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
+#include "stats/LotSelection.h"
 #include "stats/SignalLines.h"
 #include "stats/SignalSettings.h"
 
@@ -171,7 +172,7 @@ void TPlotter::SetupGeometry(Canvas& canvas, const CanvasRect& rect) {
 }
 
 bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
-    CalcControlLimits(record, Limits, Ranges);
+    CalcRecordLimits(record, Limits, Ranges);
     canvas.SetPenColor(kBlack);
     canvas.SetPenStyle(PenStyle::Solid);
 

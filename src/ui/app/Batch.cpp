@@ -14,6 +14,7 @@
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
 #include "print/Uprint1.h"
+#include "stats/LotSelection.h"
 #include "stats/SignalSettings.h"
 
 #include <QCommandLineParser>
@@ -107,7 +108,7 @@ QByteArray ReportPdf(const W10Record& record, QStringList& failures) {
     CalcMovingRanges(record, ranges);
     book.SetLandscape(false);
     Uprint1::PrintMovingRangeValues(book, record, ranges);
-    CalcControlLimits(record, limits, ranges);
+    CalcRecordLimits(record, limits, ranges);
     book.SetLandscape(false);
     Uprint1::PrintControlLimits(book, record, limits);
 

@@ -16,6 +16,7 @@
 #include "print/Uopprt.h"
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
+#include "stats/LotSelection.h"
 #include "stats/ResultLines.h"
 #include "stats/SignalLines.h"
 #include "stats/SignalSettings.h"
@@ -488,7 +489,7 @@ void TMainForm::mnuamovilClick() {
 void TMainForm::mnuehistoricaClick() {
     if (!CaptureValid())
         return;
-    CalcControlLimits(*Finforma, controlLimits_, ranges_);
+    CalcRecordLimits(*Finforma, controlLimits_, ranges_);
     auto* window = new TFcontrol;
     window->AppendLines(ControlLimitLines(controlLimits_));
     AddChild(window);
@@ -497,7 +498,7 @@ void TMainForm::mnuehistoricaClick() {
 void TMainForm::mnusenalesClick() {
     if (!CaptureValid())
         return;
-    CalcControlLimits(*Finforma, controlLimits_, ranges_);
+    CalcRecordLimits(*Finforma, controlLimits_, ranges_);
     auto* window = new TFsenales;
     window->AppendLines(SignalLines(*Finforma, controlLimits_, ranges_, SignalRulesSetting()));
     AddChild(window);
