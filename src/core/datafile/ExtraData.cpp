@@ -357,6 +357,32 @@ QString MethodExtras::ExclusionReason(int lot) const {
     return it == lots.end() ? QString() : it->second.exclusion;
 }
 
+LotAnnotations MethodExtras::Annotations() const {
+    LotAnnotations annotations;
+    annotations.first = first;
+    annotations.last = last;
+    for (const auto& [lot, note] : lots) {
+        if (!note.id.isEmpty())
+            annotations.ids[lot] = note.id;
+        if (!note.exclusion.isEmpty())
+            annotations.exclusions[lot] = note.exclusion;
+    }
+    return annotations;
+}
+
+void MethodExtras::SetAnnotations(const LotAnnotations& annotations) {
+    first = annotations.first;
+    last = annotations.last;
+    for (auto& [lot, note] : lots) {
+        note.id = annotations.Id(lot);
+        note.exclusion = annotations.Exclusion(lot);
+    }
+    for (const auto& [lot, id] : annotations.ids)
+        lots[lot].id = id;
+    for (const auto& [lot, reason] : annotations.exclusions)
+        lots[lot].exclusion = reason;
+}
+
 MethodExtras DecodeExtras(const QByteArray& tail) {
     MethodExtras extras;
     extras.source = tail;

@@ -4,6 +4,7 @@
 // reasons, the lots its limits come from, its specification, the history of its saves), and the
 // block after the end-of-data byte that keeps them, which older installations never read.
 
+#include "capture/LotAnnotations.h"
 #include "stats/Capability.h"
 #include "stats/LotSelection.h"
 
@@ -62,6 +63,10 @@ struct MethodExtras {
     LotSelection Selection() const;
     QString LotId(int lot) const;
     QString ExclusionReason(int lot) const;
+    // The identities, exclusions and baseline as the record carries them, and back; what this
+    // version does not know of a lot stays with it.
+    LotAnnotations Annotations() const;
+    void SetAnnotations(const LotAnnotations& annotations);
 };
 
 // The extras from what follows the method's lines in its file, from its first 0x1A byte on

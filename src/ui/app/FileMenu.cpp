@@ -93,8 +93,16 @@ void TMainForm::OpenFile(const QString& path) {
     // A later save writes the captions of the options dialogs: they start as the file's.
     OptionsDlg->SetCaptions(captions[0]);
     optdlg->SetCaptions(captions[1]);
+    capture->SetOpenedAnnotations(extras.Annotations());
     AddCapture(capture, extras);
     ApplyCommandEvent(CommandEvent::Open);
+}
+
+MethodExtras TMainForm::ExtrasToSave() const {
+    MethodExtras extras = extras_;
+    if (Finforma != nullptr)
+        extras.SetAnnotations(Finforma->annotations());
+    return extras;
 }
 
 bool TMainForm::FileSave() {
@@ -105,7 +113,7 @@ bool TMainForm::FileSave() {
         return FileSaveAs();
     }
     BusyCursor busy;
-    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), extras_);
+    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), ExtrasToSave());
     Finforma->SetModified(false);
     return true;
 }
@@ -121,7 +129,7 @@ bool TMainForm::FileSaveAs() {
         return false;
 
     BusyCursor busy;
-    WriteMethod(path, *Finforma, CurrentCaptions(), extras_);
+    WriteMethod(path, *Finforma, CurrentCaptions(), ExtrasToSave());
     // Only a written file becomes the method's file, so "&Guardar" never writes where the
     // caption does not say.
     saveFileName_ = path;

@@ -68,6 +68,8 @@ public:
     // modified, as a change of its texts does.
     const MethodExtras& Extras() const { return extras_; }
     void SetExtras(const MethodExtras& extras);
+    // The extras a save writes: the ones kept here with the capture window's lot annotations.
+    MethodExtras ExtrasToSave() const;
     QMdiArea* ClientArea() const { return clientArea_; }
 
     // Applies an event of the command-state table to every action, button and pop-up item.
