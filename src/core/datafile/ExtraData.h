@@ -24,7 +24,7 @@ struct LotNote {
 // One save of the method: who, when, where, with which build, why, and the fingerprints that
 // chain the entries to the data and to each other.
 struct HistoryEntry {
-    QString time;     // ISO 8601 with its offset
+    QString time; // ISO 8601 with its offset
     QString login;
     QString fullName;
     QString computer;
@@ -46,7 +46,13 @@ struct MethodExtras {
     // What follows the lines when it is not a block this version can change (a newer version,
     // a damaged block, other bytes): written back unchanged, and nothing above can be changed.
     QByteArray kept;
+    // Only end-of-data bytes and blanks were there: kept while there is nothing to write, replaced
+    // by the block once there is.
+    bool keptIsPadding = false;
+    // The bytes as read, written back as they came while nothing above has changed.
+    QByteArray source;
 
+    // Equal in what they hold; where the bytes came from does not count.
     bool operator==(const MethodExtras&) const;
     // Nothing to write after the lines.
     bool IsEmpty() const;

@@ -79,9 +79,10 @@ void TMainForm::OpenFile(const QString& path) {
     openFileName_ = path;
     BusyCursor busy;
     MethodCaptions captions;
+    MethodExtras extras;
     TFinforma* capture = nullptr;
     try {
-        capture = OpenMethod(path, captions);
+        capture = OpenMethod(path, captions, extras);
     } catch (const RangeError& error) {
         AppDialogs().PlainMessage(error.message());
         return;
@@ -92,7 +93,7 @@ void TMainForm::OpenFile(const QString& path) {
     // A later save writes the captions of the options dialogs: they start as the file's.
     OptionsDlg->SetCaptions(captions[0]);
     optdlg->SetCaptions(captions[1]);
-    AddCapture(capture);
+    AddCapture(capture, extras);
     ApplyCommandEvent(CommandEvent::Open);
 }
 
@@ -104,7 +105,7 @@ bool TMainForm::FileSave() {
         return FileSaveAs();
     }
     BusyCursor busy;
-    WriteMethod(saveFileName_, *Finforma, CurrentCaptions());
+    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), extras_);
     Finforma->SetModified(false);
     return true;
 }
@@ -120,7 +121,7 @@ bool TMainForm::FileSaveAs() {
         return false;
 
     BusyCursor busy;
-    WriteMethod(path, *Finforma, CurrentCaptions());
+    WriteMethod(path, *Finforma, CurrentCaptions(), extras_);
     // Only a written file becomes the method's file, so "&Guardar" never writes where the
     // caption does not say.
     saveFileName_ = path;

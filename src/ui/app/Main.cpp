@@ -428,8 +428,15 @@ void TMainForm::FileNew() {
     ApplyCommandEvent(CommandEvent::New);
 }
 
-void TMainForm::AddCapture(TFinforma* capture) {
+void TMainForm::SetExtras(const MethodExtras& extras) {
+    extras_ = extras;
+    if (Finforma != nullptr)
+        Finforma->SetModified(true);
+}
+
+void TMainForm::AddCapture(TFinforma* capture, const MethodExtras& extras) {
     Finforma = capture;
+    extras_ = extras;
     connect(capture, &QObject::destroyed, this, [capture] {
         if (Finforma == capture)
             Finforma = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/CommandStates.h"
 #include "ToolPictures.h"
+#include "app/CommandStates.h"
+#include "datafile/ExtraData.h"
 #include "stats/Ucalculo.h"
 
 #include <QList>
@@ -59,8 +60,14 @@ public:
     // Shows a new child window inside the client area and makes it the active one.
     QMdiSubWindow* AddChild(TChildForm* form);
     // Shows a capture window with its signals, its closing question and its pop-up items
-    // connected to this window's commands.
-    void AddCapture(TFinforma* capture);
+    // connected to this window's commands; extras are what its method holds beyond its lines.
+    void AddCapture(TFinforma* capture, const MethodExtras& extras = {});
+
+    // What the current method holds beyond its lines (lot identities, exclusions, the baseline
+    // of the limits, the specification, the history of its saves). A change marks the record
+    // modified, as a change of its texts does.
+    const MethodExtras& Extras() const { return extras_; }
+    void SetExtras(const MethodExtras& extras);
     QMdiArea* ClientArea() const { return clientArea_; }
 
     // Applies an event of the command-state table to every action, button and pop-up item.
@@ -105,6 +112,7 @@ private:
     // What the two file dialogs keep from one use to the next.
     QString openFileName_;
     QString saveFileName_ = QStringLiteral("Nuevo");
+    MethodExtras extras_;
     TControlLimits controlLimits_;
     std::array<QList<QObject*>, kCommandGroupCount> groupMembers_;
     QList<QPointer<QAction>> popupItems_;

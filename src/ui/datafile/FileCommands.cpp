@@ -1,16 +1,17 @@
 #include "FileCommands.h"
 
-#include "datafile/W10File.h"
-#include "platform/FileBytes.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
+#include "datafile/ExtraData.h"
+#include "datafile/W10File.h"
 #include "platform/Errors.h"
+#include "platform/FileBytes.h"
 
 #include <QFileInfo>
 
 #include <memory>
 
-TFinforma* OpenMethod(const QString& path, MethodCaptions& captions) {
+TFinforma* OpenMethod(const QString& path, MethodCaptions& captions, MethodExtras& extras) {
     // The file is read completely before the window exists, so that a file that cannot be read
     // leaves no window behind.
     const W10Method method = DecodeW10(ReadFileBytes(path));
@@ -23,6 +24,7 @@ TFinforma* OpenMethod(const QString& path, MethodCaptions& captions) {
         capture->SetCellText(1, lot, method.values[lot - 1]);
     capture->MakeReadOnly();
     captions = CaptionsOf(method);
+    extras = DecodeExtras(method.tail);
     return capture.release();
 }
 
@@ -31,7 +33,8 @@ MethodCaptions CaptionsOf(const W10Method& method) {
     return {ChartCaptions{c[0], c[1], c[2]}, ChartCaptions{c[3], c[4], c[5]}};
 }
 
-void WriteMethod(const QString& path, const MethodRecord& record, const MethodCaptions& captions) {
+void WriteMethod(const QString& path, const MethodRecord& record, const MethodCaptions& captions,
+                 const MethodExtras& extras) {
     W10Method method;
     method.methodName = record.methodName();
     method.analyst = record.analyst();
@@ -42,7 +45,7 @@ void WriteMethod(const QString& path, const MethodRecord& record, const MethodCa
         method.values.append(LotText(record, lot));
     method.captions = {captions[0].title, captions[0].xLabel, captions[0].yLabel,
                        captions[1].title, captions[1].xLabel, captions[1].yLabel};
-    const QByteArray bytes = EncodeW10(method);
+    const QByteArray bytes = EncodeW10(method) + EncodeExtras(extras);
     try {
         WriteFileBytes(path, bytes);
     } catch (const FileError& error) {
