@@ -2,6 +2,7 @@
 
 #include "capture/ValidateCapture.h"
 #include "datafile/CsvExport.h"
+#include "datafile/ExtraData.h"
 #include "datafile/FileCommands.h"
 #include "datafile/W10File.h"
 #include "datafile/W10Record.h"
@@ -10,6 +11,7 @@
 #include "platform/OutputFiles.h"
 #include "platform/PdfBook.h"
 #include "platform/QtPrintDevice.h"
+#include "plot/CapabilityChart.h"
 #include "plot/ChartLoading.h"
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
@@ -97,8 +99,28 @@ struct CommandLine {
     }
 };
 
+bool HasSpecification(const SpecLimits& spec) {
+    return spec.lower || spec.upper;
+}
+
+// The capability picture on a page of its own, as its window prints it, for a method with a
+// specification; a picture that cannot be drawn adds its page and message to failures.
+void AddCapabilityPage(PdfBook& book, const W10Record& record, const MethodExtras& extras,
+                       QStringList& failures) {
+    if (!HasSpecification(extras.spec))
+        return;
+    const CapabilityData data = CalcCapabilityData(record, extras.Selection(), extras.spec);
+    TPlotter plotter(CapabilityChartParameters());
+    LoadCapabilityChart(plotter, data);
+    const int page = book.Pages() + 1;
+    const QString failure = PrintCapabilityChart(book, plotter, record, data);
+    if (!failure.isEmpty())
+        failures.append(QStringLiteral("Página %1: %2").arg(page).arg(failure));
+}
+
 // The report sections in the order of the section chooser, then the two charts, each on its own
-// pages as printed. A chart that cannot be drawn adds its page and message to failures.
+// pages as printed, and the capability page of a method with a specification. A chart that
+// cannot be drawn adds its page and message to failures.
 QByteArray ReportPdf(const W10Record& record, QStringList& failures) {
     PdfBook book(AppPrinter().pageLayout());
     MovingRanges ranges;
@@ -113,12 +135,15 @@ QByteArray ReportPdf(const W10Record& record, QStringList& failures) {
     Uprint1::PrintControlLimits(book, record, limits);
 
     const MethodCaptions captions = CaptionsOf(record.Method());
+    const MethodExtras extras = DecodeExtras(record.Method().tail);
     const auto chart = [&](ChartParameters parameters, const ChartCaptions& chartCaptions,
                            auto load) {
         TPlotter plotter(std::move(parameters));
         plotter.SetCaptions(chartCaptions);
         load(plotter, record, limits, ranges);
         plotter.MarkRules = ChartMarkRules();
+        if (ShowSpecSetting() && HasSpecification(extras.spec))
+            plotter.SpecLines = extras.spec;
         const int page = book.Pages() + 1;
         const QString failure = PrintChart(book, plotter, record);
         if (!failure.isEmpty())
@@ -126,6 +151,7 @@ QByteArray ReportPdf(const W10Record& record, QStringList& failures) {
     };
     chart(ChartParameters::ControlChart(), captions[0], LoadControlChart);
     chart(ChartParameters::MovingRangeChart(), captions[1], LoadMovingRangeChart);
+    AddCapabilityPage(book, record, extras, failures);
     return book.Finish();
 }
 

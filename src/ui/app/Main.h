@@ -40,6 +40,8 @@ public:
     void mnuamovilClick();
     void mnuehistoricaClick();
     void mnusenalesClick();
+    void mnuespecificacionClick();
+    void mnucapacidadClick();
     void mnuinformeClick();
     void mnugcontrolClick();
     void mnugamClick();
@@ -106,6 +108,8 @@ private:
     void ChildClosing(TChildForm* form);
     void SyncCommandStates();
 
+    // "Límites de especificación...": false when the user cancelled.
+    bool EditSpecification();
     // Validates the current record; false when the command must stop.
     bool CaptureValid() const;
 
