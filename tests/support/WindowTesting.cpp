@@ -57,4 +57,27 @@ void RunChart(TMainForm& main, const char* item, TChartWindow* window,
     main.findChild<QAction*>(QLatin1String(item))->trigger();
 }
 
+ProgramFixture::ProgramFixture() = default;
+
+ProgramFixture::~ProgramFixture() = default;
+
+void ProgramFixture::Start(Opening opening) {
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    main_ = StartProgram();
+    if (opening == Opening::NewMethod) {
+        main_->FileNew();
+        QVERIFY(Finforma != nullptr);
+    }
+}
+
+void ProgramFixture::Stop() {
+    main_.reset();
+    dialogs_.reset();
+}
+
+void ProgramFixture::SizeCapture() {
+    main_->ClientArea()->currentSubWindow()->resize(660, 420);
+    Settle();
+}
+
 } // namespace WindowTesting

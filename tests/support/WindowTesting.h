@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptedDialogs.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -28,5 +30,29 @@ int OpenChildren(const TMainForm& main);
 // the window closes.
 void RunChart(TMainForm& main, const char* item, TChartWindow* window,
               const std::function<void()>& inspect);
+
+// The program as a window test drives it: its init() starts it, its cleanup() stops it. Dialogs
+// are answered from dialogs_ while it runs.
+class ProgramFixture {
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+    ProgramFixture(const ProgramFixture&) = delete;
+    ProgramFixture& operator=(const ProgramFixture&) = delete;
+
+protected:
+    enum class Opening {
+        Nothing,
+        // "&Nuevo" chosen: an empty capture window is the active child.
+        NewMethod,
+    };
+    void Start(Opening opening = Opening::Nothing);
+    void Stop();
+    // Gives the capture window the size the grid tests lay their cells out for.
+    void SizeCapture();
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> main_;
+};
 
 } // namespace WindowTesting

@@ -18,11 +18,9 @@
 using namespace WindowTesting;
 
 // "Exportar datos (CSV)..." in the main window.
-class TestExportCsv : public QObject {
+class TestExportCsv : public QObject, private ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     QTemporaryDir dir_;
 
     QAction* Action(const char* name) const {
@@ -36,14 +34,8 @@ class TestExportCsv : public QObject {
     }
 
 private slots:
-    void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-    }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void init() { Start(); }
+    void cleanup() { Stop(); }
 
     void itemBetweenPrintAndExit() {
         QStringList names;

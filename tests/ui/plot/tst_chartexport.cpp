@@ -26,11 +26,9 @@
 using namespace WindowTesting;
 
 // "Exportar imagen..." in the chart windows' pop-up menu.
-class TestChartExport : public QObject {
+class TestChartExport : public QObject, private ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     RecordingPrintDevice printer_; // a letter page at 600 dots per inch
     QTemporaryDir dir_;
 
@@ -78,17 +76,14 @@ private slots:
     void init() {
         UseFreshSettings();
         InstallPrintDevice(&printer_);
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
+        Start(Opening::NewMethod);
         FillCapture({"99.8", "100.4", "98.7", "101.2", "100.0", "99.5", "98.9", "100.7", "99.95"});
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
         PlotForm->Plotter().SetTitle(QStringLiteral("Carta de valoración"));
         FrmPlot->Plotter().SetTitle(QStringLiteral("Amplitud de valoración"));
     }
     void cleanup() {
-        main_.reset();
-        dialogs_.reset();
+        Stop();
         InstallPrintDevice(nullptr);
     }
 

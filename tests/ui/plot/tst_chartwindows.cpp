@@ -39,11 +39,8 @@
 
 using namespace WindowTesting;
 
-class TestChartWindows : public QObject {
+class TestChartWindows : public QObject, private ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
 
     // Runs a command whose window is modal; inspect runs inside the modal loop, then the window
     // closes.
@@ -74,15 +71,10 @@ class TestChartWindows : public QObject {
 
 private slots:
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
+        Start(Opening::NewMethod);
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void controlChartCommand() {
         FillCapture({"98", "100", "99"});

@@ -77,25 +77,17 @@ QByteArray PageContent(const QByteArray& pdf) {
 
 } // namespace
 
-class TestSignalCharts : public QObject {
+class TestSignalCharts : public QObject, private ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
 
 private slots:
     void init() {
         UseFreshSettings();
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
+        Start(Opening::NewMethod);
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
         FillCapture(kLots);
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void popupItems_data() {
         QTest::addColumn<bool>("controlChart");

@@ -29,11 +29,9 @@
 
 using namespace WindowTesting;
 
-class TestChoosers : public QObject {
+class TestChoosers : public QObject, private ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     QTemporaryDir dir_;
     QString pdf_;
 
@@ -53,9 +51,7 @@ class TestChoosers : public QObject {
 
 private slots:
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
+        Start(Opening::NewMethod);
         main_->ApplyCommandEvent(CommandEvent::LastRowKey);
         Capture(9);
         pdf_ = dir_.filePath(QStringLiteral("informe.pdf"));
@@ -66,8 +62,7 @@ private slots:
         AppPrinter().setPageOrientation(QPageLayout::Landscape);
     }
     void cleanup() {
-        main_.reset();
-        dialogs_.reset();
+        Stop();
         AppPrinter().setOutputFileName(QString());
     }
 

@@ -48,22 +48,15 @@ QPushButton* Button(const TFreglas& dialog, const char* name) {
 
 } // namespace
 
-class TestSignalRules : public QObject {
+class TestSignalRules : public QObject, private ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
 
 private slots:
     void init() {
         UseFreshSettings();
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
+        Start();
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void dialogLayout() {
         TFreglas dialog;

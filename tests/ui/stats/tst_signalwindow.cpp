@@ -36,11 +36,8 @@ QStringList ObjectNames(const QMenu* menu) {
 
 } // namespace
 
-class TestSignalWindow : public QObject {
+class TestSignalWindow : public QObject, private ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
 
     QAction* Action(const char* name) const {
         return main_->findChild<QAction*>(QLatin1String(name));
@@ -63,13 +60,9 @@ class TestSignalWindow : public QObject {
 private slots:
     void init() {
         UseFreshSettings();
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
+        Start();
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void itemsFollowEvaluacionHistorica() {
         auto* calc = main_->findChild<QMenu*>(QStringLiteral("mnucalculos"));
