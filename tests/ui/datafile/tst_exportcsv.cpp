@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "platform/HelpContext.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
 #include "support/WindowTesting.h"
@@ -50,7 +51,7 @@ private slots:
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
         QCOMPARE(item->statusTip(),
                  QStringLiteral("Exporta los datos y resultados a una hoja de cálculo"));
-        QCOMPARE(item->property("helpContext").toInt(), 9);
+        QCOMPARE(OwnHelpContext(item), 9);
     }
 
     void enabledWithPrint() {

@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "platform/HelpContext.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
 #include "support/RecordingPrintDevice.h"
@@ -95,7 +96,7 @@ private slots:
             QAction* exporta = actions.at(actions.size() - 2);
             QCOMPARE(exporta->objectName(), QStringLiteral("Exporta"));
             QCOMPARE(exporta->text(), QStringLiteral("Exportar imagen..."));
-            QCOMPARE(exporta->property("helpContext").toInt(), 18);
+            QCOMPARE(OwnHelpContext(exporta), 18);
             QCOMPARE(actions.last()->objectName(), QStringLiteral("Crr"));
             QCOMPARE(actions.last()->text(), QStringLiteral("&Cerrar"));
         }

@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/HelpKeys.h"
 #include "app/Main.h"
+#include "platform/HelpContext.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
 #include "stats/SignalSettings.h"
@@ -137,8 +138,8 @@ private slots:
         auto* mark = main_->findChild<QAction*>(QStringLiteral("mnumarcar"));
         QCOMPARE(rules->text(), QStringLiteral("&Reglas de señales..."));
         QCOMPARE(mark->text(), QStringLiteral("&Marcar señales en las cartas"));
-        QCOMPARE(rules->property("helpContext").toInt(), 16);
-        QCOMPARE(mark->property("helpContext").toInt(), 17);
+        QCOMPARE(OwnHelpContext(rules), 16);
+        QCOMPARE(OwnHelpContext(mark), 17);
         QCOMPARE(rules->statusTip(),
                  QStringLiteral("Elige las reglas de las señales fuera de control"));
         QVERIFY(mark->isCheckable());

@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "platform/HelpContext.h"
 #include "stats/ResultForm.h"
 #include "stats/SignalLines.h"
 #include "stats/SignalSettings.h"
@@ -73,7 +74,7 @@ private slots:
         QCOMPARE(Action("mnusenales")->toolTip(), QStringLiteral("Cálculos"));
         QCOMPARE(Action("mnusenales")->statusTip(),
                  QStringLiteral("Busca las señales fuera de control en los lotes"));
-        QCOMPARE(Action("mnusenales")->property("helpContext").toInt(), 15);
+        QCOMPARE(OwnHelpContext(Action("mnusenales")), 15);
 
         main_->FileNew();
         const QStringList popup = ObjectNames(Finforma->PoMenu());
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(windows[0]->Lines(), expected);
         QVERIFY(expected.contains(
             QStringLiteral("Lote 8 = 110.5   Regla 1: un valor fuera de los límites de control")));
-        QCOMPARE(windows[0]->property("helpContext").toInt(), 15);
+        QCOMPARE(OwnHelpContext(windows[0]), 15);
 
         // The rules chosen in the dialog apply to the next run.
         SetSignalRulesSetting({SignalRule::BeyondLimits});
