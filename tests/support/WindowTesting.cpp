@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +40,15 @@ void Settle() {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+QStringList MenuEntryNames(const QMenu* menu) {
+    QStringList names;
+    for (const QAction* action : menu->actions())
+        names.append(action->isSeparator() && action->objectName().isEmpty()
+                         ? QStringLiteral("-")
+                         : action->objectName());
+    return names;
 }
 
 int OpenChildren(const TMainForm& main) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QMenu;
 class TChartWindow;
 class TMainForm;
 
@@ -22,6 +23,9 @@ void FillCapture(const QStringList& values);
 
 // Lets queued work and deferred deletions run.
 void Settle();
+
+// The object names of a menu's entries in their order, "-" for a separator without a name.
+QStringList MenuEntryNames(const QMenu* menu);
 
 // The child windows still open in the main window.
 int OpenChildren(const TMainForm& main);

@@ -361,11 +361,9 @@ private slots:
 
     void pegarComesLastInThePopup() {
         const QList<QAction*> actions = Finforma->PoMenu()->actions();
-        QStringList names;
-        for (const QAction* action : actions)
-            names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        QCOMPARE(names, (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-",
-                                     "pmnugcontrol", "pmnugam", "-", "pmnupegar"}));
+        QCOMPARE(MenuEntryNames(Finforma->PoMenu()),
+                 (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-", "pmnugcontrol",
+                              "pmnugam", "-", "pmnupegar"}));
         QCOMPARE(actions.last()->text(), QStringLiteral("Pegar"));
     }
 };

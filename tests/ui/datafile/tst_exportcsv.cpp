@@ -39,13 +39,10 @@ private slots:
     void cleanup() { Stop(); }
 
     void itemBetweenPrintAndExit() {
-        QStringList names;
-        for (const QAction* action :
-             main_->findChild<QMenu*>(QStringLiteral("FileMenu"))->actions())
-            names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        QCOMPARE(names, (QStringList{"FileNewItem", "FileOpenItem", "mnuclose", "-", "FileSaveItem",
-                                     "FileSaveAsItem", "-", "FilePrintItem", "FileExportCsvItem",
-                                     "-", "FileExitItem"}));
+        QCOMPARE(MenuEntryNames(main_->findChild<QMenu*>(QStringLiteral("FileMenu"))),
+                 (QStringList{"FileNewItem", "FileOpenItem", "mnuclose", "-", "FileSaveItem",
+                              "FileSaveAsItem", "-", "FilePrintItem", "FileExportCsvItem", "-",
+                              "FileExitItem"}));
         QAction* item = Action("FileExportCsvItem");
         QCOMPARE(item->text(), QStringLiteral("Exportar datos (CSV)..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));

@@ -97,13 +97,9 @@ private slots:
     void popupItems() {
         QFETCH(bool, controlChart);
         TChartWindow* window = controlChart ? static_cast<TChartWindow*>(PlotForm) : FrmPlot;
-        QStringList names;
-        for (const QAction* action : window->PlotterPopupMenu()->actions())
-            names.append(action->isSeparator() && action->objectName().isEmpty()
-                             ? QStringLiteral("-")
-                             : action->objectName());
-        QCOMPARE(names, (QStringList{"Opc", "Recalc", "Imprime", "-", "Reglas", "Marcar", "N1",
-                                     "Exporta", "Crr"}));
+        QCOMPARE(MenuEntryNames(window->PlotterPopupMenu()),
+                 (QStringList{"Opc", "Recalc", "Imprime", "-", "Reglas", "Marcar", "N1", "Exporta",
+                              "Crr"}));
         auto* mark = window->PlotterPopupMenu()->findChild<QAction*>(QStringLiteral("Marcar"));
         QCOMPARE(mark->text(), QStringLiteral("&Marcar señales en las cartas"));
         QVERIFY(mark->isCheckable());

@@ -129,11 +129,9 @@ private slots:
 
     void menuItemsAfterTheOthers() {
         auto* calc = main_->findChild<QMenu*>(QStringLiteral("mnucalculos"));
-        QStringList names;
-        for (const QAction* action : calc->actions())
-            names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        QCOMPARE(names, (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-", "mnugcontrol",
-                                     "mnugam", "-", "mnuinforme", "-", "mnureglas", "mnumarcar"}));
+        QCOMPARE(MenuEntryNames(calc),
+                 (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-", "mnugcontrol",
+                              "mnugam", "-", "mnuinforme", "-", "mnureglas", "mnumarcar"}));
         auto* rules = main_->findChild<QAction*>(QStringLiteral("mnureglas"));
         auto* mark = main_->findChild<QAction*>(QStringLiteral("mnumarcar"));
         QCOMPARE(rules->text(), QStringLiteral("&Reglas de señales..."));

@@ -28,13 +28,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Señales fuera de control");
 
-QStringList ObjectNames(const QMenu* menu) {
-    QStringList names;
-    for (const QAction* action : menu->actions())
-        names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
-    return names;
-}
-
 } // namespace
 
 class TestSignalWindow : public QObject, private ProgramFixture {
@@ -67,7 +60,7 @@ private slots:
 
     void itemsFollowEvaluacionHistorica() {
         auto* calc = main_->findChild<QMenu*>(QStringLiteral("mnucalculos"));
-        const QStringList names = ObjectNames(calc);
+        const QStringList names = MenuEntryNames(calc);
         QCOMPARE(names.mid(0, 8), (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-",
                                                "mnugcontrol", "mnugam", "-", "mnuinforme"}));
         QCOMPARE(Action("mnusenales")->text(), QStringLiteral("&Señales fuera de control"));
@@ -77,7 +70,7 @@ private slots:
         QCOMPARE(OwnHelpContext(Action("mnusenales")), 15);
 
         main_->FileNew();
-        const QStringList popup = ObjectNames(Finforma->PoMenu());
+        const QStringList popup = MenuEntryNames(Finforma->PoMenu());
         QCOMPARE(popup, (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-",
                                      "pmnugcontrol", "pmnugam", "-", "pmnupegar"}));
     }
