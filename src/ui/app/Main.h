@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/CommandStates.h"
-#include "ToolPictures.h"
 #include "stats/Ucalculo.h"
 
 #include <QList>
@@ -15,8 +14,6 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
-class QToolButton;
 class TChildForm;
 class TFinforma;
 
@@ -87,10 +84,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* AddItem(QMenu* menu, const char* name, const QString& text, const QString& hint,
-                     int helpContext);
-    QToolButton* AddButton(QWidget* bar, const char* name, int left, int side, const QString& hint,
-                           ToolPicture picture);
     void BuildMenus();
     void BuildSpeedBar(QWidget* bar);
     void BuildStatusBar(QWidget* bar);
