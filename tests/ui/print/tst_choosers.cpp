@@ -8,6 +8,7 @@
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -22,10 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-
-#include <sys/resource.h>
 
 using namespace WindowTesting;
 
@@ -164,14 +162,11 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("%PDF-1.4 anterior\n");
         old.close();
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit small = before;
-        small.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        Fopprt1->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
-        setrlimit(RLIMIT_FSIZE, &before);
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.IsSet());
+            Fopprt1->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        }
         QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Disk full.")});
         QVERIFY(Fopprt1->isVisible());
         // The file that was there stays as it was, and nothing else is left beside it.
