@@ -1,5 +1,7 @@
 #include "SignalSettings.h"
 
+#include "platform/ProgramSettings.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -9,11 +11,6 @@ namespace {
 
 constexpr char kRulesKey[] = "senales/reglas";
 constexpr char kMarkKey[] = "senales/marcar";
-
-QSettings Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
-                     QStringLiteral("evalhist"));
-}
 
 std::vector<int> Numbers(const std::vector<SignalRule>& rules) {
     std::vector<int> numbers;
@@ -35,7 +32,7 @@ std::vector<SignalRule> DistinctRules(const std::vector<SignalRule>& rules) {
 }
 
 QString SignalSettingsFile() {
-    return Settings().fileName();
+    return ProgramSettings().fileName();
 }
 
 std::vector<SignalRule> ClassicSignalRules() {
@@ -44,7 +41,7 @@ std::vector<SignalRule> ClassicSignalRules() {
 }
 
 std::vector<SignalRule> SignalRulesSetting() {
-    const QStringList texts = Settings()
+    const QStringList texts = ProgramSettings()
                                   .value(QLatin1String(kRulesKey))
                                   .toString()
                                   .split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -64,16 +61,16 @@ void SetSignalRulesSetting(const std::vector<SignalRule>& rules) {
     QStringList texts;
     for (const int n : Numbers(rules))
         texts.append(QString::number(n));
-    QSettings settings = Settings();
+    QSettings settings = ProgramSettings();
     settings.setValue(QLatin1String(kRulesKey), texts.join(QLatin1Char(',')));
 }
 
 bool MarkSignalsSetting() {
-    return Settings().value(QLatin1String(kMarkKey), false).toBool();
+    return ProgramSettings().value(QLatin1String(kMarkKey), false).toBool();
 }
 
 void SetMarkSignalsSetting(bool mark) {
-    QSettings settings = Settings();
+    QSettings settings = ProgramSettings();
     settings.setValue(QLatin1String(kMarkKey), mark);
 }
 

@@ -1,7 +1,6 @@
 #include "ChartWindow.h"
 
 #include "ChartImage.h"
-#include "plot/ChartPrinting.h"
 #include "OptionsDialog.h"
 #include "capture/MethodRecord.h"
 #include "platform/CommandGuard.h"
@@ -9,7 +8,9 @@
 #include "platform/HelpContext.h"
 #include "platform/OutputFiles.h"
 #include "platform/PrintDevice.h"
+#include "platform/ProgramSettings.h"
 #include "platform/QtCanvas.h"
+#include "plot/ChartPrinting.h"
 #include "stats/SignalSettings.h"
 #include "stats/Ureglas.h"
 
@@ -194,11 +195,6 @@ namespace {
 constexpr char kImageFolderKey[] = "exportarImagen/carpeta";
 constexpr char kImageMethodKey[] = "exportarImagen/metodo";
 
-QSettings ImageSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
-                     QStringLiteral("evalhist"));
-}
-
 // Where the save dialog starts: the folder of the last image of the same method, else the
 // method's own folder; the name is the method's with the chart's caption.
 QString SuggestedImagePath(const QString& methodFile, const QString& caption) {
@@ -206,7 +202,7 @@ QString SuggestedImagePath(const QString& methodFile, const QString& caption) {
     const bool saved = !methodFile.isEmpty() && method.isFile();
     const QString name = (saved ? method.completeBaseName() + QStringLiteral(" - ") : QString()) +
                          caption + QStringLiteral(".png");
-    QSettings settings = ImageSettings();
+    QSettings settings = ProgramSettings();
     QString folder = settings.value(QLatin1String(kImageFolderKey)).toString();
     if (settings.value(QLatin1String(kImageMethodKey)).toString() != methodFile ||
         !QFileInfo(folder).isDir())
@@ -215,7 +211,7 @@ QString SuggestedImagePath(const QString& methodFile, const QString& caption) {
 }
 
 void RememberImageFolder(const QString& methodFile, const QString& path) {
-    QSettings settings = ImageSettings();
+    QSettings settings = ProgramSettings();
     settings.setValue(QLatin1String(kImageFolderKey), QFileInfo(path).absolutePath());
     settings.setValue(QLatin1String(kImageMethodKey), methodFile);
 }
