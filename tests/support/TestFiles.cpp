@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QtGlobal>
 
+#include <csignal>
+
 QByteArray FileContents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -16,4 +18,18 @@ void MakeReadOnlyFile(const QString& path, const QByteArray& bytes) {
         qFatal("cannot make %s", qPrintable(path));
     file.close();
     QFile::setPermissions(path, QFile::ReadOwner);
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (getrlimit(RLIMIT_FSIZE, &before_) != 0)
+        return;
+    rlimit small = before_;
+    small.rlim_cur = bytes;
+    set_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    if (set_)
+        setrlimit(RLIMIT_FSIZE, &before_);
 }

@@ -3,9 +3,28 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/resource.h>
+
 // The bytes of a file; empty when it cannot be read.
 QByteArray FileContents(const QString& path);
 
 // Makes, once, a file that the owner may read but not write, holding bytes: the target that a
 // write must fail on and leave as it was.
 void MakeReadOnlyFile(const QString& path, const QByteArray& bytes);
+
+// While it lives, no file this process writes grows beyond a number of bytes: a write past it fails
+// as on a full disk (the signal the system would send instead is ignored).
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    // False when the system refused the limit.
+    bool IsSet() const { return set_; }
+
+private:
+    rlimit before_{};
+    bool set_ = false;
+};

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +42,15 @@ void Settle() {
     }
 }
 
+QStringList MenuEntryNames(const QMenu* menu) {
+    QStringList names;
+    for (const QAction* action : menu->actions())
+        names.append(action->isSeparator() && action->objectName().isEmpty()
+                         ? QStringLiteral("-")
+                         : action->objectName());
+    return names;
+}
+
 int OpenChildren(const TMainForm& main) {
     int open = 0;
     for (const QMdiSubWindow* window : main.ClientArea()->subWindowList())
@@ -55,6 +65,29 @@ void RunChart(TMainForm& main, const char* item, TChartWindow* window,
         window->CrrClick();
     });
     main.findChild<QAction*>(QLatin1String(item))->trigger();
+}
+
+ProgramFixture::ProgramFixture() = default;
+
+ProgramFixture::~ProgramFixture() = default;
+
+void ProgramFixture::Start(Opening opening) {
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    main_ = StartProgram();
+    if (opening == Opening::NewMethod) {
+        main_->FileNew();
+        QVERIFY(Finforma != nullptr);
+    }
+}
+
+void ProgramFixture::Stop() {
+    main_.reset();
+    dialogs_.reset();
+}
+
+void ProgramFixture::SizeCapture() {
+    main_->ClientArea()->currentSubWindow()->resize(660, 420);
+    Settle();
 }
 
 } // namespace WindowTesting

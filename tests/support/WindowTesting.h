@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ScriptedDialogs.h"
+
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class QMenu;
 class TChartWindow;
 class TMainForm;
 
@@ -21,6 +24,9 @@ void FillCapture(const QStringList& values);
 // Lets queued work and deferred deletions run.
 void Settle();
 
+// The object names of a menu's entries in their order, "-" for a separator without a name.
+QStringList MenuEntryNames(const QMenu* menu);
+
 // The child windows still open in the main window.
 int OpenChildren(const TMainForm& main);
 
@@ -28,5 +34,29 @@ int OpenChildren(const TMainForm& main);
 // the window closes.
 void RunChart(TMainForm& main, const char* item, TChartWindow* window,
               const std::function<void()>& inspect);
+
+// The program as a window test drives it: its init() starts it, its cleanup() stops it. Dialogs
+// are answered from dialogs_ while it runs.
+class ProgramFixture {
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+    ProgramFixture(const ProgramFixture&) = delete;
+    ProgramFixture& operator=(const ProgramFixture&) = delete;
+
+protected:
+    enum class Opening {
+        Nothing,
+        // "&Nuevo" chosen: an empty capture window is the active child.
+        NewMethod,
+    };
+    void Start(Opening opening = Opening::Nothing);
+    void Stop();
+    // Gives the capture window the size the grid tests lay their cells out for.
+    void SizeCapture();
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> main_;
+};
 
 } // namespace WindowTesting

@@ -1,5 +1,7 @@
 #include "SignalSettings.h"
 
+#include "platform/ProgramSettings.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -10,11 +12,6 @@ namespace {
 constexpr char kRulesKey[] = "senales/reglas";
 constexpr char kMarkKey[] = "senales/marcar";
 constexpr char kShowSpecKey[] = "especificacion/mostrar";
-
-QSettings Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
-                     QStringLiteral("evalhist"));
-}
 
 std::vector<int> Numbers(const std::vector<SignalRule>& rules) {
     std::vector<int> numbers;
@@ -36,7 +33,7 @@ std::vector<SignalRule> DistinctRules(const std::vector<SignalRule>& rules) {
 }
 
 QString SignalSettingsFile() {
-    return Settings().fileName();
+    return ProgramSettings().fileName();
 }
 
 std::vector<SignalRule> ClassicSignalRules() {
@@ -45,7 +42,7 @@ std::vector<SignalRule> ClassicSignalRules() {
 }
 
 std::vector<SignalRule> SignalRulesSetting() {
-    const QStringList texts = Settings()
+    const QStringList texts = ProgramSettings()
                                   .value(QLatin1String(kRulesKey))
                                   .toString()
                                   .split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -65,25 +62,25 @@ void SetSignalRulesSetting(const std::vector<SignalRule>& rules) {
     QStringList texts;
     for (const int n : Numbers(rules))
         texts.append(QString::number(n));
-    QSettings settings = Settings();
+    QSettings settings = ProgramSettings();
     settings.setValue(QLatin1String(kRulesKey), texts.join(QLatin1Char(',')));
 }
 
 bool MarkSignalsSetting() {
-    return Settings().value(QLatin1String(kMarkKey), false).toBool();
+    return ProgramSettings().value(QLatin1String(kMarkKey), false).toBool();
 }
 
 void SetMarkSignalsSetting(bool mark) {
-    QSettings settings = Settings();
+    QSettings settings = ProgramSettings();
     settings.setValue(QLatin1String(kMarkKey), mark);
 }
 
 bool ShowSpecSetting() {
-    return Settings().value(QLatin1String(kShowSpecKey), false).toBool();
+    return ProgramSettings().value(QLatin1String(kShowSpecKey), false).toBool();
 }
 
 void SetShowSpecSetting(bool show) {
-    QSettings settings = Settings();
+    QSettings settings = ProgramSettings();
     settings.setValue(QLatin1String(kShowSpecKey), show);
 }
 

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Forms.h"
+#include "MainCommands.h"
 #include "Ufacerca.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -54,16 +56,6 @@ void SetHint(QObject* object, const QString& hint) {
         widget->setToolTip(HintShort(hint));
         widget->setStatusTip(HintLong(hint));
     }
-}
-
-QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& title, const QString& hint,
-               int helpContext) {
-    QMenu* menu = bar->addMenu(title);
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    SetHelpContext(menu->menuAction(), helpContext);
-    SetHint(menu->menuAction(), hint);
-    return menu;
 }
 
 void SetEnabled(QObject* object, bool enabled) {
@@ -128,236 +120,81 @@ TMainForm::~TMainForm() {
         MainForm = nullptr;
 }
 
-QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& text, const QString& hint,
-                            int helpContext) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QLatin1String(name));
-    if (helpContext != 0)
-        SetHelpContext(action, helpContext);
-    if (!hint.isEmpty())
-        SetHint(action, hint);
-    return action;
+void TMainForm::AddMenuRows(std::span<const MenuRow> rows, QHash<QByteArray, QMenu*>& menus) {
+    for (const MenuRow& row : rows) {
+        QMenu* menu = row.menu != nullptr ? menus.value(row.menu) : nullptr;
+        QAction* action = nullptr;
+        switch (row.entry) {
+        case MenuEntry::Separator:
+            menu->addSeparator();
+            continue;
+        case MenuEntry::Menu: {
+            QMenu* added = menu != nullptr ? menu->addMenu(row.text.toString())
+                                           : menuBar()->addMenu(row.text.toString());
+            added->setObjectName(QLatin1String(row.name));
+            menus.insert(row.name, added);
+            action = added->menuAction();
+            break;
+        }
+        case MenuEntry::Item:
+            action = menu->addAction(row.text.toString());
+            connect(action, &QAction::triggered, this,
+                    Guarded([this, command = row.command] { command(*this); }));
+            break;
+        }
+        action->setObjectName(QLatin1String(row.name));
+        if (row.helpContext != 0)
+            SetHelpContext(action, row.helpContext);
+        if (!row.hint.isEmpty())
+            SetHint(action, row.hint.toString());
+        if (row.shortcut)
+            action->setShortcut(QKeySequence(*row.shortcut));
+        if (row.extra == RowExtra::ShortcutAnyWindow)
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        if (row.extra == RowExtra::Hidden)
+            action->setVisible(false);
+        if (row.group)
+            groupMembers_[static_cast<std::size_t>(*row.group)].append(action);
+    }
 }
 
 void TMainForm::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    using G = CommandGroup;
-    const auto member = [this](G group, QObject* object) {
-        groupMembers_[static_cast<std::size_t>(group)].append(object);
-    };
-    const auto command = [this](QAction* action, void (TMainForm::*handler)()) {
-        connect(action, &QAction::triggered, this,
-                Guarded([this, handler] { (this->*handler)(); }));
-    };
-
-    QMenu* file = AddMenu(bar, "FileMenu", QStringLiteral("&Archivo"),
-                          QStringLiteral("Crea,abre,guarda e imrpime un archivo"), 1);
-    QAction* item = AddItem(file, "FileNewItem", QStringLiteral("&Nuevo"),
-                            QStringLiteral("Archivo|Crea un nuevo archivo"), 2);
-    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    command(item, &TMainForm::FileNew);
-    member(G::New, item);
-    item = AddItem(file, "FileOpenItem", QStringLiteral("&Abrir..."),
-                   QStringLiteral("Archivo|Abre un archivo ya existente"), 3);
-    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    command(item, &TMainForm::FileOpen);
-    member(G::Open, item);
-    item = AddItem(file, "mnuclose", QStringLiteral("&Cerrar"),
-                   QStringLiteral("Archivo|Cierra la ventana activa"), 4);
-    command(item, &TMainForm::mnucloseClick);
-    member(G::Close, item);
-    file->addSeparator();
-    item = AddItem(file, "FileSaveItem", QStringLiteral("&Guardar"),
-                   QStringLiteral("Archivo|Guarda el archivo"), 5);
-    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    connect(item, &QAction::triggered, this, Guarded([this] { FileSave(); }));
-    member(G::Save, item);
-    item =
-        AddItem(file, "FileSaveAsItem", QStringLiteral("Guardar &como..."),
-                QStringLiteral("Archivo|Guarda el archivo con un nuevo nombre y/o trayectoria"), 6);
-    connect(item, &QAction::triggered, this, Guarded([this] { FileSaveAs(); }));
-    member(G::Save, item);
-    file->addSeparator();
-    QMenu* print = file->addMenu(QStringLiteral("&Imprimir..."));
-    print->setObjectName(QStringLiteral("FilePrintItem"));
-    print->menuAction()->setObjectName(QStringLiteral("FilePrintItem"));
-    SetHelpContext(print->menuAction(), 7);
-    SetHint(print->menuAction(), QStringLiteral("Archivo|Imprime el archivo actual"));
-    member(G::Print, print->menuAction());
-    item = AddItem(print, "PrintLasser", QStringLiteral("Lasser"), QString(), 0);
-    command(item, &TMainForm::PrintLasserClick);
-    member(G::Print, item);
-    item = AddItem(print, "PrintDeskjet", QStringLiteral("Deskjet"), QString(), 0);
-    command(item, &TMainForm::FilePrint);
-    item->setVisible(false);
-    member(G::Print, item);
-    item =
-        AddItem(file, "FileExportCsvItem", QStringLiteral("Exportar datos (CSV)..."),
-                QStringLiteral("Archivo|Exporta los datos y resultados a una hoja de cálculo"), 9);
-    command(item, &TMainForm::FileExportCsv);
-    member(G::Print, item);
-    file->addSeparator();
-    item = AddItem(file, "FileExitItem", QStringLiteral("&Salir"),
-                   QStringLiteral("Salir del módulo DOLN"), 8);
-    command(item, &TMainForm::FileExit);
-
-    QMenu* calc = AddMenu(bar, "mnucalculos", QStringLiteral("&Cálculos"),
-                          QStringLiteral("Cálculos de Precisión del sistema"), 10);
-    member(G::CalcMenu, calc->menuAction());
-    item = AddItem(calc, "mnuamovil", QStringLiteral("&Amplitud movil"),
-                   QStringLiteral("Cálculos|Cálcula la Amplitud Movil"), 11);
-    command(item, &TMainForm::mnuamovilClick);
-    member(G::Calculations, item);
-    item = AddItem(calc, "mnuehistorica", QStringLiteral("&Evaluación Historica"),
-                   QStringLiteral("Cálculos|Calcula la evaluación historica de métodos analíticos "
-                                  "por cartas de control"),
-                   12);
-    command(item, &TMainForm::mnuehistoricaClick);
-    member(G::Calculations, item);
-    item = AddItem(calc, "mnusenales", QStringLiteral("&Señales fuera de control"),
-                   QStringLiteral("Cálculos|Busca las señales fuera de control en los lotes"), 15);
-    command(item, &TMainForm::mnusenalesClick);
-    member(G::Calculations, item);
-    calc->addSeparator();
-    item = AddItem(calc, "mnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
-                   QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "), 13);
-    command(item, &TMainForm::mnugcontrolClick);
-    member(G::Calculations, item);
-    item = AddItem(calc, "mnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
-                   QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"), 14);
-    command(item, &TMainForm::mnugamClick);
-    member(G::Calculations, item);
-    calc->addSeparator();
-    item = AddItem(calc, "mnuinforme", QStringLiteral("&Informe"),
-                   QStringLiteral("Cálculos|Presenta datos y resultados"), 19);
-    command(item, &TMainForm::mnuinformeClick);
-    member(G::Calculations, item);
-    calc->addSeparator();
+    QHash<QByteArray, QMenu*> menus;
+    AddMenuRows(MainMenuRows(), menus);
+    QMenu* calc = menus.value("mnucalculos");
     AddSignalItems(calc, "mnureglas", "mnumarcar", this, nullptr);
-    item = AddItem(calc, "mnumostrarespec",
-                   QStringLiteral("Mostrar la especificación en la carta de control"),
-                   QStringLiteral("Cálculos|Dibuja los límites de especificación en la carta de "
-                                  "control"),
-                   42);
-    item->setCheckable(true);
-    item->setChecked(ShowSpecSetting());
-    connect(calc, &QMenu::aboutToShow, item, [item] { item->setChecked(ShowSpecSetting()); });
-    connect(item, &QAction::triggered, this,
+    QAction* spec =
+        calc->addAction(QStringLiteral("Mostrar la especificación en la carta de control"));
+    spec->setObjectName(QStringLiteral("mnumostrarespec"));
+    SetHelpContext(spec, 42);
+    SetHint(spec,
+            QStringLiteral("Cálculos|Dibuja los límites de especificación en la carta de control"));
+    spec->setCheckable(true);
+    spec->setChecked(ShowSpecSetting());
+    connect(calc, &QMenu::aboutToShow, spec, [spec] { spec->setChecked(ShowSpecSetting()); });
+    connect(spec, &QAction::triggered, this,
             [](bool checked) { RunGuarded([&] { SetShowSpecSetting(checked); }); });
-    calc->addSeparator();
-    item = AddItem(calc, "mnuespecificacion", QStringLiteral("Límites de especificación..."),
-                   QStringLiteral("Cálculos|Escribe los límites de especificación del método"), 41);
-    command(item, &TMainForm::mnuespecificacionClick);
-    member(G::Calculations, item);
-    item = AddItem(calc, "mnucapacidad", QStringLiteral("Capacidad del método"),
-                   QStringLiteral("Cálculos|Calcula la capacidad del método frente a su "
-                                  "especificación"),
-                   40);
-    command(item, &TMainForm::mnucapacidadClick);
-    member(G::Calculations, item);
-
-    QMenu* window = AddMenu(bar, "WindowMenu", QStringLiteral("&Ventana"),
-                            QStringLiteral("Arregla las ventanas presentes"), 20);
-    item = AddItem(window, "WindowTileItem", QStringLiteral("&Mosaico"),
-                   QStringLiteral("Ventana|Arregla las ventanas en mosaico"), 20);
-    command(item, &TMainForm::WindowTile);
-    member(G::Windows, item);
-    item = AddItem(window, "WindowCascadeItem", QStringLiteral("&Cascada"),
-                   QStringLiteral("Ventana|Arregla las ventanas en cascada"), 20);
-    command(item, &TMainForm::WindowCascade);
-    member(G::Windows, item);
-
-    QMenu* help = AddMenu(bar, "HelpMenu", QStringLiteral("A&yuda"),
-                          QStringLiteral("Ayuda del módulo DOLN"), 30);
-    item = AddItem(help, "HelpContentsItem", QStringLiteral("&Contenido"),
-                   QStringLiteral("Ayuda|Presenta el contenido de la ayuda"), 31);
-    item->setShortcut(QKeySequence(Qt::Key_F1));
-    // F1 shows the contents whichever window of the program is active.
-    item->setShortcutContext(Qt::ApplicationShortcut);
-    command(item, &TMainForm::HelpContents);
-    item = AddItem(help, "HelpSearchItem", QStringLiteral("&Buscar ayuda sobre..."),
-                   QStringLiteral("Ayuda|Busca ayuda sobre"), 32);
-    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-    item->setShortcutContext(Qt::ApplicationShortcut);
-    command(item, &TMainForm::HelpSearch);
-    help->addSeparator();
-    item = AddItem(help, "HelpAboutItem", QStringLiteral("&Acerca..."),
-                   QStringLiteral("Ayuda|Presenta información del programa"), 33);
-    command(item, &TMainForm::HelpAbout);
-}
-
-QToolButton* TMainForm::AddButton(QWidget* bar, const char* name, int left, int side,
-                                  const QString& hint, ToolPicture picture) {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoRaise(true);
-    button->setGeometry(left, 4, side, side);
-    button->setIcon(MakeToolPicture(picture));
-    button->setIconSize(QSize(side - 5, side - 5));
-    SetHint(button, hint);
-    return button;
+    AddMenuRows(CalculationTailRows(), menus);
 }
 
 void TMainForm::BuildSpeedBar(QWidget* bar) {
-    using G = CommandGroup;
-    const auto member = [this](G group, QObject* object) {
-        groupMembers_[static_cast<std::size_t>(group)].append(object);
-    };
-    const auto command = [this](QToolButton* button, void (TMainForm::*handler)()) {
+    for (const ButtonRow& row : MainButtonRows()) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(QLatin1String(row.name));
+        button->setAutoRaise(true);
+        button->setGeometry(row.left, 4, row.side, row.side);
+        button->setIcon(MakeToolPicture(row.picture));
+        button->setIconSize(QSize(row.side - 5, row.side - 5));
+        SetHint(button, row.hint.toString());
         connect(button, &QToolButton::clicked, this,
-                Guarded([this, handler] { (this->*handler)(); }));
-    };
-
-    QToolButton* button =
-        AddButton(bar, "spdnuevo", 8, 25, QStringLiteral("Nuevo|Crea un nuevo archivo"),
-                  ToolPicture::NewSheet);
-    command(button, &TMainForm::FileNew);
-    member(G::New, button);
-    button =
-        AddButton(bar, "spdabrir", 32, 25, QStringLiteral("Abrir|Abre un archivo ya existente"),
-                  ToolPicture::OpenFolder);
-    command(button, &TMainForm::FileOpen);
-    member(G::Open, button);
-    button = AddButton(bar, "spdguardar", 56, 25, QStringLiteral("Guardar|Guarda el archivo"),
-                       ToolPicture::Diskette);
-    connect(button, &QToolButton::clicked, this, Guarded([this] { FileSave(); }));
-    member(G::Save, button);
-    button = AddButton(bar, "spdprint", 88, 23,
-                       QStringLiteral("Imprimir en Lasser|Imprime el archivo actual"),
-                       ToolPicture::Printer);
-    command(button, &TMainForm::PrintLasserClick);
-    member(G::Print, button);
-    button = AddButton(bar, "spdprint1", 112, 23,
-                       QStringLiteral("Imprimir en Deskjet|Imprime el Archivo Actual"),
-                       ToolPicture::Printer);
-    command(button, &TMainForm::FilePrint);
-    button->setVisible(false);
-    member(G::Print, button);
-    button = AddButton(bar, "spdclose", 156, 25, QStringLiteral("Cerrar|Cierra la ventana activa"),
-                       ToolPicture::CloseWindow);
-    command(button, &TMainForm::mnucloseClick);
-    member(G::Close, button);
-    button = AddButton(
-        bar, "spdexit", 182, 25,
-        QStringLiteral("Salir|Salir del módulo Ev. Hist. de Met. Analít./ Cartas de Control"),
-        ToolPicture::Door);
-    command(button, &TMainForm::FileExit);
-    button =
-        AddButton(bar, "spdmosaico", 204, 25,
-                  QStringLiteral("Mosaico|Arregla las ventanas en mosaico"), ToolPicture::Tiled);
-    command(button, &TMainForm::WindowTile);
-    member(G::Windows, button);
-    button =
-        AddButton(bar, "spdcascada", 228, 25,
-                  QStringLiteral("Cascada|Arregla las ventanas en cascada"), ToolPicture::Cascaded);
-    command(button, &TMainForm::WindowCascade);
-    member(G::Windows, button);
-    // Starts disabled and no event enables it; "&Contenido" in the menu is always available.
-    button = AddButton(bar, "spdcontenido", 268, 25,
-                       QStringLiteral("Contenido|Presenta el contenido de la ayuda"),
-                       ToolPicture::Question);
-    command(button, &TMainForm::HelpContents);
-    button->setEnabled(false);
+                Guarded([this, command = row.command] { command(*this); }));
+        if (row.extra == RowExtra::Hidden)
+            button->setVisible(false);
+        if (row.extra == RowExtra::NeverEnabled)
+            button->setEnabled(false);
+        if (row.group)
+            groupMembers_[static_cast<std::size_t>(*row.group)].append(button);
+    }
 }
 
 void TMainForm::BuildStatusBar(QWidget* bar) {

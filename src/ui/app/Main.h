@@ -1,23 +1,24 @@
 #pragma once
 
-#include "ToolPictures.h"
+#include "MainCommands.h"
 #include "app/CommandStates.h"
 #include "datafile/ExtraData.h"
 #include "stats/Ucalculo.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
 #include <array>
+#include <span>
 
 class QAction;
+class QMenu;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
-class QToolButton;
 class TChildForm;
 class TFinforma;
 
@@ -98,10 +99,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* AddItem(QMenu* menu, const char* name, const QString& text, const QString& hint,
-                     int helpContext);
-    QToolButton* AddButton(QWidget* bar, const char* name, int left, int side, const QString& hint,
-                           ToolPicture picture);
+    void AddMenuRows(std::span<const MenuRow> rows, QHash<QByteArray, QMenu*>& menus);
     void BuildMenus();
     void BuildSpeedBar(QWidget* bar);
     void BuildStatusBar(QWidget* bar);

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/OutputFiles.h"
 #include "platform/PrintDevice.h"
+#include "platform/ProgramSettings.h"
 #include "platform/QtCanvas.h"
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
@@ -42,11 +43,6 @@ void DrawChart(QPaintDevice& device, const ChartDrawing& draw, const QSize& size
 constexpr char kImageFolderKey[] = "exportarImagen/carpeta";
 constexpr char kImageMethodKey[] = "exportarImagen/metodo";
 
-QSettings ImageSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
-                     QStringLiteral("evalhist"));
-}
-
 // Where the save dialog starts: the folder of the last image of the same method, else the
 // method's own folder; the name is the method's with the chart's caption.
 QString SuggestedImagePath(const QString& methodFile, const QString& caption) {
@@ -54,7 +50,7 @@ QString SuggestedImagePath(const QString& methodFile, const QString& caption) {
     const bool saved = !methodFile.isEmpty() && method.isFile();
     const QString name = (saved ? method.completeBaseName() + QStringLiteral(" - ") : QString()) +
                          caption + QStringLiteral(".png");
-    QSettings settings = ImageSettings();
+    QSettings settings = ProgramSettings();
     QString folder = settings.value(QLatin1String(kImageFolderKey)).toString();
     if (settings.value(QLatin1String(kImageMethodKey)).toString() != methodFile ||
         !QFileInfo(folder).isDir())
@@ -63,7 +59,7 @@ QString SuggestedImagePath(const QString& methodFile, const QString& caption) {
 }
 
 void RememberImageFolder(const QString& methodFile, const QString& path) {
-    QSettings settings = ImageSettings();
+    QSettings settings = ProgramSettings();
     settings.setValue(QLatin1String(kImageFolderKey), QFileInfo(path).absolutePath());
     settings.setValue(QLatin1String(kImageMethodKey), methodFile);
 }

@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/HelpContext.h"
 #include "platform/PrintDevice.h"
+#include "platform/ProgramSettings.h"
 #include "platform/QtCanvas.h"
 #include "plot/ChartPrinting.h"
 #include "stats/SignalSettings.h"

@@ -1,6 +1,6 @@
 #include "datafile/W10File.h"
-#include "platform/FileBytes.h"
 #include "platform/Errors.h"
+#include "platform/FileBytes.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -410,14 +410,12 @@ private slots:
         const QByteArray old = "viejo\r\n";
         const QString path = Existing("lleno.w10", old);
         // A file size limit makes the device take fewer bytes than are written.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit small = before;
-        small.rlim_cur = 64;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const QString failure = FailureOf([&] { WriteFileBytes(path, EncodeW10(Method(100))); });
-        setrlimit(RLIMIT_FSIZE, &before);
+        QString failure;
+        {
+            const FileSizeLimit limit(64);
+            QVERIFY(limit.IsSet());
+            failure = FailureOf([&] { WriteFileBytes(path, EncodeW10(Method(100))); });
+        }
         QCOMPARE(failure, QStringLiteral("Disk full"));
         QCOMPARE(FileContents(path), old);
         QCOMPARE(QDir(dir_.path())

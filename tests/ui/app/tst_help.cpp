@@ -49,11 +49,9 @@ public:
 
 } // namespace
 
-class TestHelp : public QObject {
+class TestHelp : public QObject, private WindowTesting::ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     RecordingHelp help_;
     HelpKeyRouter router_;
 
@@ -64,17 +62,15 @@ class TestHelp : public QObject {
 
 private slots:
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
         help_.requests.clear();
         InstallHelp(&help_);
         qApp->installEventFilter(&router_);
-        main_ = WindowTesting::StartProgram();
+        Start();
     }
     void cleanup() {
         qApp->removeEventFilter(&router_);
-        main_.reset();
+        Stop();
         InstallHelp(nullptr);
-        dialogs_.reset();
     }
 
     void splashTimerRule() {

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "platform/ChildForm.h"
+#include "platform/HelpContext.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
 
@@ -119,9 +120,9 @@ private slots:
         QCOMPARE(Action("FileSaveItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         QCOMPARE(Action("HelpContentsItem")->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(Action("HelpSearchItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
-        QCOMPARE(Action("FileSaveItem")->property("helpContext").toInt(), 5);
-        QCOMPARE(Action("FilePrintItem")->property("helpContext").toInt(), 7);
-        QCOMPARE(Action("mnuinforme")->property("helpContext").toInt(), 19);
+        QCOMPARE(OwnHelpContext(Action("FileSaveItem")), 5);
+        QCOMPARE(OwnHelpContext(Action("FilePrintItem")), 7);
+        QCOMPARE(OwnHelpContext(Action("mnuinforme")), 19);
         QCOMPARE(Button("spdprint")->geometry(), QRect(88, 4, 23, 23));
         QCOMPARE(Button("spdcontenido")->geometry(), QRect(268, 4, 25, 25));
         QCOMPARE(form_->findChild<QLabel*>(QStringLiteral("Paneld"))->text(),

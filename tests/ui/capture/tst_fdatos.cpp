@@ -25,11 +25,8 @@
 
 using namespace WindowTesting;
 
-class TestFdatos : public QObject {
+class TestFdatos : public QObject, private ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
 
     // A control of the current capture window, or else of the main window.
     template <typename T> T* Find(const char* name) const {
@@ -61,16 +58,11 @@ class TestFdatos : public QObject {
 
 private slots:
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
-        QVERIFY(Finforma != nullptr);
-        main_->ClientArea()->currentSubWindow()->resize(660, 420);
-        Settle();
+        Start(Opening::NewMethod);
+        SizeCapture();
     }
     void cleanup() {
-        main_.reset();
-        dialogs_.reset();
+        Stop();
         QVERIFY(Finforma == nullptr);
     }
 

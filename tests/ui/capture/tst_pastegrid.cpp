@@ -27,11 +27,9 @@
 using namespace WindowTesting;
 
 // A column of values pasted into the capture grid.
-class TestPasteGrid : public QObject {
+class TestPasteGrid : public QObject, private ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     QChar separator_;
 
     template <typename T> T* Find(const char* name) const {
@@ -77,16 +75,11 @@ private slots:
     void init() {
         separator_ = DecimalSeparator();
         SetDecimalSeparator(QLatin1Char('.'));
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
-        QVERIFY(Finforma != nullptr);
-        main_->ClientArea()->currentSubWindow()->resize(660, 420);
-        Settle();
+        Start(Opening::NewMethod);
+        SizeCapture();
     }
     void cleanup() {
-        main_.reset();
-        dialogs_.reset();
+        Stop();
         SetDecimalSeparator(separator_);
     }
 
@@ -368,11 +361,9 @@ private slots:
 
     void pegarComesLastInThePopup() {
         const QList<QAction*> actions = Finforma->PoMenu()->actions();
-        QStringList names;
-        for (const QAction* action : actions)
-            names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        QCOMPARE(names, (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-",
-                                     "pmnugcontrol", "pmnugam", "-", "pmnupegar"}));
+        QCOMPARE(MenuEntryNames(Finforma->PoMenu()),
+                 (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-", "pmnugcontrol",
+                              "pmnugam", "-", "pmnupegar"}));
         QCOMPARE(actions.last()->text(), QStringLiteral("Pegar"));
     }
 };

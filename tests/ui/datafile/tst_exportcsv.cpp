@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "platform/HelpContext.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
 #include "support/WindowTesting.h"
@@ -18,11 +19,9 @@
 using namespace WindowTesting;
 
 // "Exportar datos (CSV)..." in the main window.
-class TestExportCsv : public QObject {
+class TestExportCsv : public QObject, private ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     QTemporaryDir dir_;
 
     QAction* Action(const char* name) const {
@@ -36,29 +35,20 @@ class TestExportCsv : public QObject {
     }
 
 private slots:
-    void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-    }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void init() { Start(); }
+    void cleanup() { Stop(); }
 
     void itemBetweenPrintAndExit() {
-        QStringList names;
-        for (const QAction* action :
-             main_->findChild<QMenu*>(QStringLiteral("FileMenu"))->actions())
-            names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        QCOMPARE(names, (QStringList{"FileNewItem", "FileOpenItem", "mnuclose", "-", "FileSaveItem",
-                                     "FileSaveAsItem", "-", "FilePrintItem", "FileExportCsvItem",
-                                     "-", "FileExitItem"}));
+        QCOMPARE(MenuEntryNames(main_->findChild<QMenu*>(QStringLiteral("FileMenu"))),
+                 (QStringList{"FileNewItem", "FileOpenItem", "mnuclose", "-", "FileSaveItem",
+                              "FileSaveAsItem", "-", "FilePrintItem", "FileExportCsvItem", "-",
+                              "FileExitItem"}));
         QAction* item = Action("FileExportCsvItem");
         QCOMPARE(item->text(), QStringLiteral("Exportar datos (CSV)..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
         QCOMPARE(item->statusTip(),
                  QStringLiteral("Exporta los datos y resultados a una hoja de cálculo"));
-        QCOMPARE(item->property("helpContext").toInt(), 9);
+        QCOMPARE(OwnHelpContext(item), 9);
     }
 
     void enabledWithPrint() {

@@ -31,11 +31,9 @@
 
 using namespace WindowTesting;
 
-class TestFileCommands : public QObject {
+class TestFileCommands : public QObject, private ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     QTemporaryDir dir_;
 
     QString Copy(const char* fixture) {
@@ -52,15 +50,11 @@ class TestFileCommands : public QObject {
 
 private slots:
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
+        Start();
         // "&Abrir..." is available once a child window has closed as the last one.
         main_->ApplyCommandEvent(CommandEvent::LastChild);
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     // Nothing shows the dialogs and the choosers at start, so they are made when first used: an
     // opened file fills the captions of both options dialogs, and a dialog keeps what it holds.

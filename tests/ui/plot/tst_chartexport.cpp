@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "platform/HelpContext.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
 #include "support/RecordingPrintDevice.h"
@@ -26,11 +27,9 @@
 using namespace WindowTesting;
 
 // "Exportar imagen..." in the chart windows' pop-up menu.
-class TestChartExport : public QObject {
+class TestChartExport : public QObject, private ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     RecordingPrintDevice printer_; // a letter page at 600 dots per inch
     QTemporaryDir dir_;
 
@@ -78,17 +77,14 @@ private slots:
     void init() {
         UseFreshSettings();
         InstallPrintDevice(&printer_);
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
+        Start(Opening::NewMethod);
         FillCapture({"99.8", "100.4", "98.7", "101.2", "100.0", "99.5", "98.9", "100.7", "99.95"});
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
         PlotForm->Plotter().SetTitle(QStringLiteral("Carta de valoración"));
         FrmPlot->Plotter().SetTitle(QStringLiteral("Amplitud de valoración"));
     }
     void cleanup() {
-        main_.reset();
-        dialogs_.reset();
+        Stop();
         InstallPrintDevice(nullptr);
     }
 
@@ -100,7 +96,7 @@ private slots:
             QAction* exporta = actions.at(actions.size() - 2);
             QCOMPARE(exporta->objectName(), QStringLiteral("Exporta"));
             QCOMPARE(exporta->text(), QStringLiteral("Exportar imagen..."));
-            QCOMPARE(exporta->property("helpContext").toInt(), 18);
+            QCOMPARE(OwnHelpContext(exporta), 18);
             QCOMPARE(actions.last()->objectName(), QStringLiteral("Crr"));
             QCOMPARE(actions.last()->text(), QStringLiteral("&Cerrar"));
         }

@@ -10,6 +10,7 @@
 #include "plot/Opciones.h"
 #include "plot/PlotForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -31,19 +32,13 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 
-#include <sys/resource.h>
-
 using namespace WindowTesting;
 
-class TestChartWindows : public QObject {
+class TestChartWindows : public QObject, private ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
 
     // Runs a command whose window is modal; inspect runs inside the modal loop, then the window
     // closes.
@@ -74,15 +69,10 @@ class TestChartWindows : public QObject {
 
 private slots:
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
+        Start(Opening::NewMethod);
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void controlChartCommand() {
         FillCapture({"98", "100", "99"});
@@ -415,18 +405,15 @@ private slots:
         AppPrinter().setOutputFormat(QPrinter::PdfFormat);
         AppPrinter().setOutputFileName(file);
         // A file size limit makes the disk take fewer bytes than are written, as a full disk does.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit small = before;
-        small.rlim_cur = 1000;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         bool open = false;
-        RunModal("mnugcontrol", PlotForm, [&] {
-            RunGuarded([] { PlotForm->ImprimeClick(); });
-            open = PlotForm->isVisible();
-        });
-        setrlimit(RLIMIT_FSIZE, &before);
+        {
+            const FileSizeLimit limit(1000);
+            QVERIFY(limit.IsSet());
+            RunModal("mnugcontrol", PlotForm, [&] {
+                RunGuarded([] { PlotForm->ImprimeClick(); });
+                open = PlotForm->isVisible();
+            });
+        }
         AppPrinter().setOutputFileName(QString());
         QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Disk full.")});
         QVERIFY(open);

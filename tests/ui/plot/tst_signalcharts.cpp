@@ -77,25 +77,17 @@ QByteArray PageContent(const QByteArray& pdf) {
 
 } // namespace
 
-class TestSignalCharts : public QObject {
+class TestSignalCharts : public QObject, private ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
 
 private slots:
     void init() {
         UseFreshSettings();
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
+        Start(Opening::NewMethod);
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
         FillCapture(kLots);
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void popupItems_data() {
         QTest::addColumn<bool>("controlChart");
@@ -105,13 +97,9 @@ private slots:
     void popupItems() {
         QFETCH(bool, controlChart);
         TChartWindow* window = controlChart ? static_cast<TChartWindow*>(PlotForm) : FrmPlot;
-        QStringList names;
-        for (const QAction* action : window->PlotterPopupMenu()->actions())
-            names.append(action->isSeparator() && action->objectName().isEmpty()
-                             ? QStringLiteral("-")
-                             : action->objectName());
-        QCOMPARE(names, (QStringList{"Opc", "Recalc", "Imprime", "-", "Reglas", "Marcar", "N1",
-                                     "Exporta", "Crr"}));
+        QCOMPARE(MenuEntryNames(window->PlotterPopupMenu()),
+                 (QStringList{"Opc", "Recalc", "Imprime", "-", "Reglas", "Marcar", "N1", "Exporta",
+                              "Crr"}));
         auto* mark = window->PlotterPopupMenu()->findChild<QAction*>(QStringLiteral("Marcar"));
         QCOMPARE(mark->text(), QStringLiteral("&Marcar señales en las cartas"));
         QVERIFY(mark->isCheckable());

@@ -8,6 +8,7 @@
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -22,18 +23,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-
-#include <sys/resource.h>
 
 using namespace WindowTesting;
 
-class TestChoosers : public QObject {
+class TestChoosers : public QObject, private ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     QTemporaryDir dir_;
     QString pdf_;
 
@@ -53,9 +49,7 @@ class TestChoosers : public QObject {
 
 private slots:
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
+        Start(Opening::NewMethod);
         main_->ApplyCommandEvent(CommandEvent::LastRowKey);
         Capture(9);
         pdf_ = dir_.filePath(QStringLiteral("informe.pdf"));
@@ -66,8 +60,7 @@ private slots:
         AppPrinter().setPageOrientation(QPageLayout::Landscape);
     }
     void cleanup() {
-        main_.reset();
-        dialogs_.reset();
+        Stop();
         AppPrinter().setOutputFileName(QString());
     }
 
@@ -169,14 +162,11 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("%PDF-1.4 anterior\n");
         old.close();
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit small = before;
-        small.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        Fopprt1->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
-        setrlimit(RLIMIT_FSIZE, &before);
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.IsSet());
+            Fopprt1->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        }
         QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Disk full.")});
         QVERIFY(Fopprt1->isVisible());
         // The file that was there stays as it was, and nothing else is left beside it.

@@ -22,11 +22,8 @@
 
 using namespace WindowTesting;
 
-class TestResultWindows : public QObject {
+class TestResultWindows : public QObject, private ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
 
     QList<TResultForm*> Windows(const QString& caption) const {
         QList<TResultForm*> windows;
@@ -46,15 +43,10 @@ class TestResultWindows : public QObject {
 
 private slots:
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
-        main_->FileNew();
+        Start(Opening::NewMethod);
         main_->ApplyCommandEvent(CommandEvent::GridEntered);
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void eachRunIsASnapshot() {
         FillCapture({"98", "100", "99"});

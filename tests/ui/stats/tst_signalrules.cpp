@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/HelpKeys.h"
 #include "app/Main.h"
+#include "platform/HelpContext.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
 #include "stats/SignalSettings.h"
@@ -48,22 +49,15 @@ QPushButton* Button(const TFreglas& dialog, const char* name) {
 
 } // namespace
 
-class TestSignalRules : public QObject {
+class TestSignalRules : public QObject, private ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
 
 private slots:
     void init() {
         UseFreshSettings();
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
+        Start();
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void dialogLayout() {
         TFreglas dialog;
@@ -135,18 +129,16 @@ private slots:
 
     void menuItemsAfterTheOthers() {
         auto* calc = main_->findChild<QMenu*>(QStringLiteral("mnucalculos"));
-        QStringList names;
-        for (const QAction* action : calc->actions())
-            names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        QCOMPARE(names, (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-", "mnugcontrol",
-                                     "mnugam", "-", "mnuinforme", "-", "mnureglas", "mnumarcar",
-                                     "mnumostrarespec", "-", "mnuespecificacion", "mnucapacidad"}));
+        QCOMPARE(MenuEntryNames(calc),
+                 (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-", "mnugcontrol",
+                              "mnugam", "-", "mnuinforme", "-", "mnureglas", "mnumarcar",
+                              "mnumostrarespec", "-", "mnuespecificacion", "mnucapacidad"}));
         auto* rules = main_->findChild<QAction*>(QStringLiteral("mnureglas"));
         auto* mark = main_->findChild<QAction*>(QStringLiteral("mnumarcar"));
         QCOMPARE(rules->text(), QStringLiteral("&Reglas de señales..."));
         QCOMPARE(mark->text(), QStringLiteral("&Marcar señales en las cartas"));
-        QCOMPARE(rules->property("helpContext").toInt(), 16);
-        QCOMPARE(mark->property("helpContext").toInt(), 17);
+        QCOMPARE(OwnHelpContext(rules), 16);
+        QCOMPARE(OwnHelpContext(mark), 17);
         QCOMPARE(rules->statusTip(),
                  QStringLiteral("Elige las reglas de las señales fuera de control"));
         QVERIFY(mark->isCheckable());

@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "platform/HelpContext.h"
 #include "stats/ResultForm.h"
 #include "stats/SignalLines.h"
 #include "stats/SignalSettings.h"
@@ -27,20 +28,10 @@ namespace {
 
 const QString kCaption = QStringLiteral("Señales fuera de control");
 
-QStringList ObjectNames(const QMenu* menu) {
-    QStringList names;
-    for (const QAction* action : menu->actions())
-        names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
-    return names;
-}
-
 } // namespace
 
-class TestSignalWindow : public QObject {
+class TestSignalWindow : public QObject, private ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
 
     QAction* Action(const char* name) const {
         return main_->findChild<QAction*>(QLatin1String(name));
@@ -63,27 +54,23 @@ class TestSignalWindow : public QObject {
 private slots:
     void init() {
         UseFreshSettings();
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
+        Start();
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void itemsFollowEvaluacionHistorica() {
         auto* calc = main_->findChild<QMenu*>(QStringLiteral("mnucalculos"));
-        const QStringList names = ObjectNames(calc);
+        const QStringList names = MenuEntryNames(calc);
         QCOMPARE(names.mid(0, 8), (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-",
                                                "mnugcontrol", "mnugam", "-", "mnuinforme"}));
         QCOMPARE(Action("mnusenales")->text(), QStringLiteral("&Señales fuera de control"));
         QCOMPARE(Action("mnusenales")->toolTip(), QStringLiteral("Cálculos"));
         QCOMPARE(Action("mnusenales")->statusTip(),
                  QStringLiteral("Busca las señales fuera de control en los lotes"));
-        QCOMPARE(Action("mnusenales")->property("helpContext").toInt(), 15);
+        QCOMPARE(OwnHelpContext(Action("mnusenales")), 15);
 
         main_->FileNew();
-        const QStringList popup = ObjectNames(Finforma->PoMenu());
+        const QStringList popup = MenuEntryNames(Finforma->PoMenu());
         QCOMPARE(popup, (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-",
                                      "pmnugcontrol", "pmnugam", "-", "pmnupegar"}));
     }
@@ -141,7 +128,7 @@ private slots:
         QCOMPARE(windows[0]->Lines(), expected);
         QVERIFY(expected.contains(
             QStringLiteral("Lote 8 = 110.5   Regla 1: un valor fuera de los límites de control")));
-        QCOMPARE(windows[0]->property("helpContext").toInt(), 15);
+        QCOMPARE(OwnHelpContext(windows[0]), 15);
 
         // The rules chosen in the dialog apply to the next run.
         SetSignalRulesSetting({SignalRule::BeyondLimits});

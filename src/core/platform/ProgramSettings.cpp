@@ -1,0 +1,6 @@
+#include "ProgramSettings.h"
+
+QSettings ProgramSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
+                     QStringLiteral("evalhist"));
+}

@@ -1,0 +1,164 @@
+// The rows the main window builds its menus and tool bar from: a row copied and not fully edited,
+// or one the loop skips, shows here rather than as a dead or doubled command.
+#include "app/Main.h"
+#include "app/MainCommands.h"
+#include "support/WindowTesting.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include <array>
+
+using namespace WindowTesting;
+
+class TestMainCommands : public QObject, private ProgramFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { Start(); }
+    void cleanup() { Stop(); }
+
+    void everyNameOnce() {
+        QSet<QString> names;
+        const auto add = [&names](const char* name) {
+            QVERIFY2(!names.contains(QLatin1String(name)), name);
+            names.insert(QLatin1String(name));
+        };
+        for (const MenuRow& row : MainMenuRows()) {
+            if (row.entry != MenuEntry::Separator)
+                add(row.name);
+        }
+        for (const ButtonRow& row : MainButtonRows())
+            add(row.name);
+        // Nothing else in the window, the signal rules' items included, takes a row's name.
+        for (const QString& name : std::as_const(names)) {
+            QCOMPARE(main_->findChildren<QAction*>(name).size() +
+                         main_->findChildren<QToolButton*>(name).size(),
+                     1);
+        }
+    }
+
+    void everyEntryComplete() {
+        QSet<QByteArray> menusAbove;
+        for (const MenuRow& row : MainMenuRows()) {
+            const QByteArray where = row.name != nullptr ? row.name : row.menu;
+            if (row.menu != nullptr)
+                QVERIFY2(menusAbove.contains(row.menu), where.constData());
+            else
+                QVERIFY2(row.entry == MenuEntry::Menu, where.constData());
+            switch (row.entry) {
+            case MenuEntry::Menu:
+                QVERIFY2(row.command == nullptr, where.constData());
+                QVERIFY2(!row.text.isEmpty() && row.helpContext != 0, where.constData());
+                menusAbove.insert(row.name);
+                break;
+            case MenuEntry::Item:
+                QVERIFY2(row.command != nullptr, where.constData());
+                QVERIFY2(!row.text.isEmpty(), where.constData());
+                break;
+            case MenuEntry::Separator:
+                QVERIFY2(row.name == nullptr && row.command == nullptr, where.constData());
+                break;
+            }
+        }
+        for (const ButtonRow& row : MainButtonRows()) {
+            QVERIFY2(row.command != nullptr, row.name);
+            QVERIFY2(!row.hint.isEmpty(), row.name);
+        }
+    }
+
+    // A button and the menu item that run the same command are the same command: they are
+    // enabled and disabled together.
+    void buttonsFollowTheirMenuItem() {
+        for (const ButtonRow& button : MainButtonRows()) {
+            int items = 0;
+            for (const MenuRow& row : MainMenuRows()) {
+                if (row.entry != MenuEntry::Item || row.command != button.command)
+                    continue;
+                ++items;
+                QVERIFY2(row.group == button.group, button.name);
+            }
+            QVERIFY2(items == 1, button.name);
+        }
+    }
+
+    void buttonsLeftToRight() {
+        int left = 0;
+        for (const ButtonRow& row : MainButtonRows()) {
+            QVERIFY2(row.left > left, row.name);
+            QVERIFY2(row.side > 5, row.name);
+            left = row.left;
+        }
+    }
+
+    void everyGroupHasMembers() {
+        std::array<int, kCommandGroupCount> members{};
+        for (const MenuRow& row : MainMenuRows()) {
+            if (row.group)
+                ++members[static_cast<std::size_t>(*row.group)];
+        }
+        for (const ButtonRow& row : MainButtonRows()) {
+            if (row.group)
+                ++members[static_cast<std::size_t>(*row.group)];
+        }
+        for (std::size_t group = 0; group < kCommandGroupCount; ++group)
+            QVERIFY2(members[group] > 0, qPrintable(QString::number(group)));
+    }
+
+    void shortcutsDistinct() {
+        QSet<int> keys;
+        for (const MenuRow& row : MainMenuRows()) {
+            if (!row.shortcut)
+                continue;
+            QVERIFY2(!keys.contains(row.shortcut->toCombined()), row.name);
+            keys.insert(row.shortcut->toCombined());
+        }
+    }
+
+    // The window holds every row, in the table's order.
+    void windowBuiltFromEveryRow() {
+        QStringList bar;
+        for (const QAction* menu : main_->menuBar()->actions())
+            bar.append(menu->objectName());
+        QStringList barRows;
+        QHash<QString, QStringList> entries;
+        for (const MenuRow& row : MainMenuRows()) {
+            if (row.menu == nullptr)
+                barRows.append(QLatin1String(row.name));
+            else
+                entries[QLatin1String(row.menu)].append(row.entry == MenuEntry::Separator
+                                                            ? QStringLiteral("-")
+                                                            : QLatin1String(row.name));
+            if (row.entry == MenuEntry::Separator)
+                continue;
+            const auto* action = main_->findChild<QAction*>(QLatin1String(row.name));
+            QVERIFY2(action != nullptr, row.name);
+            QCOMPARE(action->text(), row.text.toString());
+        }
+        QCOMPARE(bar, barRows);
+        for (auto menu = entries.cbegin(); menu != entries.cend(); ++menu) {
+            const auto* built = main_->findChild<QMenu*>(menu.key());
+            QVERIFY2(built != nullptr, qPrintable(menu.key()));
+            const QStringList shown = MenuEntryNames(built);
+            QCOMPARE(shown.mid(0, menu.value().size()), menu.value());
+            // Only the calculations menu goes on, with the signal rules' own items.
+            if (menu.key() != QLatin1String("mnucalculos"))
+                QCOMPARE(shown.size(), menu.value().size());
+        }
+        QStringList buttons;
+        QStringList buttonRows;
+        for (const QToolButton* button :
+             main_->findChild<QWidget*>(QStringLiteral("SpeedBar"))->findChildren<QToolButton*>())
+            buttons.append(button->objectName());
+        for (const ButtonRow& row : MainButtonRows())
+            buttonRows.append(QLatin1String(row.name));
+        QCOMPARE(buttons, buttonRows);
+    }
+};
+
+QTEST_MAIN(TestMainCommands)
+#include "tst_maincommands.moc"
