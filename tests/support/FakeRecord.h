@@ -18,6 +18,7 @@ public:
     QString lotCountText() const override { return countText; }
     int rowCount() const override { return static_cast<int>(values.size()) + 1; }
     QString cellText(int column, int row) const override;
+    LotAnnotations annotations() const override { return notes; }
 
     void ShowPage(int page) override { shownPage = page; }
     void FocusLotCount() override { focused = QStringLiteral("enumero"); }
@@ -28,6 +29,7 @@ public:
     QString dateText;
     QString countText = QStringLiteral("9");
     QStringList values; // lot i is values[i - 1]
+    LotAnnotations notes;
 
     int shownPage = -1;
     QString focused;

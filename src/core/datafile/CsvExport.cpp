@@ -14,6 +14,15 @@ namespace {
 
 constexpr int kPrecision = 6;
 
+// A field that holds the separator, a quote or a line end goes in quotes, its quotes doubled.
+QString Field(const QString& text, QChar separator) {
+    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(u'"', QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
 } // namespace
 
 QByteArray EncodeCsv(const MethodRecord& record) {
@@ -24,14 +33,32 @@ QByteArray EncodeCsv(const MethodRecord& record) {
     CalcRecordLimits(record, limits, ranges);
 
     QStringList rows;
-    // No field needs quotes: a value that converts holds neither separator nor quote.
     const auto row = [&rows, separator](const QStringList& fields) {
-        rows.append(fields.join(separator));
+        QStringList quoted;
+        for (const QString& field : fields)
+            quoted.append(Field(field, separator));
+        rows.append(quoted.join(separator));
     };
-    row({QStringLiteral("Lote"), QStringLiteral("Valor"), QStringLiteral("Amplitud móvil")});
-    for (int lot = 1; lot <= lotCount; ++lot)
-        row({QString::number(lot), LotText(record, lot),
-             lot == 1 ? QString() : FormatGeneral(ranges[lot - 1], kPrecision)});
+    // A selection in force is said first; without one the file is as it always was.
+    const QStringList selection = SelectionLines(record);
+    for (const QString& line : selection)
+        row({line});
+    if (!selection.isEmpty())
+        row({});
+    const LotAnnotations annotations = record.annotations();
+    const bool ids = annotations.HasIds();
+    QStringList title{QStringLiteral("Lote"), QStringLiteral("Valor"),
+                      QStringLiteral("Amplitud móvil")};
+    if (ids)
+        title.insert(1, QStringLiteral("Identificación"));
+    row(title);
+    for (int lot = 1; lot <= lotCount; ++lot) {
+        QStringList fields{QString::number(lot), LotText(record, lot),
+                           lot == 1 ? QString() : FormatGeneral(ranges[lot - 1], kPrecision)};
+        if (ids)
+            fields.insert(1, annotations.Id(lot));
+        row(fields);
+    }
     const std::pair<const char16_t*, double> figures[] = {
         {u"Media aritmética", limits.Mean},
         {u"Límite superior de control", limits.UpperLimit},

@@ -45,6 +45,14 @@ QStringList ControlLimitLines(const TControlLimits& limits) {
     };
 }
 
+QStringList WithSelection(const MethodRecord& record, QStringList lines) {
+    QStringList selection = SelectionLines(record);
+    if (selection.isEmpty())
+        return lines;
+    selection.append(QString());
+    return selection + lines;
+}
+
 QStringList GeneralInfoLines(const MethodRecord& record, int lotCount) {
     QStringList lines{
         QStringLiteral("EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL"),
@@ -60,8 +68,9 @@ QStringList GeneralInfoLines(const MethodRecord& record, int lotCount) {
     };
     const QString gap(15, QLatin1Char(' '));
     lines.append(gap + QStringLiteral("LOTES"));
+    const LotAnnotations annotations = record.annotations();
     for (int k = 1; k <= lotCount; ++k)
-        lines.append(QString::number(k) + gap + LotText(record, k));
+        lines.append(annotations.Named(k) + gap + LotText(record, k));
     lines.append(QString());
     return lines;
 }
@@ -73,7 +82,7 @@ void WriteReport(const MethodRecord& record, MovingRanges& ranges, TControlLimit
             append(line);
     };
     const int lotCount = StrToInt(record.lotCountText());
-    appendAll(GeneralInfoLines(record, lotCount));
+    appendAll(WithSelection(record, GeneralInfoLines(record, lotCount)));
     CalcMovingRanges(record, ranges);
     appendAll(MovingRangeLines(ranges, lotCount));
     append(QString());

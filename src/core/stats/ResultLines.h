@@ -15,6 +15,10 @@ QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount);
 // The 17 lines of the control-limits window.
 QStringList ControlLimitLines(const TControlLimits& limits);
 
+// The lines with, first, what a selection of lots in force says (SelectionLines) and an empty line;
+// the lines alone when the limits come from every lot.
+QStringList WithSelection(const MethodRecord& record, QStringList lines);
+
 // The report's general information and lot table, lot values exactly as typed, ending with an
 // empty line.
 QStringList GeneralInfoLines(const MethodRecord& record, int lotCount);

@@ -1,5 +1,7 @@
 #include "SignalLines.h"
 
+#include "ResultLines.h"
+
 #include "SignalSettings.h"
 
 #include "capture/Conversions.h"
@@ -65,6 +67,7 @@ QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits
     const std::vector<Signal> found = FindSignals(record, limits, applied);
     const std::vector<int> rangeSignals = FindRangeSignals(ranges, lotCount, limits);
 
+    const LotAnnotations annotations = record.annotations();
     QStringList lines{QStringLiteral("SEÑALES FUERA DE CONTROL"), QString(),
                       QStringLiteral("Nombre del método: ") + record.methodName(), QString(),
                       QStringLiteral("REGLAS APLICADAS")};
@@ -77,7 +80,8 @@ QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits
     lines.append(QStringLiteral("CARTA DE CONTROL"));
     lines.append(SignalCountText(found));
     for (const Signal& s : found)
-        lines.append(QStringLiteral("Lote %1 = %2   ").arg(s.lot).arg(LotText(record, s.lot)) +
+        lines.append(QStringLiteral("Lote %1 = %2   ")
+                         .arg(annotations.Named(s.lot), LotText(record, s.lot)) +
                      SignalRuleText(s.rule));
 
     lines.append(QString());
@@ -89,5 +93,5 @@ QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits
                          .arg(k)
                          .arg(FormatGeneral(ranges[k], kPrecision))
                          .arg(k + 1));
-    return lines;
+    return WithSelection(record, lines);
 }

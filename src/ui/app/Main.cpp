@@ -351,7 +351,7 @@ void TMainForm::mnuehistoricaClick() {
         return;
     CalcRecordLimits(*Finforma, controlLimits_, ranges_);
     auto* window = new TFcontrol;
-    window->AppendLines(ControlLimitLines(controlLimits_));
+    window->AppendLines(WithSelection(*Finforma, ControlLimitLines(controlLimits_)));
     AddChild(window);
 }
 

@@ -1,0 +1,98 @@
+// The results of a method whose limits come from chosen lots: each says so first, names the
+// excluded lots with their reasons, and names every lot with its identity.
+#include "datafile/CsvExport.h"
+#include "platform/RegionalSettings.h"
+#include "stats/LotSelection.h"
+#include "stats/ResultLines.h"
+#include "stats/SignalLines.h"
+#include "support/FakeRecord.h"
+
+#include <QTest>
+
+namespace {
+
+FakeRecord Annotated() {
+    // Lot 5 is far off; left out with a reason, it no longer moves the limits.
+    FakeRecord record(QStringList{"10", "12", "11", "15", "30", "13", "12", "14"});
+    record.name = QStringLiteral("Valoración");
+    record.notes.exclusions[5] = QStringLiteral("Columna dañada; repetida");
+    record.notes.ids[5] = QStringLiteral("L-05");
+    record.notes.ids[8] = QStringLiteral("L-08");
+    return record;
+}
+
+} // namespace
+
+class TestSelectionResults final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetDecimalSeparator(QLatin1Char('.')); }
+
+    void limitsFromTheChosenLots() {
+        const FakeRecord record = Annotated();
+        TControlLimits limits;
+        MovingRanges ranges;
+        CalcRecordLimits(record, limits, ranges);
+        QCOMPARE(limits.Mean, static_cast<double>(87.0L / 7));
+        // Without the annotations, every lot as before.
+        FakeRecord plain = record;
+        plain.notes = {};
+        TControlLimits all;
+        CalcRecordLimits(plain, all, ranges);
+        QCOMPARE(all.Mean, 117.0 / 8);
+    }
+
+    void selectionSaidFirst() {
+        const FakeRecord record = Annotated();
+        const QStringList lines = WithSelection(record, {QStringLiteral("RESULTADO")});
+        QCOMPARE(lines, (QStringList{"Límites calculados con los lotes 1 a 8; excluidos: 5",
+                                     "Lote 5 (L-05) excluido: Columna dañada; repetida", "",
+                                     "RESULTADO"}));
+        FakeRecord plain = record;
+        plain.notes.exclusions.clear();
+        QCOMPARE(WithSelection(plain, {QStringLiteral("RESULTADO")}),
+                 QStringList{QStringLiteral("RESULTADO")});
+        plain.notes.last = 6;
+        QCOMPARE(WithSelection(plain, {}).front(),
+                 QStringLiteral("Límites calculados con los lotes 1 a 6"));
+    }
+
+    // The signals are judged against the chosen lots' limits and name each lot with its identity.
+    void signalsNameTheLots() {
+        const FakeRecord record = Annotated();
+        TControlLimits limits;
+        MovingRanges ranges;
+        CalcRecordLimits(record, limits, ranges);
+        const QStringList lines = SignalLines(record, limits, ranges, {SignalRule::BeyondLimits});
+        QCOMPARE(lines.front(),
+                 QStringLiteral("Límites calculados con los lotes 1 a 8; excluidos: 5"));
+        QVERIFY2(lines.contains(QStringLiteral(
+                     "Lote 5 (L-05) = 30   Regla 1: un valor fuera de los límites de control")),
+                 qPrintable(lines.join('\n')));
+    }
+
+    void reportListsTheIdentities() {
+        const FakeRecord record = Annotated();
+        const QStringList lines = GeneralInfoLines(record, 8);
+        QVERIFY(lines.contains(QStringLiteral("5 (L-05)               30")));
+        QVERIFY(lines.contains(QStringLiteral("1               10")));
+    }
+
+    void csvWithIdentitiesAndSelection() {
+        SetDecimalSeparator(QLatin1Char(','));
+        FakeRecord record = Annotated();
+        for (QString& value : record.values)
+            value.replace(QLatin1Char('.'), QLatin1Char(','));
+        const QStringList rows = QString::fromUtf8(EncodeCsv(record)).split(QStringLiteral("\r\n"));
+        QCOMPARE(rows.mid(0, 5),
+                 (QStringList{"\"Límites calculados con los lotes 1 a 8; excluidos: 5\"",
+                              "\"Lote 5 (L-05) excluido: Columna dañada; repetida\"", "",
+                              "Lote;Identificación;Valor;Amplitud móvil", "1;;10;"}));
+        QCOMPARE(rows[8], QStringLiteral("5;L-05;30;15"));
+        QCOMPARE(rows[11], QStringLiteral("8;L-08;14;2"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSelectionResults)
+#include "tst_selectionresults.moc"
