@@ -5,7 +5,10 @@
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
 #include "platform/PrintDevice.h"
+#include "platform/TextExcerpt.h"
+#include "stats/LotSelection.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +17,8 @@ namespace {
 const QString kFace = QStringLiteral("ARIAL");
 constexpr int kHeaderFontSize = 12;
 constexpr int kPrecision = 6;
+// What a line of the page holds of a reason.
+constexpr qsizetype kSelectionLineCharacters = 100;
 const QString kProgramLabel = QStringLiteral("KOLDEX v. w 3.1");
 
 // The identification lines: method, analyst, date, and the number of lots when a fourth line is
@@ -204,9 +209,14 @@ ReportSection GeneralInfoSection(const ReportStyle& style, const MethodRecord& r
     // The heading row and one row per lot, labels and values as the grid holds them.
     section.listLine = style.lotListLine;
     const int count = std::min(LotCount(record), record.rowCount() - 1);
-    for (int row = 0; row <= count; ++row)
-        section.rows.push_back({{0, style.left, record.cellText(0, row)},
+    const LotAnnotations annotations = record.annotations();
+    for (int row = 0; row <= count; ++row) {
+        QString label = record.cellText(0, row);
+        if (row > 0 && !annotations.Id(row).isEmpty())
+            label += QStringLiteral(" (") + annotations.Id(row) + QLatin1Char(')');
+        section.rows.push_back({{0, style.left, label},
                                 {0, style.left + style.valueColumnStep, record.cellText(1, row)}});
+    }
     // The heading row, repeated just above the list on the pages it continues on.
     if (!section.rows.empty()) {
         for (ReportText text : section.rows.front()) {
@@ -244,6 +254,18 @@ ReportSection ControlLimitsSection(const ReportStyle& style, const MethodRecord&
         if (line.field != nullptr)
             text += FormatGeneral(limits.*line.field, kPrecision);
         section.head.push_back({line.line, style.left, text});
+    }
+    // Which lots the limits come from, between the figures and the identification; as many lines
+    // as there is room for, the last saying how many more there are.
+    const QStringList selection = SelectionLines(record);
+    const int first = style.limitLines.back().line + 2;
+    const int last = style.limitsIdentLines.front() - 2;
+    for (int i = 0; i < selection.size() && first + i <= last; ++i) {
+        const bool more = first + i == last && i + 1 < selection.size();
+        const QString text = more ? QStringLiteral("(%1 líneas más en la ventana de resultados)")
+                                        .arg(selection.size() - i)
+                                  : TextExcerpt(selection[i], kSelectionLineCharacters);
+        section.head.push_back({first + i, style.left, text});
     }
     for (const ReportText& text : IdentBlock(style, record, style.limitsIdentLines))
         section.head.push_back(text);

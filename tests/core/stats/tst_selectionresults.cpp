@@ -2,10 +2,13 @@
 // excluded lots with their reasons, and names every lot with its identity.
 #include "datafile/CsvExport.h"
 #include "platform/RegionalSettings.h"
+#include "print/ReportLayout.h"
+#include "print/Uprint1.h"
 #include "stats/LotSelection.h"
 #include "stats/ResultLines.h"
 #include "stats/SignalLines.h"
 #include "support/FakeRecord.h"
+#include "support/RecordingPrintDevice.h"
 
 #include <QTest>
 
@@ -77,6 +80,40 @@ private slots:
         const QStringList lines = GeneralInfoLines(record, 8);
         QVERIFY(lines.contains(QStringLiteral("5 (L-05)               30")));
         QVERIFY(lines.contains(QStringLiteral("1               10")));
+    }
+
+    // On paper: the lot list names the identities, and the limits' page says which lots the
+    // limits come from, below the figures and above the identification.
+    void printedSections() {
+        const FakeRecord record = Annotated();
+        RecordingPrintDevice general;
+        PrintGeneralInfo(general, Uprint1::Style(), record);
+        const QString lots = general.Texts(0).join('\n');
+        QVERIFY2(lots.contains(QStringLiteral(" Lote 5 (L-05)\n")), qPrintable(lots));
+        QVERIFY2(lots.contains(QStringLiteral(" Lote 4\n")), qPrintable(lots));
+
+        TControlLimits limits;
+        MovingRanges ranges;
+        CalcRecordLimits(record, limits, ranges);
+        RecordingPrintDevice page;
+        PrintControlLimits(page, Uprint1::Style(), record, limits);
+        const QStringList texts = page.Texts(0);
+        const auto yOf = [&texts](const QString& text) {
+            for (const QString& call : texts) {
+                if (call.endsWith(QLatin1Char(' ') + text))
+                    return call.section(QLatin1Char(' '), 0, 0)
+                        .section(QLatin1Char(','), 1)
+                        .toInt();
+            }
+            return -1;
+        };
+        const int summary =
+            yOf(QStringLiteral("Límites calculados con los lotes 1 a 8; excluidos: 5"));
+        const int reason = yOf(QStringLiteral("Lote 5 (L-05) excluido: Columna dañada; repetida"));
+        const int cv =
+            yOf(QStringLiteral("Coeficiente de Variación = ") + FormatGeneral(limits.CoefVar, 6));
+        const int method = yOf(QStringLiteral("Nombre del método: Valoración"));
+        QVERIFY2(summary > cv && reason > summary && method > reason, qPrintable(texts.join('\n')));
     }
 
     void csvWithIdentitiesAndSelection() {
