@@ -47,6 +47,22 @@ std::vector<int> UsedLots(const LotSelection& selection, int lotCount) {
     return used;
 }
 
+namespace {
+
+const QString kNoRangeMessage = QStringLiteral(
+    "Ninguna amplitud móvil une dos lotes usados: no se pueden calcular los límites.");
+
+} // namespace
+
+void CheckSelection(const LotSelection& selection, int lotCount) {
+    const std::vector<int> used = UsedLots(selection, lotCount);
+    for (std::size_t i = 0; i + 1 < used.size(); ++i) {
+        if (used[i + 1] == used[i] + 1)
+            return;
+    }
+    throw RangeError(kNoRangeMessage);
+}
+
 bool SelectsAllLots(const LotSelection& selection, int lotCount) {
     return selection.first == 1 && LastOf(selection, lotCount) == lotCount &&
            selection.excluded.empty();
@@ -73,8 +89,7 @@ void CalcSelectedLimits(const MethodRecord& record, const LotSelection& selectio
         ++rangeCount;
     }
     if (rangeCount == 0)
-        throw RangeError(QStringLiteral("Ninguna amplitud móvil une dos lotes usados: no se "
-                                        "pueden calcular los límites."));
+        throw RangeError(kNoRangeMessage);
     limits.AverageRange = Checked::Store(Checked::Divide(rangeSum, rangeCount));
     LimitsFromMeanAndRange(limits);
 }

@@ -29,6 +29,9 @@ void CalcSelectedLimits(const MethodRecord& record, const LotSelection& selectio
 // The lots the limits come from, ascending; throws as CalcSelectedLimits does.
 std::vector<int> UsedLots(const LotSelection& selection, int lotCount);
 
+// Throws as CalcSelectedLimits does for a selection that leaves no limits to compute.
+void CheckSelection(const LotSelection& selection, int lotCount);
+
 // Whether the selection is every lot, as a method without a selection computes its limits.
 bool SelectsAllLots(const LotSelection& selection, int lotCount);
 

@@ -98,7 +98,7 @@ void TMainForm::OpenFile(const QString& path) {
     ApplyCommandEvent(CommandEvent::Open);
 }
 
-MethodExtras TMainForm::ExtrasToSave() const {
+MethodExtras TMainForm::Extras() const {
     MethodExtras extras = extras_;
     if (Finforma != nullptr)
         extras.SetAnnotations(Finforma->annotations());
@@ -113,7 +113,7 @@ bool TMainForm::FileSave() {
         return FileSaveAs();
     }
     BusyCursor busy;
-    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), ExtrasToSave());
+    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), Extras());
     Finforma->SetModified(false);
     return true;
 }
@@ -129,7 +129,7 @@ bool TMainForm::FileSaveAs() {
         return false;
 
     BusyCursor busy;
-    WriteMethod(path, *Finforma, CurrentCaptions(), ExtrasToSave());
+    WriteMethod(path, *Finforma, CurrentCaptions(), Extras());
     // Only a written file becomes the method's file, so "&Guardar" never writes where the
     // caption does not say.
     saveFileName_ = path;

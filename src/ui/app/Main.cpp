@@ -19,6 +19,7 @@
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
 #include "stats/LotSelection.h"
+#include "stats/LotSelectionDialog.h"
 #include "stats/ResultLines.h"
 #include "stats/SignalLines.h"
 #include "stats/SignalSettings.h"
@@ -291,8 +292,10 @@ void TMainForm::FileNew() {
 
 void TMainForm::SetExtras(const MethodExtras& extras) {
     extras_ = extras;
-    if (Finforma != nullptr)
+    if (Finforma != nullptr) {
+        Finforma->SetAnnotations(extras.Annotations());
         Finforma->SetModified(true);
+    }
 }
 
 void TMainForm::AddCapture(TFinforma* capture, const MethodExtras& extras) {
@@ -318,7 +321,8 @@ void TMainForm::AddCapture(TFinforma* capture, const MethodExtras& extras) {
         {"pmnuehistorica", &TMainForm::mnuehistoricaClick},
         {"pmnusenales", &TMainForm::mnusenalesClick},
         {"pmnugcontrol", &TMainForm::mnugcontrolClick},
-        {"pmnugam", &TMainForm::mnugamClick}};
+        {"pmnugam", &TMainForm::mnugamClick},
+        {"pmnulotes", &TMainForm::mnulotesClick}};
     for (QAction* item : capture->PopupItems()) {
         for (const auto& [name, command] : commands) {
             if (item->objectName() == QLatin1String(name))
@@ -379,6 +383,20 @@ bool TMainForm::EditSpecification() {
     return true;
 }
 
+void TMainForm::mnulotesClick() {
+    if (Finforma == nullptr)
+        return;
+    // Notes this version cannot write back are kept as they came, so they cannot change.
+    const QString readOnly = Extras().WhyReadOnly();
+    if (!readOnly.isEmpty()) {
+        AppDialogs().PlainMessage(readOnly);
+        return;
+    }
+    TLotSelectionDialog dialog(this);
+    if (const std::optional<LotAnnotations> chosen = dialog.Run(*Finforma))
+        Finforma->SetAnnotations(*chosen);
+}
+
 void TMainForm::mnuespecificacionClick() {
     EditSpecification();
 }
@@ -388,13 +406,14 @@ void TMainForm::mnucapacidadClick() {
         return;
     // Without a specification there is nothing to compare with: the user gives one first.
     const auto specified = [this] {
-        const SpecLimits& spec = Extras().spec;
+        const SpecLimits spec = Extras().spec;
         return spec.lower || spec.upper;
     };
     if (!specified() && (!EditSpecification() || Finforma == nullptr || !specified()))
         return;
-    const MethodExtras& extras = Extras();
-    CapabilityData data = CalcCapabilityData(*Finforma, extras.Selection(), extras.spec);
+    const MethodExtras extras = Extras();
+    CapabilityData data =
+        CalcCapabilityData(*Finforma, SelectionOf(Finforma->annotations()), extras.spec);
     AddChild(new TCapabilityWindow(*Finforma, std::move(data), [] {
         return Finforma != nullptr ? Finforma->windowTitle() : QString();
     }));

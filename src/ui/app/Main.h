@@ -43,6 +43,7 @@ public:
     void mnusenalesClick();
     void mnuespecificacionClick();
     void mnucapacidadClick();
+    void mnulotesClick();
     void mnuinformeClick();
     void mnugcontrolClick();
     void mnugamClick();
@@ -69,10 +70,9 @@ public:
     // What the current method holds beyond its lines (lot identities, exclusions, the baseline
     // of the limits, the specification, the history of its saves). A change marks the record
     // modified, as a change of its texts does.
-    const MethodExtras& Extras() const { return extras_; }
+    // The lot annotations in them are the capture window's.
+    MethodExtras Extras() const;
     void SetExtras(const MethodExtras& extras);
-    // The extras a save writes: the ones kept here with the capture window's lot annotations.
-    MethodExtras ExtrasToSave() const;
     QMdiArea* ClientArea() const { return clientArea_; }
 
     // Applies an event of the command-state table to every action, button and pop-up item.

@@ -114,6 +114,9 @@ constexpr ButtonRow kButtonRows[] = {
 // After the signal items and the specification's check item at the end of "&Cálculos".
 constexpr MenuRow kCalculationTailRows[] = {
     SeparatorIn("mnucalculos"),
+    {Item, "mnucalculos", "mnulotes", u"Lotes del cálculo...",
+     u"Cálculos|Elige los lotes con los que se calculan los límites y anota su identificación", 43,
+     kNone, G::Calculations, Run<&TMainForm::mnulotesClick>},
     {Item, "mnucalculos", "mnuespecificacion", u"Límites de especificación...",
      u"Cálculos|Escribe los límites de especificación del método", 41, kNone, G::Calculations,
      Run<&TMainForm::mnuespecificacionClick>},

@@ -88,7 +88,7 @@ void CreateForms() {
     PlotForm->SetSpecSource([]() -> std::optional<SpecLimits> {
         if (MainForm == nullptr || Finforma == nullptr)
             return std::nullopt;
-        const SpecLimits& spec = MainForm->Extras().spec;
+        const SpecLimits spec = MainForm->Extras().spec;
         if (!spec.lower && !spec.upper)
             return std::nullopt;
         return spec;

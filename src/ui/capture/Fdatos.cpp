@@ -260,6 +260,10 @@ void TFinforma::BuildDataPage(QWidget* page) {
          QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "));
     item("pmnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
          QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"));
+    poMenu_->addSeparator();
+    item("pmnulotes", QStringLiteral("Lotes del cálculo..."),
+         QStringLiteral("Cálculos|Elige los lotes con los que se calculan los límites y anota su "
+                        "identificación"));
     // A pop-up opened from the grid has no menu bar to pass its hints on.
     connect(poMenu_, &QMenu::hovered, this,
             [this](QAction* action) { emit HintChanged(action->statusTip()); });

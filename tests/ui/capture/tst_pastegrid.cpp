@@ -363,7 +363,7 @@ private slots:
         const QList<QAction*> actions = Finforma->PoMenu()->actions();
         QCOMPARE(MenuEntryNames(Finforma->PoMenu()),
                  (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-", "pmnugcontrol",
-                              "pmnugam", "-", "pmnupegar"}));
+                              "pmnugam", "-", "pmnulotes", "-", "pmnupegar"}));
         QCOMPARE(actions.last()->text(), QStringLiteral("Pegar"));
     }
 };

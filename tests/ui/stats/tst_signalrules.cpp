@@ -129,10 +129,11 @@ private slots:
 
     void menuItemsAfterTheOthers() {
         auto* calc = main_->findChild<QMenu*>(QStringLiteral("mnucalculos"));
-        QCOMPARE(MenuEntryNames(calc),
-                 (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-", "mnugcontrol",
-                              "mnugam", "-", "mnuinforme", "-", "mnureglas", "mnumarcar",
-                              "mnumostrarespec", "-", "mnuespecificacion", "mnucapacidad"}));
+        QCOMPARE(
+            MenuEntryNames(calc),
+            (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-", "mnugcontrol", "mnugam",
+                         "-", "mnuinforme", "-", "mnureglas", "mnumarcar", "mnumostrarespec", "-",
+                         "mnulotes", "mnuespecificacion", "mnucapacidad"}));
         auto* rules = main_->findChild<QAction*>(QStringLiteral("mnureglas"));
         auto* mark = main_->findChild<QAction*>(QStringLiteral("mnumarcar"));
         QCOMPARE(rules->text(), QStringLiteral("&Reglas de señales..."));
@@ -153,9 +154,10 @@ private slots:
             for (const QAction* action : menu->actions()) {
                 if (action->isSeparator() || !action->isVisible())
                     continue;
-                // The specification and capability items' texts are given without one.
+                // The specification, capability and chosen-lots items' texts are given without one.
                 if (action->objectName().startsWith(QLatin1String("mnuespecificacion")) ||
                     action->objectName() == QLatin1String("mnucapacidad") ||
+                    action->objectName() == QLatin1String("mnulotes") ||
                     action->objectName() == QLatin1String("mnumostrarespec"))
                     continue;
                 byText.insert(action->objectName(),

@@ -71,8 +71,9 @@ private slots:
 
         main_->FileNew();
         const QStringList popup = MenuEntryNames(Finforma->PoMenu());
-        QCOMPARE(popup, (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-",
-                                     "pmnugcontrol", "pmnugam", "-", "pmnupegar"}));
+        QCOMPARE(popup,
+                 (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-", "pmnugcontrol",
+                              "pmnugam", "-", "pmnulotes", "-", "pmnupegar"}));
     }
 
     void enabledExactlyWithEvaluacionHistorica_data() {

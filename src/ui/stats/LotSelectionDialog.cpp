@@ -1,0 +1,147 @@
+#include "LotSelectionDialog.h"
+
+#include "capture/MethodRecord.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/HelpContext.h"
+#include "stats/LotSelection.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+constexpr int kHelpContext = 43;
+
+QTableWidgetItem* Fixed(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+TLotSelectionDialog::TLotSelectionDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Flotes"));
+    setWindowTitle(QStringLiteral("Lotes del cálculo"));
+    SetHelpContext(this, kHelpContext);
+    // Modal to the window it was asked from only, so that the help stays usable beside it.
+    setWindowModality(Qt::WindowModal);
+
+    auto* layout = new QVBoxLayout(this);
+    table_ = new QTableWidget(0, 5, this);
+    table_->setObjectName(QStringLiteral("tbllotes"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Lote"), QStringLiteral("Identificación"),
+                                       QStringLiteral("Valor"), QStringLiteral("Excluido"),
+                                       QStringLiteral("Motivo")});
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setColumnWidth(IdColumn, 140);
+    connect(table_, &QTableWidget::itemChanged, this, [this] { UpdateAceptar(); });
+    layout->addWidget(table_);
+
+    auto* range = new QHBoxLayout;
+    range->addWidget(new QLabel(QStringLiteral("Calcular los límites con los lotes"), this));
+    first_ = new QSpinBox(this);
+    first_->setObjectName(QStringLiteral("spnprimero"));
+    last_ = new QSpinBox(this);
+    last_->setObjectName(QStringLiteral("spnultimo"));
+    range->addWidget(first_);
+    range->addWidget(new QLabel(QStringLiteral("a"), this));
+    range->addWidget(last_);
+    range->addStretch();
+    connect(first_, &QSpinBox::valueChanged, this, [this] { UpdateAceptar(); });
+    connect(last_, &QSpinBox::valueChanged, this, [this] { UpdateAceptar(); });
+    layout->addLayout(range);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
+    aceptar_->setObjectName(QStringLiteral("btnaceptar"));
+    aceptar_->setDefault(true);
+    connect(aceptar_, &QPushButton::clicked, this, &TLotSelectionDialog::AceptarClick);
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("btncancelar"));
+    cancelar->setAutoDefault(false);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(aceptar_);
+    buttons->addWidget(cancelar);
+    layout->addLayout(buttons);
+    resize(640, 480);
+}
+
+void TLotSelectionDialog::Show(const MethodRecord& record) {
+    lotCount_ = std::min(CheckedLotCount(LotCount(record)), record.rowCount() - 1);
+    const LotAnnotations annotations = record.annotations();
+    const QSignalBlocker blocker(table_);
+    table_->setRowCount(lotCount_);
+    for (int lot = 1; lot <= lotCount_; ++lot) {
+        const int row = lot - 1;
+        table_->setItem(row, LotColumn, Fixed(QString::number(lot)));
+        table_->setItem(row, IdColumn, new QTableWidgetItem(annotations.Id(lot)));
+        table_->setItem(row, ValueColumn, Fixed(LotText(record, lot)));
+        auto* excluded = new QTableWidgetItem;
+        excluded->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        excluded->setCheckState(annotations.exclusions.count(lot) != 0 ? Qt::Checked
+                                                                       : Qt::Unchecked);
+        table_->setItem(row, ExcludedColumn, excluded);
+        table_->setItem(row, ReasonColumn, new QTableWidgetItem(annotations.Exclusion(lot)));
+    }
+    for (QSpinBox* box : {first_, last_})
+        box->setRange(1, std::max(lotCount_, 1));
+    first_->setValue(annotations.first);
+    last_->setValue(annotations.last == 0 ? lotCount_ : annotations.last);
+    UpdateAceptar();
+}
+
+LotAnnotations TLotSelectionDialog::Chosen() const {
+    LotAnnotations chosen;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const int lot = row + 1;
+        const QString id = table_->item(row, IdColumn)->text().trimmed();
+        if (!id.isEmpty())
+            chosen.ids[lot] = id;
+        if (table_->item(row, ExcludedColumn)->checkState() == Qt::Checked)
+            chosen.exclusions[lot] = table_->item(row, ReasonColumn)->text().trimmed();
+    }
+    chosen.first = first_->value();
+    chosen.last = last_->value() == lotCount_ ? 0 : last_->value();
+    return chosen;
+}
+
+// An excluded lot needs its reason: without one, "Aceptar" stays disabled.
+void TLotSelectionDialog::UpdateAceptar() {
+    bool complete = first_->value() <= last_->value();
+    for (int row = 0; row < table_->rowCount() && complete; ++row) {
+        if (table_->item(row, ExcludedColumn)->checkState() == Qt::Checked &&
+            table_->item(row, ReasonColumn)->text().trimmed().isEmpty())
+            complete = false;
+    }
+    aceptar_->setEnabled(complete);
+}
+
+void TLotSelectionDialog::AceptarClick() {
+    if (!aceptar_->isEnabled())
+        return;
+    try {
+        CheckSelection(SelectionOf(Chosen()), lotCount_);
+    } catch (const RangeError& error) {
+        AppDialogs().PlainMessage(error.message());
+        return;
+    }
+    accept();
+}
+
+std::optional<LotAnnotations> TLotSelectionDialog::Run(const MethodRecord& record) {
+    Show(record);
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Chosen();
+}
