@@ -251,16 +251,17 @@ bool ImportedTable::IsNumber(const QString& field) const {
 }
 
 bool ImportedTable::IsNumeric(int column, bool withHeader) const {
-    bool any = false;
+    qsizetype fields = 0;
+    qsizetype numbers = 0;
     for (qsizetype i = withHeader ? 1 : 0; i < rows.size(); ++i) {
         const QString field = FieldOf(rows.at(i), column);
         if (field.isEmpty())
             continue;
-        if (!IsNumber(field))
-            return false;
-        any = true;
+        ++fields;
+        if (IsNumber(field))
+            ++numbers;
     }
-    return any;
+    return numbers > 0 && 2 * numbers > fields;
 }
 
 int ImportedTable::PresetValueColumn(bool withHeader) const {
@@ -271,7 +272,8 @@ int ImportedTable::PresetValueColumn(bool withHeader) const {
         if (numeric < 0)
             numeric = column;
         for (qsizetype i = withHeader ? 1 : 0; i < rows.size(); ++i) {
-            if (FieldOf(rows.at(i), column).contains(decimalMark))
+            const QString field = FieldOf(rows.at(i), column);
+            if (field.contains(decimalMark) && IsNumber(field))
                 return column;
         }
     }
@@ -282,11 +284,19 @@ int ImportedTable::PresetIdColumn(int valueColumn, bool withHeader) const {
     for (int column = 0; column < columnCount; ++column) {
         if (column == valueColumn)
             continue;
+        QStringList texts;
+        bool word = false;
         for (qsizetype i = withHeader ? 1 : 0; i < rows.size(); ++i) {
             const QString field = FieldOf(rows.at(i), column);
-            if (!field.isEmpty() && !IsNumber(field))
-                return column;
+            if (field.isEmpty())
+                continue;
+            texts.append(field);
+            word = word || !IsNumber(field);
         }
+        const qsizetype count = texts.size();
+        texts.removeDuplicates();
+        if (word && texts.size() == count)
+            return column;
     }
     return -1;
 }

@@ -57,21 +57,21 @@ struct ImportedTable {
     QChar decimalMark = u'.';
     int columnCount = 0;
     // The first row names the columns: none of its fields converts as a number, one holds a
-    // word, and a column below it holds numbers.
+    // word, and a column below it holds numbers (IsNumeric).
     bool header = false;
 
     // A field as a lot value: a number in the table's decimal mark becomes a text in the user's
     // separator; anything else stays as it is.
     QString ValueText(const QString& field) const;
     bool IsNumber(const QString& field) const;
-    // Every field of the column below the header (if any) is a number, empty ones aside, and one
-    // is there.
+    // Most fields of the column below the header (if any) are numbers, empty ones aside: a
+    // mistyped value leaves it a column of values.
     bool IsNumeric(int column, bool header) const;
     // The column to offer for the values: the rightmost numeric one that holds a fraction, else
     // the rightmost numeric one, else the first.
     int PresetValueColumn(bool header) const;
-    // The column to offer for the identities: the leftmost other one that holds text that is no
-    // number; -1 when there is none.
+    // The column to offer for the identities: the leftmost other one whose texts differ from lot
+    // to lot, one of them no number (not a unit or a note repeated on every line); -1 for none.
     int PresetIdColumn(int valueColumn, bool header) const;
     // The presets of a table as it was read.
     ImportChoice PresetChoice() const;

@@ -197,6 +197,14 @@ private slots:
         QTest::newRow("a mistyped number is no header")
             << point << "99.5.1\n99.5\n100\n"
             << kNoSeparator << point << false << QList<QStringList>{{"99.5.1"}, {"99.5"}, {"100"}};
+        QTest::newRow("a mistyped value under a header")
+            << point << "Recobro\n99.5\nabc\n100\n"
+            << kNoSeparator << point << true
+            << QList<QStringList>{{"Recobro"}, {"99.5"}, {"abc"}, {"100"}};
+        QTest::newRow("a word over mostly words is no header")
+            << point << "Recobro\n99.5\nabc\nxyz\n"
+            << kNoSeparator << point << false
+            << QList<QStringList>{{"Recobro"}, {"99.5"}, {"abc"}, {"xyz"}};
         QTest::newRow("a word over words is no header")
             << point << "Lote;Nota\nA;x\nB;y\n"
             << QChar(u';') << point << false
@@ -253,6 +261,12 @@ private slots:
             << "Lote;Recobro\n1;99\n2;100\n"
             << 1 << -1;
         QTest::newRow("no numbers: the first") << "a;b\nc;d\n" << 0 << 1;
+        QTest::newRow("a mistyped value does not move the values to the lot numbers")
+            << "1;99.5\n2;abc\n3;100.2\n"
+            << 1 << -1;
+        QTest::newRow("a unit on every line is no identity") << "99.5;mg/mL;A\n100.4;mg/mL;B\n"
+                                                             << 0 << 2;
+        QTest::newRow("a repeated identity is none") << "A;99.5\nA;100.4\n" << 1 << -1;
         QTest::newRow("identity left of the values, a note to their right")
             << "Nota;Lote;Recobro;Comentario\n;A;99.5;ok\n;B;100.5;\n"
             << 2 << 1;
