@@ -4,6 +4,7 @@
 #include "Ufacerca.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
+#include "capture/ImportChooser.h"
 #include "datafile/ExportCommands.h"
 #include "platform/ChildForm.h"
 #include "platform/CommandGuard.h"
@@ -193,6 +194,12 @@ void TMainForm::BuildMenus() {
                 QStringLiteral("Archivo|Exporta los datos y resultados a una hoja de cálculo"), 9);
     command(item, &TMainForm::FileExportCsv);
     member(G::Print, item);
+    item = AddItem(file, "FileImportItem", QStringLiteral("Importar datos..."),
+                   QStringLiteral("Archivo|Importa los datos de una hoja de cálculo a un método "
+                                  "nuevo"),
+                   kImportHelpContext);
+    command(item, &TMainForm::FileImport);
+    member(G::New, item);
     file->addSeparator();
     item = AddItem(file, "FileExitItem", QStringLiteral("&Salir"),
                    QStringLiteral("Salir del módulo DOLN"), 8);
