@@ -5,7 +5,7 @@
 
 // The groups of commands that are always enabled or disabled together.
 enum class CommandGroup {
-    New,          // N: "&Nuevo", spdnuevo
+    New,          // N: "&Nuevo", spdnuevo, and "Importar datos...", which makes a new method
     Open,         // A: "&Abrir...", spdabrir
     Close,        // C: "&Cerrar", spdclose
     Save,         // G: "&Guardar", spdguardar, "Guardar &como..."

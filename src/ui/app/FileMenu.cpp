@@ -1,11 +1,15 @@
-// The main window's file commands: "&Abrir...", "&Guardar" and "Guardar &como...".
+// The main window's file commands: "&Abrir...", "&Guardar", "Guardar &como..." and
+// "Importar datos...".
 #include "Forms.h"
 #include "Main.h"
 #include "capture/Fdatos.h"
+#include "capture/ImportChooser.h"
+#include "capture/TableImport.h"
 #include "datafile/FileCommands.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/FileBytes.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
 #include "plot/Options.h"
@@ -136,4 +140,54 @@ bool TMainForm::FileSaveAs() {
     Finforma->setWindowTitle(path);
     Finforma->SetModified(false);
     return true;
+}
+
+void TMainForm::FileImport() {
+    FileDialogOptions options;
+    options.title = QStringLiteral("Importar datos");
+    options.filter =
+        QStringLiteral("Datos de hoja de cálculo (*.csv *.tsv *.txt);;Todos los archivos (*)");
+    options.fileName = importFileName_;
+    const QString path = AppDialogs().OpenFileName(options);
+    if (path.isEmpty())
+        return;
+    importFileName_ = path;
+    QByteArray bytes;
+    {
+        BusyCursor busy;
+        bytes = ReadFileBytes(path);
+    }
+    const std::optional<DecodedTable> text = DecodeTableBytes(bytes);
+    if (!text) {
+        AppDialogs().PlainMessage(
+            QStringLiteral("El archivo %1 no es de texto. Guárdelo desde la hoja de cálculo como "
+                           "CSV o como texto y vuelva a importarlo.")
+                .arg(path));
+        return;
+    }
+    ImportChooser chooser(QStringLiteral("Importar datos"), path, *text, this);
+    chooser.SetCheck([](const ImportedLots& lots) { return ImportedLotCountFault(lots.Count()); });
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    const ImportedLots lots = chooser.Lots();
+    const int count = static_cast<int>(lots.Count());
+    if (!LotCountInRange(count))
+        return;
+
+    auto* capture = new TFinforma;
+    capture->SetFields(QString(), QString(), QString(), QString::number(count));
+    capture->SetRowCount(count + 1);
+    for (int lot = 1; lot <= count; ++lot)
+        capture->SetCellText(1, lot, lots.values.at(lot - 1));
+    LotAnnotations annotations;
+    annotations.ids = lots.ids;
+    capture->SetAnnotations(annotations);
+    // The identities are saved with the method as its extra data.
+    MethodExtras extras;
+    for (const auto& [lot, id] : lots.ids)
+        extras.lots[lot].id = id;
+    AddCapture(capture, extras);
+    ApplyCommandEvent(CommandEvent::New);
+    // Nothing of it is in a file yet: closing asks whether to save it.
+    capture->SetModified(true);
 }

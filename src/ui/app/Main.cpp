@@ -5,6 +5,7 @@
 #include "Ufacerca.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
+#include "capture/ImportChooser.h"
 #include "datafile/ExportCommands.h"
 #include "platform/ChildForm.h"
 #include "platform/CommandGuard.h"

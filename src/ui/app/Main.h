@@ -50,6 +50,8 @@ public:
     void PrintLasserClick();
     void FilePrint();
     void FileExportCsv();
+    // "Importar datos...": a table from a spreadsheet file into a new capture window.
+    void FileImport();
     void mnuoprtClick();
     // The file commands; the save commands return true when the record was written.
     void FileOpen();
@@ -115,6 +117,7 @@ private:
     MovingRanges ranges_;
     // What the two file dialogs keep from one use to the next.
     QString openFileName_;
+    QString importFileName_;
     QString saveFileName_ = QStringLiteral("Nuevo");
     MethodExtras extras_;
     TControlLimits controlLimits_;

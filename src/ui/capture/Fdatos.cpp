@@ -1,5 +1,6 @@
 #include "Fdatos.h"
 
+#include "ImportChooser.h"
 #include "capture/Conversions.h"
 #include "capture/FieldTests.h"
 #include "capture/PasteColumn.h"
@@ -415,45 +416,69 @@ bool TFinforma::PasteColumn() {
     const int first = stgdatos_->currentRow();
     if (!stgdatos_->isEnabled() || first < 0)
         return true;
-    const qsizetype count = pasted.ValueCount();
     const int free = stgdatos_->rowCount() - first;
-    if (count > free) {
-        AppDialogs().PlainMessage(
-            QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 quedan %3 lotes "
-                           "libres.\nAumente primero el número de lotes.")
-                .arg(count)
-                .arg(first + 1)
-                .arg(free));
+    const auto tooMany = [first, free](qsizetype count) {
+        return QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 quedan %3 lotes "
+                              "libres.\nAumente primero el número de lotes.")
+            .arg(count)
+            .arg(first + 1)
+            .arg(free);
+    };
+    if (pasted.ValueCount() > free) {
+        AppDialogs().PlainMessage(tooMany(pasted.ValueCount()));
         return true;
     }
-    int column = 0;
+    QStringList values = pasted.Column(0);
+    QString header = pasted.header ? pasted.lines.constFirst().value(0) : QString();
+    std::optional<LotAnnotations> annotated;
     if (pasted.columnCount > 1) {
-        QStringList names;
-        for (int c = 0; c < pasted.columnCount; ++c)
-            names.append(pasted.ColumnName(c));
-        column = AppDialogs().Choose(
-            QStringLiteral("Pegar"),
-            QStringLiteral("El portapapeles tiene %1 columnas. ¿Cuál se pega en los lotes?")
-                .arg(pasted.columnCount),
-            names, pasted.PresetColumn());
-        if (column < 0 || column >= pasted.columnCount)
+        ImportChooser chooser(QStringLiteral("Pegar"), TableOfLines(pasted.lines), this);
+        chooser.SetFirstLot(first + 1);
+        chooser.SetCheck([free, tooMany](const ImportedLots& lots) {
+            return lots.Count() > free ? tooMany(lots.Count()) : QString();
+        });
+        const bool accepted = chooser.exec() == QDialog::Accepted;
+        // The grid had the focus: typing goes on where the paste left it.
+        activateWindow();
+        stgdatos_->setFocus(Qt::OtherFocusReason);
+        if (!accepted)
             return true;
+        const ImportChoice choice = chooser.Choice();
+        const ImportedLots lots = chooser.Lots();
+        values = lots.values;
+        header =
+            choice.header ? chooser.Table().rows.constFirst().value(choice.valueColumn) : QString();
+        if (choice.idColumn >= 0) {
+            LotAnnotations annotations = annotations_;
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const int lot = first + 1 + static_cast<int>(i);
+                const auto id = lots.ids.find(static_cast<int>(i) + 1);
+                if (id != lots.ids.end())
+                    annotations.ids[lot] = id->second;
+                else
+                    annotations.ids.erase(lot);
+            }
+            annotated = annotations;
+        }
     }
-    const QStringList values = pasted.Column(column);
-    PasteUndo undo{first, {}};
+    PasteUndo undo{first, {}, {}};
     for (int i = 0; i < values.size(); ++i) {
         undo.before.append(cellText(1, first + 1 + i));
         PutValue(first + i, values.at(i));
     }
+    if (annotated) {
+        undo.annotations = annotations_;
+        annotations_ = *annotated;
+    }
     lastPaste_ = std::move(undo);
     SetModified(true);
-    if (pasted.header) {
+    if (!header.isEmpty()) {
         emit HintChanged(
             QStringLiteral(
                 "Se pegaron %1 valores desde el lote %2; se omitió el encabezado \"%3\".")
                 .arg(values.size())
                 .arg(first + 1)
-                .arg(TextExcerpt(pasted.lines.constFirst().value(column), 60)));
+                .arg(TextExcerpt(header, 60)));
     }
     if (first + values.size() == stgdatos_->rowCount())
         emit LastRowKeyTyped();
@@ -466,6 +491,8 @@ bool TFinforma::UndoPaste() {
     const PasteUndo undo = *std::exchange(lastPaste_, std::nullopt);
     for (int i = 0; i < undo.before.size() && undo.first + i < stgdatos_->rowCount(); ++i)
         PutValue(undo.first + i, undo.before.at(i));
+    if (undo.annotations)
+        annotations_ = *undo.annotations;
     SetModified(true);
     return true;
 }

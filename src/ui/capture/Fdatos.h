@@ -55,7 +55,8 @@ public:
     void SetCellText(int column, int row, const QString& text);
     void MakeReadOnly();
     // Ctrl+V and "Pegar": a column of several lines fills the value cells from the current row
-    // down; a header line is left out, and of several columns the user chooses one. Returns false
+    // down; a header line is left out, and of several columns the user chooses the values and
+    // the lots' identities in the import chooser. Returns false
     // when the text is a single line of one field, which the cell's editor pastes itself.
     bool PasteColumn();
     // Ctrl+Z: puts back the values that the last column paste replaced, while no cell has been
@@ -134,6 +135,7 @@ private:
     struct PasteUndo {
         int first = 0; // the grid row of the first pasted value
         QStringList before;
+        std::optional<LotAnnotations> annotations; // those before, where the paste changed them
     };
     std::optional<PasteUndo> lastPaste_;
     std::function<bool()> save_;

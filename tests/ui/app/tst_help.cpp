@@ -141,6 +141,17 @@ private slots:
         open->close();
     }
 
+    // Available at start, as "&Nuevo" is.
+    void f1OnImportarDatos() {
+        QMenu* open = Menu("FileMenu");
+        open->popup(main_->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(open));
+        open->setActiveAction(Action("FileImportItem"));
+        QTest::keyClick(open, Qt::Key_F1);
+        QCOMPARE(help_.requests, QStringList{QStringLiteral("context:50")});
+        open->close();
+    }
+
     void f1InTheCapturePopupTakesTheWindowsNumber() {
         main_->FileNew();
         QMenu* popup = Finforma->PoMenu();
@@ -403,6 +414,8 @@ private slots:
                                       << "Reglas de señales";
         QTest::newRow("CSV export") << "exportar-csv.html"
                                     << "Exportar datos (CSV)";
+        QTest::newRow("data import") << "importar.html"
+                                     << "Importar datos";
         QTest::newRow("chart image") << "exportar-imagen.html"
                                      << "Exportar la imagen de una gráfica";
         QTest::newRow("method files") << "archivos.html"
@@ -444,8 +457,8 @@ private slots:
         engine.Contents();
         QVERIFY(engine.Window() != nullptr);
         QCOMPARE(engine.Window()->CurrentTopic().fileName(), QStringLiteral("index.html"));
-        for (int number : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13,
-                           14, 15, 16, 17, 18, 19, 20, 30, 31, 32, 33, 1100}) {
+        for (int number : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                           14, 15, 16, 17, 18, 19, 20, 30, 31, 32, 33, 50, 1100}) {
             QVERIFY2(engine.Window()->ShowContext(number), qPrintable(QString::number(number)));
             QVERIFY(engine.Window()->CurrentTopic().toString().endsWith(QLatin1String(".html")));
         }

@@ -1,13 +1,16 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "capture/ImportChooser.h"
 #include "platform/RegionalSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +19,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace WindowTesting;
@@ -66,9 +71,48 @@ class TestPasteGrid : public QObject, private ProgramFixture {
         for (int lot = 1; lot <= 9; ++lot)
             Finforma->SetCellText(1, lot, QString::number(lot));
     }
+    // What the import chooser offered: its caption, its value columns with the preset one marked
+    // "*", and the preset identity column.
+    struct Offer {
+        QString caption;
+        QStringList columns;
+        QString id;
+    };
+    QList<Offer> offers_;
+    // The next chooser the paste opens is read into offers_, then set by act (a value column,
+    // say) and accepted, or cancelled when act returns false.
+    void AnswerChooser(std::function<bool(ImportChooser&)> act = {}) {
+        QTimer::singleShot(0, this, [this, act] {
+            auto* chooser = qobject_cast<ImportChooser*>(QApplication::activeModalWidget());
+            QVERIFY(chooser != nullptr);
+            auto* values = chooser->findChild<QComboBox*>(QStringLiteral("valores"));
+            Offer offer{chooser->windowTitle(), {}, {}};
+            for (int i = 0; i < values->count(); ++i)
+                offer.columns.append(
+                    (i == values->currentIndex() ? QStringLiteral("*") : QString()) +
+                    values->itemText(i));
+            offer.id = chooser->findChild<QComboBox*>(QStringLiteral("identidad"))->currentText();
+            offers_.append(offer);
+            if (act && !act(*chooser)) {
+                chooser->reject();
+                return;
+            }
+            chooser->findChild<QPushButton*>(QStringLiteral("aceptar"))->click();
+        });
+    }
+    static std::function<bool(ImportChooser&)> PickValues(int column) {
+        return [column](ImportChooser& chooser) {
+            chooser.findChild<QComboBox*>(QStringLiteral("valores"))->setCurrentIndex(column);
+            return true;
+        };
+    }
+    static bool Cancel(ImportChooser&) { return false; }
+
     void PasteByKey(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        // A chooser shown gives the focus back to the grid once it has closed.
+        Settle();
     }
 
 private slots:
@@ -79,6 +123,7 @@ private slots:
         SizeCapture();
     }
     void cleanup() {
+        offers_.clear();
         Stop();
         SetDecimalSeparator(separator_);
     }
@@ -93,12 +138,17 @@ private slots:
         for (const QString& value : values)
             text += value + QStringLiteral("\tmg/mL\r\n");
         QGuiApplication::clipboard()->setText(text);
+        AnswerChooser();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Values(), values);
-        const QStringList question{
-            "Pegar: El portapapeles tiene 2 columnas. ¿Cuál se pega en los lotes?",
-            "*Columna 1: 99.8, 100.4, 98.7, ...", "Columna 2: mg/mL, mg/mL, mg/mL, ..."};
-        QCOMPARE(dialogs_->choices, QList<QStringList>{question});
+        QCOMPARE(offers_.size(), 1);
+        QCOMPARE(offers_[0].caption, QStringLiteral("Pegar"));
+        QCOMPARE(offers_[0].columns, (QStringList{"*Columna 1: 99.8, 100.4, 98.7, ...",
+                                                  "Columna 2: mg/mL, mg/mL, mg/mL, ..."}));
+        // A unit repeated on every line is no identity.
+        QCOMPARE(offers_[0].id, QStringLiteral("(ninguna)"));
+        QVERIFY(Finforma->annotations().ids.empty());
+        QCOMPARE(dialogs_->choices, QList<QStringList>{});
         QVERIFY(Modified());
         // The last row is filled: as when it is typed in, the record can be printed.
         QVERIFY(main_->findChild<QAction*>(QStringLiteral("PrintLasser"))->isEnabled());
@@ -112,25 +162,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<bool>("lastRow");
+        QTest::addColumn<bool>("columns");
         QTest::newRow("three from lot 4, decimal comma")
             << 3 << "98,5;A\n99,25;B\n100;C\n\n"
-            << QStringList{"1", "2", "3", "98,5", "99,25", "100", "7", "8", "9"} << false;
+            << QStringList{"1", "2", "3", "98,5", "99,25", "100", "7", "8", "9"} << false << true;
         QTest::newRow("three down to the last lot")
             << 6 << " 98.5 \n\n100\r\n"
-            << QStringList{"1", "2", "3", "4", "5", "6", "98.5", "", "100"} << true;
+            << QStringList{"1", "2", "3", "4", "5", "6", "98.5", "", "100"} << true << false;
     }
     void fromTheCurrentRowDown() {
         QFETCH(int, row);
         QFETCH(QString, text);
         QFETCH(QStringList, values);
         QFETCH(bool, lastRow);
+        QFETCH(bool, columns);
         for (int lot = 1; lot <= 9; ++lot)
             Finforma->SetCellText(1, lot, QString::number(lot));
         EnterGridAt(row);
         QGuiApplication::clipboard()->setText(text);
+        if (columns)
+            AnswerChooser();
         // Through the pop-up item this time.
         Find<QAction>("pmnupegar")->trigger();
         QCOMPARE(Values(), values);
+        QCOMPARE(offers_.size(), columns ? 1 : 0);
         QVERIFY(Modified());
         QCOMPARE(main_->findChild<QAction*>(QStringLiteral("PrintLasser"))->isEnabled(), lastRow);
         Grid()->setCurrentCell(0, 0);
@@ -205,11 +260,13 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(QString, status);
         EnterGridAt(row);
+        if (asked)
+            AnswerChooser();
         PasteByKey(text);
         QCOMPARE(Values(), values);
         QCOMPARE(StatusLine(), status);
         QCOMPARE(dialogs_->messages, QStringList());
-        QCOMPARE(dialogs_->choices.size(), asked ? 1 : 0);
+        QCOMPARE(offers_.size(), asked ? 1 : 0);
         QVERIFY(Modified());
         LeaveGrid();
         QCOMPARE(Values(), values);
@@ -218,24 +275,76 @@ private slots:
     void twoColumnsAskWhichOne() {
         EnterGridAt(0);
         const QString text = QStringLiteral("1\t99.5\r\n2\t100.2\r\n3\t98.7\r\n");
-        const QStringList question{
-            "Pegar: El portapapeles tiene 2 columnas. ¿Cuál se pega en los lotes?",
-            "Columna 1: 1, 2, 3", "*Columna 2: 99.5, 100.2, 98.7"};
+        const QStringList columns{"Columna 1: 1, 2, 3", "*Columna 2: 99.5, 100.2, 98.7"};
         // Cancelled: nothing changes.
-        dialogs_->choiceAnswers = {-1};
+        AnswerChooser(Cancel);
         PasteByKey(text);
-        QCOMPARE(dialogs_->choices, QList<QStringList>{question});
+        QCOMPARE(offers_.size(), 1);
+        QCOMPARE(offers_[0].columns, columns);
         QCOMPARE(Values(), QStringList(9));
         QVERIFY(!Modified());
+        QVERIFY(Grid()->isAncestorOf(QApplication::focusWidget()));
         // The user's choice goes in, even the lot numbers.
-        dialogs_->choiceAnswers = {0};
+        AnswerChooser(PickValues(0));
         PasteByKey(text);
-        QCOMPARE(dialogs_->choices.size(), 2);
+        QCOMPARE(offers_.size(), 2);
         QCOMPARE(Values(), (QStringList{"1", "2", "3", "", "", "", "", "", ""}));
         QVERIFY(Modified());
-        dialogs_->choiceAnswers = {1};
+        AnswerChooser(PickValues(1));
         PasteByKey(text);
         QCOMPARE(Values(), (QStringList{"99.5", "100.2", "98.7", "", "", "", "", "", ""}));
+        QCOMPARE(dialogs_->messages, QStringList());
+        QCOMPARE(dialogs_->choices, QList<QStringList>{});
+    }
+
+    // The identities of the copied lots go with their values, and the undo of the paste takes
+    // both back.
+    void identitiesPastedWithTheValues() {
+        FillLots();
+        LotAnnotations before;
+        before.ids = {{3, QStringLiteral("Anterior")}, {9, QStringLiteral("L-9")}};
+        Finforma->SetAnnotations(before);
+        Finforma->SetModified(false);
+        EnterGridAt(2);
+        AnswerChooser();
+        PasteByKey(QStringLiteral("Lote\tRecobro (%)\nL-2301-045\t99.5\n\t100.2\n"
+                                  "L-2301-047\t98.7\n"));
+        QCOMPARE(offers_.size(), 1);
+        QCOMPARE(offers_[0].id, QStringLiteral("Columna 1: Lote"));
+        const QStringList pasted{"1", "2", "99.5", "100.2", "98.7", "6", "7", "8", "9"};
+        QCOMPARE(Values(), pasted);
+        const std::map<int, QString> ids{{3, QStringLiteral("L-2301-045")},
+                                         {5, QStringLiteral("L-2301-047")},
+                                         {9, QStringLiteral("L-9")}};
+        QCOMPARE(Finforma->annotations().ids, ids);
+        QVERIFY(Modified());
+        QCOMPARE(StatusLine(), QStringLiteral("Se pegaron 3 valores desde el lote 3; se omitió el "
+                                              "encabezado \"Recobro (%)\"."));
+        QVERIFY(Finforma->UndoPaste());
+        QCOMPARE(Values(), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        QCOMPARE(Finforma->annotations(), before);
+    }
+
+    // The chooser counts the lots left from the current one: a header taken as a value is one
+    // too many.
+    void chooserKeepsToTheLotsLeft() {
+        EnterGridAt(6);
+        bool refused = false;
+        AnswerChooser([&refused](ImportChooser& chooser) {
+            auto* header = chooser.findChild<QCheckBox*>(QStringLiteral("encabezado"));
+            auto* accept = chooser.findChild<QPushButton*>(QStringLiteral("aceptar"));
+            header->setChecked(false);
+            refused = !accept->isEnabled() &&
+                      chooser.Summary() ==
+                          QStringLiteral("El portapapeles tiene 4 valores y desde el lote 7 "
+                                         "quedan 3 lotes libres.\nAumente primero el número de "
+                                         "lotes.");
+            header->setChecked(true);
+            return accept->isEnabled();
+        });
+        PasteByKey(QStringLiteral("Lote\tRecobro\nA\t1.5\nB\t2.5\nC\t3.5\n"));
+        QVERIFY(refused);
+        QCOMPARE(Values(), (QStringList{"", "", "", "", "", "", "1.5", "2.5", "3.5"}));
         QCOMPARE(dialogs_->messages, QStringList());
     }
 
@@ -250,11 +359,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, questions);
         EnterGridAt(2);
+        if (questions > 0)
+            AnswerChooser();
         PasteByKey(text);
         QCOMPARE(Values(), (QStringList{"", "", "99.5", "", "", "", "", "", ""}));
         QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(),
                  QStringLiteral("99.5"));
-        QCOMPARE(dialogs_->choices.size(), questions);
+        QCOMPARE(offers_.size(), questions);
         QVERIFY(Modified());
     }
 

@@ -41,8 +41,8 @@ private slots:
     void itemBetweenPrintAndExit() {
         QCOMPARE(MenuEntryNames(main_->findChild<QMenu*>(QStringLiteral("FileMenu"))),
                  (QStringList{"FileNewItem", "FileOpenItem", "mnuclose", "-", "FileSaveItem",
-                              "FileSaveAsItem", "-", "FilePrintItem", "FileExportCsvItem", "-",
-                              "FileExitItem"}));
+                              "FileSaveAsItem", "-", "FilePrintItem", "FileExportCsvItem",
+                              "FileImportItem", "-", "FileExitItem"}));
         QAction* item = Action("FileExportCsvItem");
         QCOMPARE(item->text(), QStringLiteral("Exportar datos (CSV)..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
