@@ -158,7 +158,63 @@ void TPlotter::Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& 
             DrawSpecLines(canvas);
         if (MarkRules)
             DrawSignals(canvas, rect, record);
+        DrawSelection(canvas, rect, record);
     }
+}
+
+void TPlotter::DrawSelection(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
+    const LotAnnotations annotations = record.annotations();
+    if (annotations.SelectsAllLots())
+        return;
+    const int count = CheckedLotCount(LotCount(record));
+    const LotSelection selection = SelectionOf(annotations);
+    if (SelectsAllLots(selection, count))
+        return;
+    const PlotMapping mapping = Mapping();
+    // On the moving-range chart, point k is the range between lots k and k + 1.
+    const bool ranges = parameters_.MarksRanges;
+    const auto left = [&](int k) {
+        return annotations.exclusions.count(k) != 0 ||
+               (ranges && annotations.exclusions.count(k + 1) != 0);
+    };
+    const TCurve& data = Data[1];
+    canvas.SetPenColor(kBlack);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetBrushColor(kWhite);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    const int s = SymbolSize + 1;
+    for (int i = 1; i <= data.Count; ++i) {
+        const TPlotPoint& p = data.Point(i);
+        if (p.X < 1 || p.X > kCurveCapacity || p.X != std::floor(p.X) ||
+            !left(static_cast<int>(p.X)))
+            continue;
+        const int x = mapping.toX(p.X);
+        const int y = mapping.toY(p.Y);
+        canvas.Ellipse(x - s, y - s, x + s + 1, y + s + 1);
+    }
+    // The baseline's ends, halfway between its last point and the first one beyond it.
+    const int last = selection.last == 0 ? count : selection.last;
+    std::vector<double> ends;
+    if (selection.first > 1)
+        ends.push_back(selection.first - 0.5);
+    if (last < count)
+        ends.push_back(ranges ? last - 0.5 : last + 0.5);
+    canvas.SetPenStyle(PenStyle::Dot);
+    for (const double end : ends) {
+        if (end <= XMin || end >= XMax)
+            continue;
+        const int x = mapping.toX(end);
+        canvas.MoveTo(x, PlotTop);
+        canvas.LineTo(x, PlotTop + PlotHeight);
+    }
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetFont(kFace, FontHeight);
+    const QString text = SelectionSummary(selection, count);
+    const int position =
+        (parameters_.Statistics.empty() ? 1 : parameters_.Statistics.back().position + 1) + 1;
+    canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 9,
+                   rect.top + position * canvas.TextHeight(text), text);
 }
 
 void TPlotter::DrawSpecLines(Canvas& canvas) {

@@ -117,6 +117,9 @@ public:
     // The specification limits as dashed lines across the plot, labelled "LIE" and "LSE" at
     // their right ends.
     void DrawSpecLines(Canvas& canvas);
+    // The lots left out of the limits as hollow marks, the ends of the lots the limits come from
+    // as dotted lines, and a line that says so; nothing when the limits come from every lot.
+    void DrawSelection(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record);
 
     const ChartParameters& Parameters() const { return parameters_; }
     // A chart command has filled the plotter since it was last emptied.
