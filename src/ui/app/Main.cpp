@@ -21,13 +21,13 @@
 #include "stats/LotSelection.h"
 #include "stats/ResultLines.h"
 #include "stats/SignalLines.h"
+#include "stats/SignalMenuItems.h"
 #include "stats/SignalSettings.h"
+#include "stats/SignalWindow.h"
 #include "stats/SpecLimitsDialog.h"
 #include "stats/Ucontrol.h"
 #include "stats/Ufamovil.h"
 #include "stats/Uinforme.h"
-#include "stats/Ureglas.h"
-#include "stats/Usenales.h"
 
 #include <QAction>
 #include <QApplication>
@@ -359,7 +359,7 @@ void TMainForm::mnusenalesClick() {
     if (!CaptureValid())
         return;
     CalcRecordLimits(*Finforma, controlLimits_, ranges_);
-    auto* window = new TFsenales;
+    auto* window = new TSignalWindow;
     window->AppendLines(SignalLines(*Finforma, controlLimits_, ranges_, SignalRulesSetting()));
     AddChild(window);
 }

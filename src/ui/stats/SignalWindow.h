@@ -3,10 +3,10 @@
 #include "ResultForm.h"
 
 // The out-of-control signals result window.
-class TFsenales final : public TResultForm {
+class TSignalWindow final : public TResultForm {
     Q_OBJECT
 public:
-    explicit TFsenales(QWidget* parent = nullptr)
+    explicit TSignalWindow(QWidget* parent = nullptr)
         : TResultForm(QStringLiteral("Señales fuera de control"), "memosenales", 15, parent) {
         setObjectName(QStringLiteral("Fsenales"));
     }
