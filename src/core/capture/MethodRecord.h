@@ -35,6 +35,7 @@ QString LotCountRangeMessage();
 int LotCount(const MethodRecord& record);
 // The count for a computation that has room for 100 lots: a larger one throws RangeError.
 int CheckedLotCount(int count);
+int CheckedLotCount(const MethodRecord& record);
 
 // The title of lot i's row, in the capture grid and on paper.
 inline QString LotTitle(int lot) {

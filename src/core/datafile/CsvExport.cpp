@@ -18,7 +18,7 @@ constexpr int kPrecision = 6;
 
 QByteArray EncodeCsv(const MethodRecord& record) {
     const QChar separator = DecimalSeparator() == u',' ? QChar(u';') : QChar(u',');
-    const int lotCount = StrToInt(record.lotCountText());
+    const int lotCount = CheckedLotCount(record);
     MovingRanges ranges;
     TControlLimits limits;
     CalcRecordLimits(record, limits, ranges);

@@ -342,7 +342,7 @@ void TMainForm::mnuamovilClick() {
         return;
     CalcMovingRanges(*Finforma, ranges_);
     auto* window = new TFamovil;
-    window->AppendLines(MovingRangeLines(ranges_, StrToInt(Finforma->lotCountText())));
+    window->AppendLines(MovingRangeLines(ranges_, CheckedLotCount(*Finforma)));
     AddChild(window);
 }
 

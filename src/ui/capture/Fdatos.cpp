@@ -312,7 +312,7 @@ void TFinforma::SetModified(bool modified) {
 }
 
 void TFinforma::FormCreate() {
-    const int count = StrToInt(lotCountText());
+    const int count = LotCount(*this);
     for (int row = 1; row <= count && row < rowCount(); ++row)
         SetCellText(0, row, LotTitle(row));
 }
@@ -621,7 +621,7 @@ void TFinforma::btnsinumeroClick() {
     // A new record takes the accepted number of lots; enumeroExit reports a number it refuses.
     if (!stgdatos_->isEnabled() || LotCountFieldFault(lotCountText()))
         return;
-    const int count = StrToInt(lotCountText());
+    const int count = LotCount(*this);
     QList<int> lost;
     for (int lot = count + 1; lot < rowCount(); ++lot)
         if (!LotText(*this, lot).trimmed().isEmpty())
@@ -639,7 +639,7 @@ void TFinforma::btnsinumeroClick() {
 
 void TFinforma::stgdatosEnter() {
     emit GridEntered();
-    const int count = StrToInt(lotCountText());
+    const int count = LotCount(*this);
     if (rowCount() != count + 1) {
         AppDialogs().PlainMessage(QStringLiteral(
             "El número de celdas de captura, no coincide con el número de lotes especificado."));
