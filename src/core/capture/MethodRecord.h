@@ -1,5 +1,7 @@
 #pragma once
 
+// The method record as its consumers read it, and the lot count and lot texts taken from it.
+
 #include "LotAnnotations.h"
 
 #include <QString>
@@ -46,4 +48,3 @@ inline QString LotTitle(int lot) {
 inline QString LotText(const MethodRecord& record, int lot) {
     return record.cellText(1, lot);
 }
-

@@ -1,5 +1,7 @@
 #pragma once
 
+// The window that lists the out-of-control signals of a method.
+
 #include "ResultForm.h"
 
 // The out-of-control signals result window.
