@@ -1,5 +1,8 @@
 #pragma once
 
+// The start-up benchmark's clock: the wall and processor time of a start, printed once the
+// program is ready.
+
 #include <QByteArray>
 #include <QtGlobal>
 

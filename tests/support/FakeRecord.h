@@ -1,5 +1,7 @@
 #pragma once
 
+// A method record for tests, held in plain fields.
+
 #include "capture/ValidateCapture.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A canvas for tests that records every drawing call with fixed metrics.
+
 #include "platform/Canvas.h"
 
 #include <QStringList>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A print device for tests that keeps what each page drew.
+
 #include "RecordingCanvas.h"
 #include "platform/PrintDevice.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Dialogs for tests: every box recorded, every question answered from a script.
+
 #include "platform/Dialogs.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Test helpers for files: contents, read-only targets and size limits.
+
 #include <QByteArray>
 #include <QString>
 

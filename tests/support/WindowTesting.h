@@ -1,5 +1,7 @@
 #pragma once
 
+// Helpers for the tests that drive the program's windows.
+
 #include "ScriptedDialogs.h"
 
 #include <QStringList>

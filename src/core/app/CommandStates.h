@@ -1,5 +1,7 @@
 #pragma once
 
+// The command-state table: which commands are available after which event.
+
 #include <array>
 #include <cstddef>
 

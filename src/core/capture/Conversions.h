@@ -1,5 +1,7 @@
 #pragma once
 
+// The two text-to-number conversions every lot value and count goes through.
+
 #include <QString>
 
 // The integer conversion: leading blanks, then an optional sign and decimal digits, or a

@@ -1,5 +1,7 @@
 #pragma once
 
+// The tests the capture window runs on its fields as the focus leaves them.
+
 #include "MethodRecord.h"
 
 #include <QString>

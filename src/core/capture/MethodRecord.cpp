@@ -16,3 +16,7 @@ int CheckedLotCount(int count) {
         throw RangeError(LotCountRangeMessage());
     return count;
 }
+
+int CheckedLotCount(const MethodRecord& record) {
+    return CheckedLotCount(LotCount(record));
+}

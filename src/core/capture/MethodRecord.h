@@ -1,5 +1,7 @@
 #pragma once
 
+// The method record as its consumers read it, and the lot count and lot texts taken from it.
+
 #include "LotAnnotations.h"
 
 #include <QString>
@@ -35,6 +37,7 @@ QString LotCountRangeMessage();
 int LotCount(const MethodRecord& record);
 // The count for a computation that has room for 100 lots: a larger one throws RangeError.
 int CheckedLotCount(int count);
+int CheckedLotCount(const MethodRecord& record);
 
 // The title of lot i's row, in the capture grid and on paper.
 inline QString LotTitle(int lot) {
@@ -45,4 +48,3 @@ inline QString LotTitle(int lot) {
 inline QString LotText(const MethodRecord& record, int lot) {
     return record.cellText(1, lot);
 }
-

@@ -1,5 +1,7 @@
 #pragma once
 
+// How a pasted column of values is split into lots for the capture grid.
+
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The check that runs before every command that reads the record.
+
 #include "MethodRecord.h"
 
 #include <QString>

@@ -27,7 +27,7 @@ QString Field(const QString& text, QChar separator) {
 
 QByteArray EncodeCsv(const MethodRecord& record) {
     const QChar separator = DecimalSeparator() == u',' ? QChar(u';') : QChar(u',');
-    const int lotCount = StrToInt(record.lotCountText());
+    const int lotCount = CheckedLotCount(record);
     MovingRanges ranges;
     TControlLimits limits;
     CalcRecordLimits(record, limits, ranges);

@@ -1,5 +1,7 @@
 #pragma once
 
+// The method as a CSV file for spreadsheets and laboratory systems.
+
 #include <QByteArray>
 
 class MethodRecord;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The export command that writes the method as a CSV file.
+
 #include <QString>
 
 class MethodRecord;

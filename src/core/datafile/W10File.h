@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading and writing the bytes of a .w10 method file.
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

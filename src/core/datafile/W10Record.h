@@ -1,5 +1,7 @@
 #pragma once
 
+// A method read from a .w10 file, offered as a record where no capture window holds one.
+
 #include "ExtraData.h"
 #include "W10File.h"
 #include "capture/MethodRecord.h"

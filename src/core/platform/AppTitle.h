@@ -1,5 +1,7 @@
 #pragma once
 
+// The application title that message boxes carry as their caption.
+
 #include <QString>
 
 // The application title: caption of plain messages and of the general error report. Unlike the

@@ -1,5 +1,7 @@
 #pragma once
 
+// The drawing seam: what the charts and the report draw on, on screen, paper or image alike.
+
 #include <QString>
 
 #include <cstdint>

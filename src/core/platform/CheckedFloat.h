@@ -1,5 +1,7 @@
 #pragma once
 
+// Extended-precision arithmetic that throws where a result would be infinite or not a number.
+
 #include "Errors.h"
 
 #include <cmath>

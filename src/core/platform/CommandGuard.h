@@ -1,5 +1,7 @@
 #pragma once
 
+// The guard every command runs in, so that a failure becomes the general error report.
+
 #include "Dialogs.h"
 #include "Errors.h"
 

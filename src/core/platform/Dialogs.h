@@ -1,5 +1,7 @@
 #pragma once
 
+// The dialogs seam: messages, questions and file and print dialogs, which tests script.
+
 #include <QString>
 #include <QStringList>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The family of failures that end a command, each with its message text.
+
 #include <QByteArray>
 #include <QString>
 

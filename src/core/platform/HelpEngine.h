@@ -1,5 +1,7 @@
 #pragma once
 
+// The help seam: the few requests the program makes of its help.
+
 #include <QString>
 
 // What the program asks of its help: the contents topic, the keyword index from a starting text,

@@ -1,5 +1,7 @@
 #pragma once
 
+// The short and long parts of a command's hint.
+
 #include <QString>
 
 // A hint is "short|long"; a hint without "|" is its own short and long part. The short part is

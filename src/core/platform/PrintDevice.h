@@ -1,5 +1,7 @@
 #pragma once
 
+// The printer seam: a page size in dots, a job and its canvas.
+
 #include <functional>
 #include <vector>
 

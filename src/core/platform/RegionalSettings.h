@@ -1,5 +1,7 @@
 #pragma once
 
+// The decimal separator of the user's regional settings.
+
 #include <QChar>
 
 // The user's decimal separator, read once at start; lot values are typed with it and every result

@@ -1,5 +1,7 @@
 #pragma once
 
+// The exact decimal digits of a value, on which the program's number texts are built.
+
 #include <QString>
 
 // The first `digits` (1 to 18) significant digits of a non-negative finite value: its decimal

@@ -1,5 +1,7 @@
 #pragma once
 
+// The shortened form of a text too long to show whole.
+
 #include <QString>
 
 // The start of a text that a window, a page or a message shows: whole up to limit characters,

@@ -1,5 +1,7 @@
 #pragma once
 
+// Axis scaling and tick labels of the charts.
+
 #include <QString>
 
 #include <optional>

@@ -39,7 +39,7 @@ CapabilityData CalcCapabilityData(const MethodRecord& record, const LotSelection
     CapabilityData data;
     data.figures = CalcCapability(record, selection, spec);
     data.spec = spec;
-    for (const int lot : UsedLots(selection, CheckedLotCount(LotCount(record))))
+    for (const int lot : UsedLots(selection, CheckedLotCount(record)))
         data.values.push_back(Checked::Store(StrToFloat(LotText(record, lot))));
     return data;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// The title and axis captions of a chart.
+
 #include <QString>
 
 // A chart's title and axis captions: what its options dialog edits, its plotter draws and a

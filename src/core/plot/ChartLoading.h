@@ -1,5 +1,7 @@
 #pragma once
 
+// Loading a method's points and limit lines into a chart's plotter.
+
 class MethodRecord;
 class TPlotter;
 struct TControlLimits;

@@ -1,5 +1,7 @@
 #pragma once
 
+// A chart printed on a landscape page.
+
 #include "platform/Canvas.h"
 
 #include <QString>

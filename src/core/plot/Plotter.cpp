@@ -414,7 +414,7 @@ void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodR
     QString rules;
     if (parameters_.MarksRanges) {
         const std::vector<int> found =
-            FindRangeSignals(Ranges, StrToInt(record.lotCountText()), Limits);
+            FindRangeSignals(Ranges, CheckedLotCount(record), Limits);
         for (const int k : found)
             flagged.emplace_back(k, QString::number(static_cast<int>(SignalRule::BeyondLimits)));
         count = RangeSignalCountText(found.size());

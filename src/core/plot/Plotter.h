@@ -1,5 +1,7 @@
 #pragma once
 
+// The plotter each chart window carries: its curves, axes and the drawing of a chart on a canvas.
+
 #include "ChartCaptions.h"
 #include "PlotMapping.h"
 #include "platform/Canvas.h"

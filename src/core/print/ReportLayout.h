@@ -1,5 +1,7 @@
 #pragma once
 
+// What both layouts of the printed report share: the texts of each section and their placing.
+
 #include "stats/Ucalculo.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Uprint, the DeskJet layout of the printed report: its three sections, one page each or more.
+
 #include "ReportLayout.h"
 
 class MethodRecord;

@@ -1,5 +1,7 @@
 #pragma once
 
+// Uprint1, the laser layout of the printed report: its three sections, one page each or more.
+
 #include "ReportLayout.h"
 
 class MethodRecord;

@@ -62,7 +62,7 @@ Capability CalcCapability(const MethodRecord& record, const LotSelection& select
     TControlLimits limits;
     MovingRanges ranges;
     CalcSelectedLimits(record, selection, limits, ranges);
-    const std::vector<int> used = UsedLots(selection, CheckedLotCount(LotCount(record)));
+    const std::vector<int> used = UsedLots(selection, CheckedLotCount(record));
 
     Capability result;
     result.n = static_cast<int>(used.size());

@@ -71,7 +71,7 @@ bool SelectsAllLots(const LotSelection& selection, int lotCount) {
 void CalcSelectedLimits(const MethodRecord& record, const LotSelection& selection,
                         TControlLimits& limits, MovingRanges& ranges) {
     CalcMovingRanges(record, ranges);
-    const int count = CheckedLotCount(LotCount(record));
+    const int count = CheckedLotCount(record);
     const std::vector<int> used = UsedLots(selection, count);
 
     double valueSum = 0;
@@ -129,7 +129,7 @@ QStringList SelectionLines(const MethodRecord& record) {
     const LotAnnotations annotations = record.annotations();
     if (annotations.SelectsAllLots())
         return {};
-    const int count = CheckedLotCount(LotCount(record));
+    const int count = CheckedLotCount(record);
     const LotSelection selection = SelectionOf(annotations);
     if (SelectsAllLots(selection, count))
         return {};

@@ -81,7 +81,7 @@ void WriteReport(const MethodRecord& record, MovingRanges& ranges, TControlLimit
         for (const QString& line : lines)
             append(line);
     };
-    const int lotCount = StrToInt(record.lotCountText());
+    const int lotCount = LotCount(record);
     appendAll(WithSelection(record, GeneralInfoLines(record, lotCount)));
     CalcMovingRanges(record, ranges);
     appendAll(MovingRangeLines(ranges, lotCount));

@@ -1,5 +1,7 @@
 #pragma once
 
+// The lines of text of the result windows and the report window.
+
 #include "Ucalculo.h"
 
 #include <QString>

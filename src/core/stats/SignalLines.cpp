@@ -63,7 +63,7 @@ QString RangeSignalCountText(std::size_t count) {
 QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits,
                         const MovingRanges& ranges, const std::vector<SignalRule>& rules) {
     const std::vector<SignalRule> applied = DistinctRules(rules);
-    const int lotCount = StrToInt(record.lotCountText());
+    const int lotCount = CheckedLotCount(record);
     const std::vector<Signal> found = FindSignals(record, limits, applied);
     const std::vector<int> rangeSignals = FindRangeSignals(ranges, lotCount, limits);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The texts of the out-of-control signals, for their window and the charts.
+
 #include "Signals.h"
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "SignalSettings.h"
 
+#include "capture/NumberRuns.h"
 #include "platform/ProgramSettings.h"
 
 #include <QSettings>
@@ -92,22 +93,9 @@ std::optional<std::vector<SignalRule>> ChartMarkRules() {
 
 QString RulesSummary(const std::vector<SignalRule>& rules) {
     const std::vector<int> numbers = Numbers(rules);
-    QStringList parts;
-    for (std::size_t i = 0; i < numbers.size();) {
-        std::size_t j = i;
-        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
-            ++j;
-        if (j - i >= 2) {
-            parts.append(QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]));
-        } else {
-            for (std::size_t k = i; k <= j; ++k)
-                parts.append(QString::number(numbers[k]));
-        }
-        i = j + 1;
-    }
     if (numbers.empty())
         return QStringLiteral("ninguna regla");
     const bool one = numbers.size() == 1;
     return (one ? QStringLiteral("regla ") : QStringLiteral("reglas ")) +
-           parts.join(QStringLiteral(", "));
+           JoinRuns(numbers, {QStringLiteral("-"), QStringLiteral(", "), QStringLiteral(", ")});
 }

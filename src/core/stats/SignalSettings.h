@@ -1,5 +1,7 @@
 #pragma once
 
+// The signal rules chosen and whether the charts mark signals, kept between runs.
+
 #include "Signals.h"
 
 #include <QString>

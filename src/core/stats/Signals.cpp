@@ -143,8 +143,7 @@ std::vector<Signal> FindSignals(const MethodRecord& record, const TControlLimits
             chosen[static_cast<std::size_t>(number)] = true;
     }
 
-    const int count = StrToInt(record.lotCountText());
-    CheckedLotCount(count);
+    const int count = CheckedLotCount(record);
     std::vector<Signal> found;
     if (count < 1)
         return found;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The out-of-control signal rules and the search for the lots that break them.
+
 #include "Ucalculo.h"
 
 #include <vector>

@@ -22,7 +22,7 @@ constexpr long double kStdDevDivisor = 1.128L;
 // The array holds the ranges of 100 lots; a larger count never passes the capture check.
 int StatisticsLotCount(const MethodRecord& record) {
     static_assert(MovingRanges::kSize + 1 == kMaxLots);
-    return CheckedLotCount(LotCount(record));
+    return CheckedLotCount(record);
 }
 
 long double LotValue(const MethodRecord& record, int lot) {

@@ -1,5 +1,8 @@
 #pragma once
 
+// Ucalculo, the statistics: moving ranges, control limits, precision figures and the text of
+// a result number.
+
 #include <QString>
 
 #include <array>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The batch mode: the report and the CSV of a method made without a window.
+
 #include <QString>
 #include <QStringList>
 

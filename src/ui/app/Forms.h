@@ -1,5 +1,8 @@
 #pragma once
 
+// The global references to the program's windows, read and written only by the start and the
+// main window.
+
 #include "LazyForm.h"
 
 // The program's long-lived windows and the current capture window. Only the start-up and the main

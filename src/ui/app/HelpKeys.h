@@ -1,5 +1,7 @@
 #pragma once
 
+// F1: finding the help topic of the focused control or the highlighted menu item.
+
 #include <QObject>
 
 class QMenu;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's help viewer.
+
 #include "platform/HelpEngine.h"
 
 #include <QPointer>

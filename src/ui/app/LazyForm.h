@@ -1,5 +1,7 @@
 #pragma once
 
+// A long-lived window made on first use.
+
 #include <QPointer>
 
 #include <functional>

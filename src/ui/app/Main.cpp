@@ -23,13 +23,13 @@
 #include "stats/LotSelectionDialog.h"
 #include "stats/ResultLines.h"
 #include "stats/SignalLines.h"
+#include "stats/SignalMenuItems.h"
 #include "stats/SignalSettings.h"
+#include "stats/SignalWindow.h"
 #include "stats/SpecLimitsDialog.h"
 #include "stats/Ucontrol.h"
 #include "stats/Ufamovil.h"
 #include "stats/Uinforme.h"
-#include "stats/Ureglas.h"
-#include "stats/Usenales.h"
 
 #include <QAction>
 #include <QApplication>
@@ -347,7 +347,7 @@ void TMainForm::mnuamovilClick() {
         return;
     CalcMovingRanges(*Finforma, ranges_);
     auto* window = new TFamovil;
-    window->AppendLines(MovingRangeLines(ranges_, StrToInt(Finforma->lotCountText())));
+    window->AppendLines(MovingRangeLines(ranges_, CheckedLotCount(*Finforma)));
     AddChild(window);
 }
 
@@ -364,7 +364,7 @@ void TMainForm::mnusenalesClick() {
     if (!CaptureValid())
         return;
     CalcRecordLimits(*Finforma, controlLimits_, ranges_);
-    auto* window = new TFsenales;
+    auto* window = new TSignalWindow;
     window->AppendLines(SignalLines(*Finforma, controlLimits_, ranges_, SignalRulesSetting()));
     AddChild(window);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// Main, the main window: the frame that holds the child windows, its menus and tool bar, and
+// the commands it owns.
+
 #include "MainCommands.h"
 #include "app/CommandStates.h"
 #include "datafile/ExtraData.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's run from start to end.
+
 #include <functional>
 
 // The whole run of the program from its command line: a batch report or the usage, else the

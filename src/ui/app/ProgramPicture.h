@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's picture, for its icon, the splash and the about box.
+
 #include <QPixmap>
 
 class QPainter;

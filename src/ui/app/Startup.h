@@ -1,5 +1,7 @@
 #pragma once
 
+// The start-up sequence: the windows made at start and their order.
+
 class QString;
 
 // Creates the main window and the windows that live for the whole run, and sets their global

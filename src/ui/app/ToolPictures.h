@@ -1,5 +1,7 @@
 #pragma once
 
+// The pictures of the tool bar's buttons.
+
 #include <QIcon>
 
 // The tool bar's pictures, drawn in code so that they stay sharp and need no image files. Qt

@@ -1,5 +1,7 @@
 #pragma once
 
+// Ufacerca, the about box.
+
 #include <QDialog>
 
 // The about box: a new one for each "&Acerca...", not modal; OK hides it.

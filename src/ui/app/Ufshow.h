@@ -1,5 +1,7 @@
 #pragma once
 
+// Ufshow, the splash window shown while the program starts.
+
 #include <QWidget>
 
 class QTimer;

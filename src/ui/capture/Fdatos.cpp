@@ -3,6 +3,7 @@
 #include "ImportChooser.h"
 #include "capture/Conversions.h"
 #include "capture/FieldTests.h"
+#include "capture/NumberRuns.h"
 #include "capture/PasteColumn.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -92,25 +93,11 @@ bool ChangesText(const QString& text, int key) {
 }
 
 // "del lote 4", "de los lotes 4 a 6, 8 y 10": ascending lots, runs joined.
-QString LotList(const QList<int>& lots) {
-    QStringList runs;
-    for (qsizetype i = 0; i < lots.size();) {
-        qsizetype end = i;
-        while (end + 1 < lots.size() && lots[end + 1] == lots[end] + 1)
-            ++end;
-        if (end - i >= 2) {
-            runs.append(QStringLiteral("%1 a %2").arg(lots[i]).arg(lots[end]));
-        } else {
-            for (qsizetype lot = i; lot <= end; ++lot)
-                runs.append(QString::number(lots[lot]));
-        }
-        i = end + 1;
-    }
-    if (lots.size() == 1)
-        return QStringLiteral("del lote ") + runs.constFirst();
-    const QString last = runs.takeLast();
-    return QStringLiteral("de los lotes ") +
-           (runs.isEmpty() ? last : runs.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last);
+QString LotList(const std::vector<int>& lots) {
+    const QString runs =
+        JoinRuns(lots, {QStringLiteral(" a "), QStringLiteral(", "), QStringLiteral(" y ")});
+    return (lots.size() == 1 ? QStringLiteral("del lote ") : QStringLiteral("de los lotes ")) +
+           runs;
 }
 
 bool IsTab(const QKeyEvent* event) {
@@ -317,7 +304,7 @@ void TFinforma::SetModified(bool modified) {
 }
 
 void TFinforma::FormCreate() {
-    const int count = StrToInt(lotCountText());
+    const int count = LotCount(*this);
     for (int row = 1; row <= count && row < rowCount(); ++row)
         SetCellText(0, row, LotTitle(row));
 }
@@ -652,12 +639,12 @@ void TFinforma::btnsinumeroClick() {
     // A new record takes the accepted number of lots; enumeroExit reports a number it refuses.
     if (!stgdatos_->isEnabled() || LotCountFieldFault(lotCountText()))
         return;
-    const int count = StrToInt(lotCountText());
-    QList<int> lost;
+    const int count = LotCount(*this);
+    std::vector<int> lost;
     for (int lot = count + 1; lot < rowCount(); ++lot)
         if (!LotText(*this, lot).trimmed().isEmpty())
-            lost.append(lot);
-    if (!lost.isEmpty() &&
+            lost.push_back(lot);
+    if (!lost.empty() &&
         !AppDialogs().AskYesNo(QStringLiteral("Número de lotes"),
                                QStringLiteral("Con %1 lotes se pierden los valores capturados %2.\n"
                                               "¿Quiere cambiar el número de lotes?")
@@ -670,7 +657,7 @@ void TFinforma::btnsinumeroClick() {
 
 void TFinforma::stgdatosEnter() {
     emit GridEntered();
-    const int count = StrToInt(lotCountText());
+    const int count = LotCount(*this);
     if (rowCount() != count + 1) {
         AppDialogs().PlainMessage(QStringLiteral(
             "El número de celdas de captura, no coincide con el número de lotes especificado."));

@@ -1,5 +1,7 @@
 #pragma once
 
+// Fdatos, the capture window: where the analyst types the method and its lot values.
+
 #include "capture/ValidateCapture.h"
 #include "platform/ChildForm.h"
 

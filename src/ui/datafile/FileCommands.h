@@ -1,5 +1,7 @@
 #pragma once
 
+// The open, save and save-as commands of .w10 method files.
+
 #include "plot/ChartCaptions.h"
 
 #include <QString>

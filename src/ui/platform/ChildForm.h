@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of the windows inside the main window.
+
 #include <QWidget>
 
 class QCloseEvent;

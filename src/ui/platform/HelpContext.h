@@ -1,5 +1,7 @@
 #pragma once
 
+// The help context number carried by a window, control or menu item.
+
 #include <QObject>
 #include <QVariant>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// A print device that gathers several jobs into one PDF, for the batch mode.
+
 #include "platform/PrintDevice.h"
 
 #include <QByteArray>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The Qt side of the drawing seam.
+
 #include "platform/Canvas.h"
 
 #include <QBrush>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The Qt side of the dialogs seam.
+
 #include "platform/Dialogs.h"
 
 class QWidget;

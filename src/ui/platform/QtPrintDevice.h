@@ -1,5 +1,7 @@
 #pragma once
 
+// The Qt side of the printer seam, and the program's one printer.
+
 #include "platform/PrintDevice.h"
 
 #include <memory>

@@ -1,5 +1,7 @@
 #pragma once
 
+// One-line edit fields whose text may go into a method file.
+
 class QLineEdit;
 class QString;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// A chart saved as a PNG, SVG or PDF image.
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>

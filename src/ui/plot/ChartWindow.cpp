@@ -11,8 +11,8 @@
 #include "platform/ProgramSettings.h"
 #include "platform/QtCanvas.h"
 #include "plot/ChartPrinting.h"
+#include "stats/SignalMenuItems.h"
 #include "stats/SignalSettings.h"
-#include "stats/Ureglas.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the two chart windows share: the window, its plotter, its pop-up menu and printing.
+
 #include "capture/ValidateCapture.h"
 #include "plot/ChartCaptions.h"
 #include "plot/Plotter.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// FrmPlot, the moving-range chart window.
+
 #include "ChartWindow.h"
 
 // The moving-range chart window.

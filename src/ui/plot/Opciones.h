@@ -1,5 +1,7 @@
 #pragma once
 
+// Opciones, the options dialog of the control chart.
+
 #include "OptionsDialog.h"
 
 // The options of the control chart.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Options, the options dialog of the moving-range chart.
+
 #include "OptionsDialog.h"
 
 // The options of the moving-range chart.

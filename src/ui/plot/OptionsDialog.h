@@ -1,5 +1,7 @@
 #pragma once
 
+// What the two chart options dialogs share.
+
 #include "plot/ChartCaptions.h"
 
 #include <QDialog>

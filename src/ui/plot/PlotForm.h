@@ -1,5 +1,7 @@
 #pragma once
 
+// PlotForm, the control chart window.
+
 #include "ChartWindow.h"
 
 // The control chart window.

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the two report section choosers share.
+
 #include "print/ReportLayout.h"
 
 #include "capture/ValidateCapture.h"

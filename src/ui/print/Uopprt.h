@@ -1,5 +1,7 @@
 #pragma once
 
+// Uopprt, the DeskJet section chooser: picks the report section to print in the DeskJet layout.
+
 #include "SectionChooser.h"
 
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Uopprt1, the laser section chooser: picks the report section to print in the laser layout.
+
 #include "SectionChooser.h"
 
 // The laser section chooser.

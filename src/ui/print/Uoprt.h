@@ -1,5 +1,7 @@
 #pragma once
 
+// Uoprt, the printer options dialog: the printer type and the DeskJet margin.
+
 #include <QDialog>
 
 class QButtonGroup;

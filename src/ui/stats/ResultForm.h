@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of the result windows: read-only lines of text.
+
 #include "platform/ChildForm.h"
 
 #include <QStringList>

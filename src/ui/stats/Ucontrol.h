@@ -1,5 +1,7 @@
 #pragma once
 
+// Ucontrol, the control-limits result window.
+
 #include "ResultForm.h"
 
 // The control-limits result window.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Ufamovil, the moving-range result window.
+
 #include "ResultForm.h"
 
 // The moving-range result window.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Uinforme, the report window: the whole evaluation as one text.
+
 #include "ResultForm.h"
 
 // The report window: the whole evaluation as one text; any key or mouse button in the text

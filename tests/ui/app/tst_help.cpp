@@ -11,7 +11,7 @@
 #include "plot/Options.h"
 #include "plot/PlotForm.h"
 #include "print/Uoprt.h"
-#include "stats/Ureglas.h"
+#include "stats/SignalRulesDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
 
@@ -342,7 +342,7 @@ private slots:
         for (QDialog* dialog : dialogs)
             QVERIFY2(dialog->windowModality() == Qt::WindowModal,
                      qPrintable(dialog->windowTitle()));
-        TFreglas rules(main_.get());
+        TSignalRulesDialog rules(main_.get());
         QCOMPARE(rules.windowModality(), Qt::WindowModal);
     }
 

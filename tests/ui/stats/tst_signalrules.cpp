@@ -4,8 +4,8 @@
 #include "platform/HelpContext.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
+#include "stats/SignalRulesDialog.h"
 #include "stats/SignalSettings.h"
-#include "stats/Ureglas.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
 #include "support/WindowTesting.h"
@@ -34,7 +34,7 @@ QList<int> Numbers(const std::vector<SignalRule>& rules) {
     return numbers;
 }
 
-QList<int> Checked(const TFreglas& dialog) {
+QList<int> Checked(const TSignalRulesDialog& dialog) {
     QList<int> numbers;
     for (int n = 1; n <= 8; ++n) {
         if (dialog.findChild<QCheckBox*>(QStringLiteral("chkregla%1").arg(n))->isChecked())
@@ -43,7 +43,7 @@ QList<int> Checked(const TFreglas& dialog) {
     return numbers;
 }
 
-QPushButton* Button(const TFreglas& dialog, const char* name) {
+QPushButton* Button(const TSignalRulesDialog& dialog, const char* name) {
     return dialog.findChild<QPushButton*>(QLatin1String(name));
 }
 
@@ -60,7 +60,7 @@ private slots:
     void cleanup() { Stop(); }
 
     void dialogLayout() {
-        TFreglas dialog;
+        TSignalRulesDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Reglas de señales"));
         QCOMPARE(dialog.findChild<QCheckBox*>(QStringLiteral("chkregla6"))->text(),
                  QStringLiteral("Regla 6: 14 valores seguidos que suben y bajan alternadamente"));
@@ -83,7 +83,7 @@ private slots:
     void setButtons() {
         QFETCH(QString, button);
         QFETCH(QList<int>, rules);
-        TFreglas dialog;
+        TSignalRulesDialog dialog;
         dialog.Show({SignalRule::SixTrending, SignalRule::EightOutsideOneSigma});
         QTest::mouseClick(Button(dialog, button.toLatin1().constData()), Qt::LeftButton);
         QCOMPARE(Checked(dialog), rules);
@@ -93,7 +93,7 @@ private slots:
     // The dialog opens on the stored choice; "Aceptar" keeps the new one, "Cancelar" does not.
     void choiceKeptBetweenRuns() {
         QTimer::singleShot(0, this, [] {
-            auto* dialog = qobject_cast<TFreglas*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<TSignalRulesDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
             QCOMPARE(Checked(*dialog), (QList<int>{1, 2, 3, 4}));
             QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("chkregla2")),
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(Numbers(SignalRulesSetting()), (QList<int>{1, 3, 4, 7}));
 
         QTimer::singleShot(0, this, [] {
-            auto* dialog = qobject_cast<TFreglas*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<TSignalRulesDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
             QCOMPARE(Checked(*dialog), (QList<int>{1, 3, 4, 7}));
             QTest::mouseClick(Button(*dialog, "btntodas"), Qt::LeftButton);
@@ -117,7 +117,7 @@ private slots:
     }
 
     void aceptarNeedsARule() {
-        TFreglas dialog;
+        TSignalRulesDialog dialog;
         dialog.Show({SignalRule::BeyondLimits});
         QVERIFY(Button(dialog, "btnaceptar")->isEnabled());
         QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("chkregla1")),

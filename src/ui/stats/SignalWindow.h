@@ -1,12 +1,14 @@
 #pragma once
 
+// The window that lists the out-of-control signals of a method.
+
 #include "ResultForm.h"
 
 // The out-of-control signals result window.
-class TFsenales final : public TResultForm {
+class TSignalWindow final : public TResultForm {
     Q_OBJECT
 public:
-    explicit TFsenales(QWidget* parent = nullptr)
+    explicit TSignalWindow(QWidget* parent = nullptr)
         : TResultForm(QStringLiteral("Señales fuera de control"), "memosenales", 15, parent) {
         setObjectName(QStringLiteral("Fsenales"));
     }

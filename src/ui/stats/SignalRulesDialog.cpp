@@ -1,20 +1,16 @@
-#include "Ureglas.h"
+#include "SignalRulesDialog.h"
 
-#include "stats/SignalLines.h"
-#include "stats/SignalSettings.h"
 #include "platform/CommandGuard.h"
 #include "platform/HelpContext.h"
+#include "stats/SignalLines.h"
+#include "stats/SignalSettings.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kHelpContext = 16;
 
 std::vector<SignalRule> AllRules() {
     std::vector<SignalRule> rules;
@@ -25,10 +21,10 @@ std::vector<SignalRule> AllRules() {
 
 } // namespace
 
-TFreglas::TFreglas(QWidget* parent) : QDialog(parent) {
+TSignalRulesDialog::TSignalRulesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Freglas"));
     setWindowTitle(QStringLiteral("Reglas de señales"));
-    SetHelpContext(this, kHelpContext);
+    SetHelpContext(this, kSignalRulesHelpContext);
     // Modal to the window it was asked from only, so that the help stays usable beside it.
     setWindowModality(Qt::WindowModal);
 
@@ -71,12 +67,12 @@ TFreglas::TFreglas(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
-bool TFreglas::Run() {
+bool TSignalRulesDialog::Run() {
     Show(SignalRulesSetting());
     return exec() == QDialog::Accepted;
 }
 
-void TFreglas::Show(const std::vector<SignalRule>& rules) {
+void TSignalRulesDialog::Show(const std::vector<SignalRule>& rules) {
     for (QCheckBox* box : boxes_)
         box->setChecked(false);
     for (const SignalRule rule : rules) {
@@ -87,7 +83,7 @@ void TFreglas::Show(const std::vector<SignalRule>& rules) {
     UpdateAceptar();
 }
 
-std::vector<SignalRule> TFreglas::Chosen() const {
+std::vector<SignalRule> TSignalRulesDialog::Chosen() const {
     std::vector<SignalRule> rules;
     for (int n = 1; n <= 8; ++n) {
         if (boxes_[static_cast<std::size_t>(n - 1)]->isChecked())
@@ -96,47 +92,13 @@ std::vector<SignalRule> TFreglas::Chosen() const {
     return rules;
 }
 
-void TFreglas::AceptarClick() {
+void TSignalRulesDialog::AceptarClick() {
     if (Chosen().empty())
         return;
     SetSignalRulesSetting(Chosen());
     accept();
 }
 
-void TFreglas::UpdateAceptar() {
+void TSignalRulesDialog::UpdateAceptar() {
     aceptar_->setEnabled(!Chosen().empty());
-}
-
-SignalItems AddSignalItems(QMenu* menu, const char* rulesName, const char* markName,
-                           QWidget* dialogParent, const std::function<void()>& changed) {
-    SignalItems items;
-    items.rules = menu->addAction(QStringLiteral("&Reglas de señales..."));
-    items.rules->setObjectName(QLatin1String(rulesName));
-    SetHelpContext(items.rules, kHelpContext);
-    items.rules->setToolTip(QStringLiteral("Cálculos"));
-    items.rules->setStatusTip(QStringLiteral("Elige las reglas de las señales fuera de control"));
-    QObject::connect(items.rules, &QAction::triggered, menu, Guarded([dialogParent, changed] {
-                         TFreglas dialog(dialogParent);
-                         if (dialog.Run() && changed)
-                             changed();
-                     }));
-
-    items.mark = menu->addAction(QStringLiteral("&Marcar señales en las cartas"));
-    items.mark->setObjectName(QLatin1String(markName));
-    SetHelpContext(items.mark, kHelpContext + 1);
-    items.mark->setCheckable(true);
-    items.mark->setToolTip(QStringLiteral("Cálculos"));
-    items.mark->setStatusTip(QStringLiteral("Marca en las gráficas los lotes fuera de control"));
-    items.mark->setChecked(MarkSignalsSetting());
-    QAction* mark = items.mark;
-    QObject::connect(menu, &QMenu::aboutToShow, mark,
-                     [mark] { mark->setChecked(MarkSignalsSetting()); });
-    QObject::connect(mark, &QAction::triggered, menu, [changed](bool checked) {
-        RunGuarded([&] {
-            SetMarkSignalsSetting(checked);
-            if (changed)
-                changed();
-        });
-    });
-    return items;
 }
