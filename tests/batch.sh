@@ -135,6 +135,29 @@ for text in "LSC = 3.94082" "LC = 1.20625" "Lote"; do
     expect_text "$out/page5.txt" "$text"
 done
 
+# Each page names the file, its fingerprint, the program's version and its place in the document;
+# the PDF's metadata name the method, the program and the user.
+digest=$(sha256sum "$method" | cut -d' ' -f1)
+version=$("$program" --version 2>/dev/null | cut -d' ' -f2)
+for page in 1 2 3 4 5; do
+    pdftotext -f "$page" -l "$page" "$out/informe.pdf" - | tr '\n' ' ' >"$out/raw$page.txt"
+    expect_text "$out/raw$page.txt" "$(basename "$method") · SHA-256 $digest · impreso "
+    expect_text "$out/raw$page.txt" " · evalhist $version · página $page de 5"
+done
+pdfinfo "$out/informe.pdf" >"$out/info.txt"
+expect_text "$out/info.txt" "Valoración de ácido acetilsalicílico por HPLC"
+expect_text "$out/info.txt" "evalhist $version"
+pdfinfo -meta "$out/informe.pdf" >"$out/meta.txt"
+expect_text "$out/meta.txt" "<dc:creator><rdf:Seq><rdf:li>"
+run --pdf "$out/sin-traza.pdf" --sin-traza --senales 1-8 "$method"
+[ "$status" -eq 0 ] || fail "--sin-traza: status $status: $(cat "$out/stderr")"
+! pdftotext "$out/sin-traza.pdf" - | grep -q "SHA-256" || fail "--sin-traza left the trace line"
+for rules in bogus 0-4 "1, 5" ""; do
+    run --pdf "$out/mal.pdf" --senales "$rules" "$method"
+    [ "$status" -eq 2 ] || fail "--senales '$rules': status $status"
+    [ ! -e "$out/mal.pdf" ] || fail "--senales '$rules' wrote the PDF"
+done
+
 run --csv "$out/datos.csv" "$method"
 [ "$status" -eq 0 ] || fail "--csv: status $status: $(cat "$out/stderr")"
 [ "$(head -c 3 "$out/datos.csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "no byte-order mark"

@@ -8,7 +8,9 @@
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
 #include "platform/OutputFiles.h"
+#include "platform/PageTrace.h"
 #include "platform/PdfBook.h"
+#include "platform/ProgramVersion.h"
 #include "platform/QtPrintDevice.h"
 #include "plot/ChartLoading.h"
 #include "plot/ChartPrinting.h"
@@ -17,6 +19,7 @@
 #include "stats/SignalSettings.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QPrinter>
 #include <QTextStream>
 
@@ -82,6 +85,14 @@ struct CommandLine {
         QStringLiteral("Escribe en <csv> los datos y resultados del método, sin ventanas "
                        "(\"-\": la salida estándar)."),
         QStringLiteral("csv")};
+    QCommandLineOption rules{
+        QStringLiteral("senales"),
+        QStringLiteral("Con --pdf, marca en las cartas las señales de estas reglas: \"1-4\", "
+                       "\"1-8\", \"1,5,7\" o \"no\" (sin marcas, por omisión)."),
+        QStringLiteral("reglas"), QStringLiteral("no")};
+    QCommandLineOption noTrace{
+        QStringLiteral("sin-traza"),
+        QStringLiteral("Con --pdf, sin la línea de trazabilidad al pie de cada página.")};
 
     CommandLine() {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -89,42 +100,16 @@ struct CommandLine {
             QStringLiteral("Evaluación histórica de métodos analíticos por cartas de control.\n"
                            "Sin opciones abre la ventana del programa con el método indicado."));
         helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOptions({help, helpAll, version, pdf, csv});
+        parser.addOptions({help, helpAll, version, pdf, csv, rules, noTrace});
         parser.addPositionalArgument(QStringLiteral("archivo.w10"),
                                      QStringLiteral("El método; con --pdf o --csv, uno solo."),
                                      QStringLiteral("[archivo.w10...]"));
     }
 };
 
-// The report sections in the order of the section chooser, then the two charts, each on its own
-// pages as printed. A chart that cannot be drawn adds its page and message to failures.
-QByteArray ReportPdf(const W10Record& record, QStringList& failures) {
+QByteArray ReportPdf(const W10Record& record, const BatchBook& contents, QStringList& failures) {
     PdfBook book(AppPrinter().pageLayout());
-    MovingRanges ranges;
-    TControlLimits limits;
-    book.SetLandscape(false);
-    Uprint1::PrintGeneralInfo(book, record);
-    CalcMovingRanges(record, ranges);
-    book.SetLandscape(false);
-    Uprint1::PrintMovingRangeValues(book, record, ranges);
-    CalcControlLimits(record, limits, ranges);
-    book.SetLandscape(false);
-    Uprint1::PrintControlLimits(book, record, limits);
-
-    const MethodCaptions captions = CaptionsOf(record.Method());
-    const auto chart = [&](ChartParameters parameters, const ChartCaptions& chartCaptions,
-                           auto load) {
-        TPlotter plotter(std::move(parameters));
-        plotter.SetCaptions(chartCaptions);
-        load(plotter, record, limits, ranges);
-        plotter.MarkRules = ChartMarkRules();
-        const int page = book.Pages() + 1;
-        const QString failure = PrintChart(book, plotter, record);
-        if (!failure.isEmpty())
-            failures.append(QStringLiteral("Página %1: %2").arg(page).arg(failure));
-    };
-    chart(ChartParameters::ControlChart(), captions[0], LoadControlChart);
-    chart(ChartParameters::MovingRangeChart(), captions[1], LoadMovingRangeChart);
+    PrintBatchBook(book, record, contents, failures);
     return book.Finish();
 }
 
@@ -142,6 +127,56 @@ std::optional<QString> OutputNameFault(const QCommandLineParser& parser,
 }
 
 } // namespace
+
+void PrintBatchBook(PrintDevice& device, const W10Record& record, const BatchBook& book,
+                    QStringList& failures) {
+    const auto print = [&](PrintDevice& target, QStringList& chartFailures) {
+        target.SetLabels(book.labels);
+        MovingRanges ranges;
+        TControlLimits limits;
+        target.SetLandscape(false);
+        Uprint1::PrintGeneralInfo(target, record);
+        CalcMovingRanges(record, ranges);
+        target.SetLandscape(false);
+        Uprint1::PrintMovingRangeValues(target, record, ranges);
+        CalcControlLimits(record, limits, ranges);
+        target.SetLandscape(false);
+        Uprint1::PrintControlLimits(target, record, limits);
+
+        const MethodCaptions captions = CaptionsOf(record.Method());
+        const auto chart = [&](ChartParameters parameters, const ChartCaptions& chartCaptions,
+                               auto load) {
+            TPlotter plotter(std::move(parameters));
+            plotter.SetCaptions(chartCaptions);
+            load(plotter, record, limits, ranges);
+            if (!book.marks.empty())
+                plotter.MarkRules = book.marks;
+            const int page = target.PagesBefore() + 1;
+            const QString failure = PrintChart(target, plotter, record);
+            if (!failure.isEmpty())
+                chartFailures.append(QStringLiteral("Página %1: %2").arg(page).arg(failure));
+        };
+        chart(ChartParameters::ControlChart(), captions[0], LoadControlChart);
+        chart(ChartParameters::MovingRangeChart(), captions[1], LoadMovingRangeChart);
+    };
+    // The pages are counted first, so that each page can say "página k de N" over the document.
+    PageCounter counter(device.PageWidth(), device.PageHeight());
+    QStringList ignored;
+    print(counter, ignored);
+    device.SetDocumentPages(counter.Pages());
+    print(device, failures);
+}
+
+JobLabels BatchLabels(const QString& path, const W10Record& record, bool trace) {
+    const UserAccount account = CurrentUserAccount();
+    JobLabels labels{record.methodName(),
+                     account.fullName.isEmpty() ? account.login : account.fullName, QString()};
+    if (trace) {
+        labels.trace = TraceText({TraceFileName(path, false), EncodeW10(record.Method()),
+                                  QDateTime::currentDateTime(), account.login, ProgramVersion()});
+    }
+    return labels;
+}
 
 bool NeedsNoWindow(const QStringList& arguments) {
     CommandLine line;
@@ -188,10 +223,25 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
                << Qt::endl;
         return 2;
     }
-    return RunBatch({files.first(), parser.value(line.pdf), parser.value(line.csv)}, errors);
+    if (!ParseRuleList(parser.value(line.rules))) {
+        errors << QStringLiteral("Reglas no válidas en --senales: «%1» (por ejemplo \"1-4\", "
+                                 "\"1,5,7\" o \"no\").")
+                      .arg(parser.value(line.rules))
+               << Qt::endl;
+        return 2;
+    }
+    return RunBatch({files.first(), parser.value(line.pdf), parser.value(line.csv),
+                     parser.value(line.rules), !parser.isSet(line.noTrace)},
+                    errors);
 }
 
 int RunBatch(const BatchRequest& request, QTextStream& errors) {
+    const std::optional<std::vector<SignalRule>> marks = ParseRuleList(request.rules);
+    if (!marks) {
+        errors << QStringLiteral("Reglas no válidas en --senales: «%1».").arg(request.rules)
+               << Qt::endl;
+        return 2;
+    }
     std::vector<OutputFile> outputs;
     if (!request.pdf.isEmpty())
         outputs.push_back({FileRole::PdfOutput, request.pdf, {}});
@@ -222,8 +272,12 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
         if (const std::optional<CaptureFault> fault = CheckCapture(record))
             throw EvalError(fault->message);
         for (OutputFile& output : outputs) {
-            output.bytes = output.role == FileRole::PdfOutput ? ReportPdf(record, chartFailures)
-                                                              : EncodeCsv(record);
+            output.bytes =
+                output.role == FileRole::PdfOutput
+                    ? ReportPdf(record,
+                                {*marks, BatchLabels(request.method, record, request.trace)},
+                                chartFailures)
+                    : EncodeCsv(record);
         }
         // A reader that goes away is a failure to report, not a signal that ends the run.
         std::signal(SIGPIPE, SIG_IGN);

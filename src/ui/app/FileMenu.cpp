@@ -6,12 +6,16 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/PageTrace.h"
+#include "platform/ProgramVersion.h"
+#include "platform/RecordSettings.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
 #include "plot/Options.h"
 #include "plot/PlotForm.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -55,6 +59,22 @@ MethodCaptions CurrentCaptions() {
 }
 
 } // namespace
+
+JobLabels TMainForm::PrintLabels() const {
+    if (!Finforma)
+        return {};
+    const UserAccount account = CurrentUserAccount();
+    JobLabels labels{Finforma->methodName(),
+                     account.fullName.isEmpty() ? account.login : account.fullName, QString()};
+    if (TraceSetting()) {
+        const bool saved = Finforma->windowTitle() != kNewName;
+        labels.trace =
+            TraceText({TraceFileName(saved ? saveFileName_ : QString(), Finforma->IsModified()),
+                       MethodBytes(*Finforma, CurrentCaptions()), QDateTime::currentDateTime(),
+                       account.login, ProgramVersion()});
+    }
+    return labels;
+}
 
 void TMainForm::FileOpen() {
     FileDialogOptions options = W10Dialog(QStringLiteral("Abrir archivo"), openFileName_);

@@ -75,6 +75,7 @@ void SetEnabled(QObject* object, bool enabled) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
+    InstallLabelSource([this] { return PrintLabels(); });
     setWindowTitle(
         QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control"));
 
@@ -123,6 +124,7 @@ TMainForm::~TMainForm() {
     clientArea_ = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
+    InstallLabelSource({});
 }
 
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& text, const QString& hint,

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/CommandStates.h"
 #include "ToolPictures.h"
+#include "app/CommandStates.h"
+#include "platform/PrintDevice.h"
 #include "stats/Ucalculo.h"
 
 #include <QList>
@@ -74,6 +75,10 @@ public:
     void SetMarker(const QString& text);
 
     void ShowHint(const QString& hint);
+
+    // What the current record's prints say of themselves: its title, the user, and the trace
+    // line when the setting asks for it, read at the moment a job begins.
+    JobLabels PrintLabels() const;
 
 signals:
     // The main window itself has become the focused window.

@@ -1,10 +1,10 @@
 #include "FileCommands.h"
 
-#include "datafile/W10File.h"
-#include "platform/FileBytes.h"
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
+#include "datafile/W10File.h"
 #include "platform/Errors.h"
+#include "platform/FileBytes.h"
 
 #include <QFileInfo>
 
@@ -31,7 +31,7 @@ MethodCaptions CaptionsOf(const W10Method& method) {
     return {ChartCaptions{c[0], c[1], c[2]}, ChartCaptions{c[3], c[4], c[5]}};
 }
 
-void WriteMethod(const QString& path, const MethodRecord& record, const MethodCaptions& captions) {
+QByteArray MethodBytes(const MethodRecord& record, const MethodCaptions& captions) {
     W10Method method;
     method.methodName = record.methodName();
     method.analyst = record.analyst();
@@ -42,7 +42,11 @@ void WriteMethod(const QString& path, const MethodRecord& record, const MethodCa
         method.values.append(LotText(record, lot));
     method.captions = {captions[0].title, captions[0].xLabel, captions[0].yLabel,
                        captions[1].title, captions[1].xLabel, captions[1].yLabel};
-    const QByteArray bytes = EncodeW10(method);
+    return EncodeW10(method);
+}
+
+void WriteMethod(const QString& path, const MethodRecord& record, const MethodCaptions& captions) {
+    const QByteArray bytes = MethodBytes(record, captions);
     try {
         WriteFileBytes(path, bytes);
     } catch (const FileError& error) {

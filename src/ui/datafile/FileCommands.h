@@ -2,6 +2,7 @@
 
 #include "plot/ChartCaptions.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -22,6 +23,10 @@ MethodCaptions CaptionsOf(const W10Method& method);
 // made: the file's and the conversion's errors are thrown, and RangeError for a number of lots
 // outside 2 to 100.
 TFinforma* OpenMethod(const QString& path, MethodCaptions& captions);
+
+// The bytes a save of the record and the captions writes. Throws the conversion's error for a
+// number of lots that is not an integer.
+QByteArray MethodBytes(const MethodRecord& record, const MethodCaptions& captions);
 
 // Writes the record and the captions to the file, which is replaced only once the new one is
 // whole on the disk.
