@@ -1,9 +1,10 @@
-// The computations and the data file: control limits of 100 lots, the out-of-control signals of
-// all eight rules on them, result and tick texts, axis scaling, and a 100-lot .w10 file written
-// and read.
+// The computations and the data file: control limits and capability of 100 lots, the out-of-control
+// signals of all eight rules on them, result and tick texts, axis scaling, and a 100-lot .w10 file
+// written and read.
 #include "datafile/W10File.h"
 #include "platform/FileBytes.h"
 #include "plot/AxisScale.h"
+#include "stats/Capability.h"
 #include "stats/Signals.h"
 #include "stats/Ucalculo.h"
 #include "support/FakeRecord.h"
@@ -32,6 +33,15 @@ void CalcControlLimits100(benchmark::State& state) {
     }
 }
 BENCHMARK(CalcControlLimits100);
+
+void CalcCapability100(benchmark::State& state) {
+    const FakeRecord record(HundredLots());
+    const LotSelection selection{1, 0, {7, 40}};
+    const SpecLimits spec{98.0, 102.0};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcCapability(record, selection, spec));
+}
+BENCHMARK(CalcCapability100);
 
 void FindSignalsAllRules100(benchmark::State& state) {
     const FakeRecord record(HundredLots());

@@ -12,8 +12,9 @@ enum class CommandGroup {
     Print,        // P: "&Imprimir..." with its items, spdprint, spdprint1, and
                   // "Exportar datos (CSV)...", which writes what the report prints
     CalcMenu,     // K: the menu "&Cálculos"
-    Calculations, // R: the calculation commands, "&Señales fuera de control" among them, and the
-                  // capture window's pop-up items
+    Calculations, // R: the calculation commands, "&Señales fuera de control",
+                  // "Límites de especificación..." and "Capacidad del método" among them, and
+                  // the capture window's pop-up items
     Windows,      // W: "&Mosaico", "&Cascada" and their buttons
 };
 inline constexpr std::size_t kCommandGroupCount = 8;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LotAnnotations.h"
+
 #include <QString>
 
 // The method record as the capture window holds it: texts only. Consumers read it at the moment
@@ -16,6 +18,8 @@ public:
     virtual int rowCount() const = 0;
     // Column 1, row i is the value text of lot i; a cell outside the grid reads as empty.
     virtual QString cellText(int column, int row) const = 0;
+    // The lots' identities, exclusions and baseline; none unless the holder keeps them.
+    virtual LotAnnotations annotations() const { return {}; }
 };
 
 // A method holds 2 to 100 lots.

@@ -3,6 +3,7 @@
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/RegionalSettings.h"
+#include "stats/LotSelection.h"
 #include "stats/Ucalculo.h"
 
 #include <QStringList>
@@ -20,7 +21,7 @@ QByteArray EncodeCsv(const MethodRecord& record) {
     const int lotCount = StrToInt(record.lotCountText());
     MovingRanges ranges;
     TControlLimits limits;
-    CalcControlLimits(record, limits, ranges);
+    CalcRecordLimits(record, limits, ranges);
 
     QStringList rows;
     // No field needs quotes: a value that converts holds neither separator nor quote.

@@ -4,6 +4,7 @@
 // reasons, the lots its limits come from, its specification, the history of its saves), and the
 // block after the end-of-data byte that keeps them, which older installations never read.
 
+#include "capture/LotAnnotations.h"
 #include "stats/Capability.h"
 #include "stats/LotSelection.h"
 
@@ -24,7 +25,7 @@ struct LotNote {
 // One save of the method: who, when, where, with which build, why, and the fingerprints that
 // chain the entries to the data and to each other.
 struct HistoryEntry {
-    QString time;     // ISO 8601 with its offset
+    QString time; // ISO 8601 with its offset
     QString login;
     QString fullName;
     QString computer;
@@ -46,7 +47,13 @@ struct MethodExtras {
     // What follows the lines when it is not a block this version can change (a newer version,
     // a damaged block, other bytes): written back unchanged, and nothing above can be changed.
     QByteArray kept;
+    // Only end-of-data bytes and blanks were there: kept while there is nothing to write, replaced
+    // by the block once there is.
+    bool keptIsPadding = false;
+    // The bytes as read, written back as they came while nothing above has changed.
+    QByteArray source;
 
+    // Equal in what they hold; where the bytes came from does not count.
     bool operator==(const MethodExtras&) const;
     // Nothing to write after the lines.
     bool IsEmpty() const;
@@ -56,6 +63,10 @@ struct MethodExtras {
     LotSelection Selection() const;
     QString LotId(int lot) const;
     QString ExclusionReason(int lot) const;
+    // The identities, exclusions and baseline as the record carries them, and back; what this
+    // version does not know of a lot stays with it.
+    LotAnnotations Annotations() const;
+    void SetAnnotations(const LotAnnotations& annotations);
 };
 
 // The extras from what follows the method's lines in its file, from its first 0x1A byte on

@@ -123,5 +123,8 @@ W10Method DecodeW10(const QByteArray& bytes) {
         method.values.append(read());
     for (QString& caption : method.captions)
         caption = read();
+    const qsizetype end = bytes.indexOf(kEndOfData);
+    if (end >= 0)
+        method.tail = bytes.mid(end);
     return method;
 }

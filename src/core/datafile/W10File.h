@@ -14,10 +14,12 @@ struct W10Method {
     QString date;
     QStringList values;              // lot 1 to n
     std::array<QString, 6> captions; // control chart title, X, Y; moving-range chart title, X, Y
+    QByteArray tail; // the bytes from the first 0x1A on, as read: where the extra data lives
 };
 
-// The file's bytes: 10 + n lines in Windows-1252, each ended by CR LF. A text that Windows-1252
-// cannot hold is refused rather than written altered.
+// The file's bytes: 10 + n lines in Windows-1252, each ended by CR LF (the tail is not written:
+// the extra data's encoder gives what follows). A text that Windows-1252 cannot hold is refused
+// rather than written altered.
 QByteArray EncodeW10(const W10Method& method);
 
 // Reads the bytes: CR ends a line (an LF right after it belongs to the line end), a lone LF is an

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExtraData.h"
 #include "W10File.h"
 #include "capture/MethodRecord.h"
 
@@ -7,7 +8,8 @@
 // no capture window holds it.
 class W10Record final : public MethodRecord {
 public:
-    explicit W10Record(W10Method method) : method_(std::move(method)) {}
+    explicit W10Record(W10Method method)
+        : method_(std::move(method)), annotations_(DecodeExtras(method_.tail).Annotations()) {}
 
     QString methodName() const override { return method_.methodName; }
     QString analyst() const override { return method_.analyst; }
@@ -24,8 +26,10 @@ public:
             return LotTitle(row);
         return column == 1 ? method_.values.at(row - 1) : QString();
     }
+    LotAnnotations annotations() const override { return annotations_; }
     const W10Method& Method() const { return method_; }
 
 private:
     W10Method method_;
+    LotAnnotations annotations_;
 };

@@ -4,6 +4,7 @@
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
+#include "stats/LotSelection.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void FinishDataCurve(TPlotter& plotter, const QString& yLabel) {
 void LoadControlChart(TPlotter& plotter, const MethodRecord& record, TControlLimits& limits,
                       MovingRanges& ranges) {
     plotter.ClearPlot();
-    CalcControlLimits(record, limits, ranges);
+    CalcRecordLimits(record, limits, ranges);
     AddLimitLine(plotter, record, 2, limits.Mean, kOpenCircle);
     AddLimitLine(plotter, record, 3, limits.UpperLimit, kOpenDiamond);
     AddLimitLine(plotter, record, 4, limits.LowerLimit, kOpenDiamond);
@@ -46,7 +47,7 @@ void LoadControlChart(TPlotter& plotter, const MethodRecord& record, TControlLim
 void LoadMovingRangeChart(TPlotter& plotter, const MethodRecord& record, TControlLimits& limits,
                           MovingRanges& ranges) {
     plotter.ClearPlot();
-    CalcControlLimits(record, limits, ranges);
+    CalcRecordLimits(record, limits, ranges);
     AddLimitLine(plotter, record, 2, limits.AverageRange, kOpenCircle);
     AddLimitLine(plotter, record, 3, limits.RangeUpperLimit, kOpenDiamond);
     for (int k = 1; k <= LotCount(record) - 1; ++k)

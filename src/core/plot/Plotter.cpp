@@ -3,6 +3,7 @@
 #include "AxisScale.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
+#include "stats/LotSelection.h"
 #include "stats/SignalLines.h"
 #include "stats/SignalSettings.h"
 
@@ -37,7 +38,9 @@ ChartParameters ChartParameters::ControlChart() {
              {"LC = ", &TControlLimits::Mean, 6, 9},
              {"LIC = ", &TControlLimits::LowerLimit, 6, 10},
              {"S = ", &TControlLimits::StdDev, 6, 11},
-             {"CV = ", &TControlLimits::CoefVar, 3, 12}}};
+             {"CV = ", &TControlLimits::CoefVar, 3, 12}},
+            false,
+            true};
 }
 
 ChartParameters ChartParameters::MovingRangeChart() {
@@ -47,7 +50,8 @@ ChartParameters ChartParameters::MovingRangeChart() {
             {{"LSC = ", &TControlLimits::RangeUpperLimit, 6, 9},
              {"LC = ", &TControlLimits::AverageRange, 6, 10},
              {"S = ", &TControlLimits::StdDev, 6, 11}},
-            true};
+            true,
+            false};
 }
 
 QString AxisScaleFailure(char axis) {
@@ -133,6 +137,15 @@ void TPlotter::RestoreReference() {
 void TPlotter::Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record,
                     bool background) {
     RestoreReference();
+    const bool specLines = SpecLines && parameters_.ShowsSpecification;
+    if (specLines) {
+        for (const std::optional<double>& limit : {SpecLines->lower, SpecLines->upper}) {
+            if (limit) {
+                YMin = std::min(YMin, *limit);
+                YMax = std::max(YMax, *limit);
+            }
+        }
+    }
     SetupGeometry(canvas, rect);
     if (background) {
         canvas.SetBrushColor(kWhite);
@@ -141,9 +154,33 @@ void TPlotter::Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& 
     }
     if (DrawFrame(canvas, rect, record)) {
         DrawCurves(canvas, rect);
+        if (specLines)
+            DrawSpecLines(canvas);
         if (MarkRules)
             DrawSignals(canvas, rect, record);
     }
+}
+
+void TPlotter::DrawSpecLines(Canvas& canvas) {
+    constexpr Rgb kSpecColor = 0xC00000;
+    const PlotMapping mapping = Mapping();
+    canvas.SetFont(kFace, FontHeight);
+    canvas.SetPenColor(kSpecColor);
+    canvas.SetFontColor(kSpecColor);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetPenStyle(PenStyle::Dash);
+    const std::pair<std::optional<double>, QString> lines[] = {
+        {SpecLines->lower, QStringLiteral("LIE")}, {SpecLines->upper, QStringLiteral("LSE")}};
+    for (const auto& [limit, label] : lines) {
+        if (!limit)
+            continue;
+        const int y = mapping.toY(*limit);
+        DrawLine(canvas, PlotLeft, y, PlotLeft + PlotWidth, y);
+        canvas.TextOut(PlotLeft + PlotWidth + 3, y - canvas.TextHeight(label) / 2, label);
+    }
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenColor(kBlack);
+    canvas.SetFontColor(kBlack);
 }
 
 void TPlotter::SetupGeometry(Canvas& canvas, const CanvasRect& rect) {
@@ -171,7 +208,7 @@ void TPlotter::SetupGeometry(Canvas& canvas, const CanvasRect& rect) {
 }
 
 bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
-    CalcControlLimits(record, Limits, Ranges);
+    CalcRecordLimits(record, Limits, Ranges);
     canvas.SetPenColor(kBlack);
     canvas.SetPenStyle(PenStyle::Solid);
 

@@ -3,6 +3,7 @@
 #include "ChartCaptions.h"
 #include "PlotMapping.h"
 #include "platform/Canvas.h"
+#include "stats/Capability.h"
 #include "stats/Signals.h"
 #include "stats/Ucalculo.h"
 
@@ -67,6 +68,8 @@ struct ChartParameters {
     std::vector<StatisticsLine> Statistics;
     // What the signal marks flag: lot values, or moving ranges above their limit.
     bool MarksRanges = false;
+    // Whether the specification limits can be shown on it, across the lot values.
+    bool ShowsSpecification = false;
 
     static ChartParameters ControlChart();
     static ChartParameters MovingRangeChart();
@@ -111,6 +114,9 @@ public:
     // A red filled mark on each flagged point of the data curve and the count of them under the
     // statistics block.
     void DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record);
+    // The specification limits as dashed lines across the plot, labelled "LIE" and "LSE" at
+    // their right ends.
+    void DrawSpecLines(Canvas& canvas);
 
     const ChartParameters& Parameters() const { return parameters_; }
     // A chart command has filled the plotter since it was last emptied.
@@ -133,6 +139,9 @@ public:
     bool RangesKnown = false;
     // The rules whose signals are marked; none while the marking is off.
     std::optional<std::vector<SignalRule>> MarkRules;
+    // The specification drawn on the chart; none while the option is off. The Y axis then
+    // reaches both limits.
+    std::optional<SpecLimits> SpecLines;
 
     TDataType SavedData;
     double SavedXMin = 0;

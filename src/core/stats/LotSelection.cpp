@@ -94,3 +94,32 @@ QString SelectionSummary(const LotSelection& selection, int lotCount) {
     }
     return text;
 }
+
+LotSelection SelectionOf(const LotAnnotations& annotations) {
+    LotSelection selection{annotations.first, annotations.last, {}};
+    for (const auto& [lot, reason] : annotations.exclusions)
+        selection.excluded.push_back(lot);
+    return selection;
+}
+
+void CalcRecordLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges) {
+    const LotAnnotations annotations = record.annotations();
+    if (annotations.SelectsAllLots())
+        CalcControlLimits(record, limits, ranges);
+    else
+        CalcSelectedLimits(record, SelectionOf(annotations), limits, ranges);
+}
+
+QStringList SelectionLines(const MethodRecord& record) {
+    const LotAnnotations annotations = record.annotations();
+    if (annotations.SelectsAllLots())
+        return {};
+    const int count = CheckedLotCount(LotCount(record));
+    const LotSelection selection = SelectionOf(annotations);
+    if (SelectsAllLots(selection, count))
+        return {};
+    QStringList lines{SelectionSummary(selection, count)};
+    for (const auto& [lot, reason] : annotations.exclusions)
+        lines.append(QStringLiteral("Lote %1 excluido: %2").arg(annotations.Named(lot), reason));
+    return lines;
+}

@@ -4,6 +4,7 @@
 // with a reason. Every lot is still charted and judged against the limits of the chosen ones.
 
 #include "Ucalculo.h"
+#include "capture/LotAnnotations.h"
 
 #include <QString>
 
@@ -34,3 +35,14 @@ bool SelectsAllLots(const LotSelection& selection, int lotCount);
 // The line that says a selection is in force: "Límites calculados con los lotes 1 a 20;
 // excluidos: 7, 12". Empty when the selection is every lot.
 QString SelectionSummary(const LotSelection& selection, int lotCount);
+
+// The selection the record's annotations make.
+LotSelection SelectionOf(const LotAnnotations& annotations);
+
+// The record's limits: from the lots its annotations choose, else from every lot exactly as
+// CalcControlLimits computes them.
+void CalcRecordLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges);
+
+// What a result says first when a selection is in force: the summary line, then one line per
+// excluded lot with its reason ("Lote 7 (L-2301-045) excluido: Columna dañada"). None otherwise.
+QStringList SelectionLines(const MethodRecord& record);

@@ -1,5 +1,6 @@
 #include "ResultLines.h"
 
+#include "LotSelection.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 
@@ -76,6 +77,6 @@ void WriteReport(const MethodRecord& record, MovingRanges& ranges, TControlLimit
     CalcMovingRanges(record, ranges);
     appendAll(MovingRangeLines(ranges, lotCount));
     append(QString());
-    CalcControlLimits(record, limits, ranges);
+    CalcRecordLimits(record, limits, ranges);
     appendAll(ControlLimitLines(limits));
 }

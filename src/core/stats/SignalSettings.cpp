@@ -9,6 +9,7 @@ namespace {
 
 constexpr char kRulesKey[] = "senales/reglas";
 constexpr char kMarkKey[] = "senales/marcar";
+constexpr char kShowSpecKey[] = "especificacion/mostrar";
 
 QSettings Settings() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
@@ -75,6 +76,15 @@ bool MarkSignalsSetting() {
 void SetMarkSignalsSetting(bool mark) {
     QSettings settings = Settings();
     settings.setValue(QLatin1String(kMarkKey), mark);
+}
+
+bool ShowSpecSetting() {
+    return Settings().value(QLatin1String(kShowSpecKey), false).toBool();
+}
+
+void SetShowSpecSetting(bool show) {
+    QSettings settings = Settings();
+    settings.setValue(QLatin1String(kShowSpecKey), show);
 }
 
 std::optional<std::vector<SignalRule>> ChartMarkRules() {

@@ -24,6 +24,10 @@ void SetSignalRulesSetting(const std::vector<SignalRule>& rules);
 bool MarkSignalsSetting();
 void SetMarkSignalsSetting(bool mark);
 
+// "Mostrar la especificación en la carta de control", kept between runs; off at first install.
+bool ShowSpecSetting();
+void SetShowSpecSetting(bool show);
+
 // The rules a chart marks, read at the moment it is drawn: the chosen rules when the marking is
 // on, else none.
 std::optional<std::vector<SignalRule>> ChartMarkRules();

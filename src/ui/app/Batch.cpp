@@ -2,6 +2,7 @@
 
 #include "capture/ValidateCapture.h"
 #include "datafile/CsvExport.h"
+#include "datafile/ExtraData.h"
 #include "datafile/FileCommands.h"
 #include "datafile/W10File.h"
 #include "datafile/W10Record.h"
@@ -12,10 +13,12 @@
 #include "platform/PdfBook.h"
 #include "platform/ProgramVersion.h"
 #include "platform/QtPrintDevice.h"
+#include "plot/CapabilityChart.h"
 #include "plot/ChartLoading.h"
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
 #include "print/Uprint1.h"
+#include "stats/LotSelection.h"
 #include "stats/SignalSettings.h"
 
 #include <QCommandLineParser>
@@ -107,6 +110,25 @@ struct CommandLine {
     }
 };
 
+bool HasSpecification(const SpecLimits& spec) {
+    return spec.lower || spec.upper;
+}
+
+// The capability picture on a page of its own, as its window prints it, for a method with a
+// specification; a picture that cannot be drawn adds its page and message to failures.
+void AddCapabilityPage(PrintDevice& device, const W10Record& record, const MethodExtras& extras,
+                       QStringList& failures) {
+    if (!HasSpecification(extras.spec))
+        return;
+    const CapabilityData data = CalcCapabilityData(record, extras.Selection(), extras.spec);
+    TPlotter plotter(CapabilityChartParameters());
+    LoadCapabilityChart(plotter, data);
+    const int page = device.PagesBefore() + 1;
+    const QString failure = PrintCapabilityChart(device, plotter, record, data);
+    if (!failure.isEmpty())
+        failures.append(QStringLiteral("Página %1: %2").arg(page).arg(failure));
+}
+
 QByteArray ReportPdf(const W10Record& record, const BatchBook& contents, QStringList& failures) {
     PdfBook book(AppPrinter().pageLayout());
     PrintBatchBook(book, record, contents, failures);
@@ -139,11 +161,12 @@ void PrintBatchBook(PrintDevice& device, const W10Record& record, const BatchBoo
         CalcMovingRanges(record, ranges);
         target.SetLandscape(false);
         Uprint1::PrintMovingRangeValues(target, record, ranges);
-        CalcControlLimits(record, limits, ranges);
+        CalcRecordLimits(record, limits, ranges);
         target.SetLandscape(false);
         Uprint1::PrintControlLimits(target, record, limits);
 
         const MethodCaptions captions = CaptionsOf(record.Method());
+        const MethodExtras extras = DecodeExtras(record.Method().tail);
         const auto chart = [&](ChartParameters parameters, const ChartCaptions& chartCaptions,
                                auto load) {
             TPlotter plotter(std::move(parameters));
@@ -151,6 +174,8 @@ void PrintBatchBook(PrintDevice& device, const W10Record& record, const BatchBoo
             load(plotter, record, limits, ranges);
             if (!book.marks.empty())
                 plotter.MarkRules = book.marks;
+            if (ShowSpecSetting() && HasSpecification(extras.spec))
+                plotter.SpecLines = extras.spec;
             const int page = target.PagesBefore() + 1;
             const QString failure = PrintChart(target, plotter, record);
             if (!failure.isEmpty())
@@ -158,6 +183,7 @@ void PrintBatchBook(PrintDevice& device, const W10Record& record, const BatchBoo
         };
         chart(ChartParameters::ControlChart(), captions[0], LoadControlChart);
         chart(ChartParameters::MovingRangeChart(), captions[1], LoadMovingRangeChart);
+        AddCapabilityPage(target, record, extras, chartFailures);
     };
     // The pages are counted first, so that each page can say "página k de N" over the document.
     PageCounter counter(device.PageWidth(), device.PageHeight());
@@ -172,8 +198,10 @@ JobLabels BatchLabels(const QString& path, const W10Record& record, bool trace) 
     JobLabels labels{record.methodName(),
                      account.fullName.isEmpty() ? account.login : account.fullName, QString()};
     if (trace) {
-        labels.trace = TraceText({TraceFileName(path, false), EncodeW10(record.Method()),
-                                  QDateTime::currentDateTime(), account.login, ProgramVersion()});
+        const QByteArray saved =
+            EncodeW10(record.Method()) + EncodeExtras(DecodeExtras(record.Method().tail));
+        labels.trace = TraceText({TraceFileName(path, false), saved, QDateTime::currentDateTime(),
+                                  account.login, ProgramVersion()});
     }
     return labels;
 }

@@ -70,8 +70,8 @@ JobLabels TMainForm::PrintLabels() const {
         const bool saved = Finforma->windowTitle() != kNewName;
         labels.trace =
             TraceText({TraceFileName(saved ? saveFileName_ : QString(), Finforma->IsModified()),
-                       MethodBytes(*Finforma, CurrentCaptions()), QDateTime::currentDateTime(),
-                       account.login, ProgramVersion()});
+                       MethodBytes(*Finforma, CurrentCaptions(), ExtrasToSave()),
+                       QDateTime::currentDateTime(), account.login, ProgramVersion()});
     }
     return labels;
 }
@@ -99,9 +99,10 @@ void TMainForm::OpenFile(const QString& path) {
     openFileName_ = path;
     BusyCursor busy;
     MethodCaptions captions;
+    MethodExtras extras;
     TFinforma* capture = nullptr;
     try {
-        capture = OpenMethod(path, captions);
+        capture = OpenMethod(path, captions, extras);
     } catch (const RangeError& error) {
         AppDialogs().PlainMessage(error.message());
         return;
@@ -112,8 +113,16 @@ void TMainForm::OpenFile(const QString& path) {
     // A later save writes the captions of the options dialogs: they start as the file's.
     OptionsDlg->SetCaptions(captions[0]);
     optdlg->SetCaptions(captions[1]);
-    AddCapture(capture);
+    capture->SetOpenedAnnotations(extras.Annotations());
+    AddCapture(capture, extras);
     ApplyCommandEvent(CommandEvent::Open);
+}
+
+MethodExtras TMainForm::ExtrasToSave() const {
+    MethodExtras extras = extras_;
+    if (Finforma != nullptr)
+        extras.SetAnnotations(Finforma->annotations());
+    return extras;
 }
 
 bool TMainForm::FileSave() {
@@ -124,7 +133,7 @@ bool TMainForm::FileSave() {
         return FileSaveAs();
     }
     BusyCursor busy;
-    WriteMethod(saveFileName_, *Finforma, CurrentCaptions());
+    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), ExtrasToSave());
     Finforma->SetModified(false);
     return true;
 }
@@ -140,7 +149,7 @@ bool TMainForm::FileSaveAs() {
         return false;
 
     BusyCursor busy;
-    WriteMethod(path, *Finforma, CurrentCaptions());
+    WriteMethod(path, *Finforma, CurrentCaptions(), ExtrasToSave());
     // Only a written file becomes the method's file, so "&Guardar" never writes where the
     // caption does not say.
     saveFileName_ = path;

@@ -10,15 +10,18 @@
 #include "platform/HelpContext.h"
 #include "platform/HelpEngine.h"
 #include "platform/Hints.h"
+#include "plot/CapabilityWindow.h"
 #include "plot/ChartLoading.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
 #include "print/Uopprt.h"
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
+#include "stats/LotSelection.h"
 #include "stats/ResultLines.h"
 #include "stats/SignalLines.h"
 #include "stats/SignalSettings.h"
+#include "stats/SpecLimitsDialog.h"
 #include "stats/Ucontrol.h"
 #include "stats/Ufamovil.h"
 #include "stats/Uinforme.h"
@@ -233,6 +236,27 @@ void TMainForm::BuildMenus() {
     member(G::Calculations, item);
     calc->addSeparator();
     AddSignalItems(calc, "mnureglas", "mnumarcar", this, nullptr);
+    item = AddItem(calc, "mnumostrarespec",
+                   QStringLiteral("Mostrar la especificación en la carta de control"),
+                   QStringLiteral("Cálculos|Dibuja los límites de especificación en la carta de "
+                                  "control"),
+                   42);
+    item->setCheckable(true);
+    item->setChecked(ShowSpecSetting());
+    connect(calc, &QMenu::aboutToShow, item, [item] { item->setChecked(ShowSpecSetting()); });
+    connect(item, &QAction::triggered, this,
+            [](bool checked) { RunGuarded([&] { SetShowSpecSetting(checked); }); });
+    calc->addSeparator();
+    item = AddItem(calc, "mnuespecificacion", QStringLiteral("Límites de especificación..."),
+                   QStringLiteral("Cálculos|Escribe los límites de especificación del método"), 41);
+    command(item, &TMainForm::mnuespecificacionClick);
+    member(G::Calculations, item);
+    item = AddItem(calc, "mnucapacidad", QStringLiteral("Capacidad del método"),
+                   QStringLiteral("Cálculos|Calcula la capacidad del método frente a su "
+                                  "especificación"),
+                   40);
+    command(item, &TMainForm::mnucapacidadClick);
+    member(G::Calculations, item);
 
     QMenu* window = AddMenu(bar, "WindowMenu", QStringLiteral("&Ventana"),
                             QStringLiteral("Arregla las ventanas presentes"), 20);
@@ -430,8 +454,15 @@ void TMainForm::FileNew() {
     ApplyCommandEvent(CommandEvent::New);
 }
 
-void TMainForm::AddCapture(TFinforma* capture) {
+void TMainForm::SetExtras(const MethodExtras& extras) {
+    extras_ = extras;
+    if (Finforma != nullptr)
+        Finforma->SetModified(true);
+}
+
+void TMainForm::AddCapture(TFinforma* capture, const MethodExtras& extras) {
     Finforma = capture;
+    extras_ = extras;
     connect(capture, &QObject::destroyed, this, [capture] {
         if (Finforma == capture)
             Finforma = nullptr;
@@ -483,7 +514,7 @@ void TMainForm::mnuamovilClick() {
 void TMainForm::mnuehistoricaClick() {
     if (!CaptureValid())
         return;
-    CalcControlLimits(*Finforma, controlLimits_, ranges_);
+    CalcRecordLimits(*Finforma, controlLimits_, ranges_);
     auto* window = new TFcontrol;
     window->AppendLines(ControlLimitLines(controlLimits_));
     AddChild(window);
@@ -492,10 +523,46 @@ void TMainForm::mnuehistoricaClick() {
 void TMainForm::mnusenalesClick() {
     if (!CaptureValid())
         return;
-    CalcControlLimits(*Finforma, controlLimits_, ranges_);
+    CalcRecordLimits(*Finforma, controlLimits_, ranges_);
     auto* window = new TFsenales;
     window->AppendLines(SignalLines(*Finforma, controlLimits_, ranges_, SignalRulesSetting()));
     AddChild(window);
+}
+
+bool TMainForm::EditSpecification() {
+    if (Finforma == nullptr)
+        return false;
+    MethodExtras extras = Extras();
+    TSpecLimitsDialog dialog(this);
+    const std::optional<SpecLimits> chosen = dialog.Run(extras.spec, extras.WhyReadOnly());
+    if (!chosen)
+        return false;
+    if (chosen->lower != extras.spec.lower || chosen->upper != extras.spec.upper) {
+        extras.spec = *chosen;
+        SetExtras(extras);
+    }
+    return true;
+}
+
+void TMainForm::mnuespecificacionClick() {
+    EditSpecification();
+}
+
+void TMainForm::mnucapacidadClick() {
+    if (!CaptureValid())
+        return;
+    // Without a specification there is nothing to compare with: the user gives one first.
+    const auto specified = [this] {
+        const SpecLimits& spec = Extras().spec;
+        return spec.lower || spec.upper;
+    };
+    if (!specified() && (!EditSpecification() || Finforma == nullptr || !specified()))
+        return;
+    const MethodExtras& extras = Extras();
+    CapabilityData data = CalcCapabilityData(*Finforma, extras.Selection(), extras.spec);
+    AddChild(new TCapabilityWindow(*Finforma, std::move(data), [] {
+        return Finforma != nullptr ? Finforma->windowTitle() : QString();
+    }));
 }
 
 void TMainForm::mnugcontrolClick() {

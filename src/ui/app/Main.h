@@ -2,6 +2,7 @@
 
 #include "ToolPictures.h"
 #include "app/CommandStates.h"
+#include "datafile/ExtraData.h"
 #include "platform/PrintDevice.h"
 #include "stats/Ucalculo.h"
 
@@ -40,6 +41,8 @@ public:
     void mnuamovilClick();
     void mnuehistoricaClick();
     void mnusenalesClick();
+    void mnuespecificacionClick();
+    void mnucapacidadClick();
     void mnuinformeClick();
     void mnugcontrolClick();
     void mnugamClick();
@@ -60,8 +63,16 @@ public:
     // Shows a new child window inside the client area and makes it the active one.
     QMdiSubWindow* AddChild(TChildForm* form);
     // Shows a capture window with its signals, its closing question and its pop-up items
-    // connected to this window's commands.
-    void AddCapture(TFinforma* capture);
+    // connected to this window's commands; extras are what its method holds beyond its lines.
+    void AddCapture(TFinforma* capture, const MethodExtras& extras = {});
+
+    // What the current method holds beyond its lines (lot identities, exclusions, the baseline
+    // of the limits, the specification, the history of its saves). A change marks the record
+    // modified, as a change of its texts does.
+    const MethodExtras& Extras() const { return extras_; }
+    void SetExtras(const MethodExtras& extras);
+    // The extras a save writes: the ones kept here with the capture window's lot annotations.
+    MethodExtras ExtrasToSave() const;
     QMdiArea* ClientArea() const { return clientArea_; }
 
     // Applies an event of the command-state table to every action, button and pop-up item.
@@ -102,6 +113,8 @@ private:
     void ChildClosing(TChildForm* form);
     void SyncCommandStates();
 
+    // "Límites de especificación...": false when the user cancelled.
+    bool EditSpecification();
     // Validates the current record; false when the command must stop.
     bool CaptureValid() const;
 
@@ -110,6 +123,7 @@ private:
     // What the two file dialogs keep from one use to the next.
     QString openFileName_;
     QString saveFileName_ = QStringLiteral("Nuevo");
+    MethodExtras extras_;
     TControlLimits controlLimits_;
     std::array<QList<QObject*>, kCommandGroupCount> groupMembers_;
     QList<QPointer<QAction>> popupItems_;

@@ -85,6 +85,14 @@ void CreateForms() {
             [] { return Finforma != nullptr ? Finforma->windowTitle() : QString(); });
         QObject::connect(chart, &TChartWindow::HintChanged, MainForm, &TMainForm::ShowHint);
     }
+    PlotForm->SetSpecSource([]() -> std::optional<SpecLimits> {
+        if (MainForm == nullptr || Finforma == nullptr)
+            return std::nullopt;
+        const SpecLimits& spec = MainForm->Extras().spec;
+        if (!spec.lower && !spec.upper)
+            return std::nullopt;
+        return spec;
+    });
     QObject::connect(MainForm, &TMainForm::FormActivate, Fshow, &TFshow::EnableTimer);
 }
 

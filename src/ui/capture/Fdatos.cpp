@@ -299,6 +299,13 @@ void TFinforma::SetUpEditor(QLineEdit* editor) {
     });
 }
 
+void TFinforma::SetAnnotations(const LotAnnotations& annotations) {
+    if (annotations == annotations_)
+        return;
+    annotations_ = annotations;
+    SetModified(true);
+}
+
 void TFinforma::SetModified(bool modified) {
     modified_ = modified;
     emit ModifiedChanged(modified);

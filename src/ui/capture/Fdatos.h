@@ -37,6 +37,12 @@ public:
     QString lotCountText() const override;
     int rowCount() const override;
     QString cellText(int column, int row) const override;
+    LotAnnotations annotations() const override { return annotations_; }
+
+    // The lots' identities, exclusions and baseline; changing them marks the record modified, as
+    // a change of its texts does (an opened method's are set with SetOpenedAnnotations).
+    void SetAnnotations(const LotAnnotations& annotations);
+    void SetOpenedAnnotations(const LotAnnotations& annotations) { annotations_ = annotations; }
 
     // What the check and the file commands need of the window.
     void ShowPage(int page) override;
@@ -83,6 +89,7 @@ protected:
     bool FormCloseQuery() override;
 
 private:
+    LotAnnotations annotations_;
     void BuildGeneralPage(QWidget* page);
     void BuildDataPage(QWidget* page);
     void FormCreate();

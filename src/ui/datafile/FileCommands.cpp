@@ -2,6 +2,7 @@
 
 #include "capture/Conversions.h"
 #include "capture/Fdatos.h"
+#include "datafile/ExtraData.h"
 #include "datafile/W10File.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
@@ -10,7 +11,7 @@
 
 #include <memory>
 
-TFinforma* OpenMethod(const QString& path, MethodCaptions& captions) {
+TFinforma* OpenMethod(const QString& path, MethodCaptions& captions, MethodExtras& extras) {
     // The file is read completely before the window exists, so that a file that cannot be read
     // leaves no window behind.
     const W10Method method = DecodeW10(ReadFileBytes(path));
@@ -23,6 +24,7 @@ TFinforma* OpenMethod(const QString& path, MethodCaptions& captions) {
         capture->SetCellText(1, lot, method.values[lot - 1]);
     capture->MakeReadOnly();
     captions = CaptionsOf(method);
+    extras = DecodeExtras(method.tail);
     return capture.release();
 }
 
@@ -31,7 +33,8 @@ MethodCaptions CaptionsOf(const W10Method& method) {
     return {ChartCaptions{c[0], c[1], c[2]}, ChartCaptions{c[3], c[4], c[5]}};
 }
 
-QByteArray MethodBytes(const MethodRecord& record, const MethodCaptions& captions) {
+QByteArray MethodBytes(const MethodRecord& record, const MethodCaptions& captions,
+                       const MethodExtras& extras) {
     W10Method method;
     method.methodName = record.methodName();
     method.analyst = record.analyst();
@@ -42,11 +45,12 @@ QByteArray MethodBytes(const MethodRecord& record, const MethodCaptions& caption
         method.values.append(LotText(record, lot));
     method.captions = {captions[0].title, captions[0].xLabel, captions[0].yLabel,
                        captions[1].title, captions[1].xLabel, captions[1].yLabel};
-    return EncodeW10(method);
+    return EncodeW10(method) + EncodeExtras(extras);
 }
 
-void WriteMethod(const QString& path, const MethodRecord& record, const MethodCaptions& captions) {
-    const QByteArray bytes = MethodBytes(record, captions);
+void WriteMethod(const QString& path, const MethodRecord& record, const MethodCaptions& captions,
+                 const MethodExtras& extras) {
+    const QByteArray bytes = MethodBytes(record, captions, extras);
     try {
         WriteFileBytes(path, bytes);
     } catch (const FileError& error) {

@@ -4,6 +4,10 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/Canvas.h"
+
+#include <functional>
+
 #include <optional>
 
 class MethodRecord;
@@ -28,3 +32,16 @@ QSize PrintedChartSize(const TPlotter& plotter, const PrintDevice& device);
 // nothing is returned then.
 QByteArray ChartImageBytes(TPlotter& plotter, const MethodRecord& record, const QSize& size,
                            ChartImageFormat format);
+
+// A drawing of a whole chart on a canvas, in the given rectangle.
+using ChartDrawing = std::function<void(Canvas&, const CanvasRect&)>;
+
+// Any chart drawing as ChartImageBytes makes the plotter's.
+QByteArray DrawingImageBytes(const ChartDrawing& draw, const QString& title, const QSize& size,
+                             ChartImageFormat format);
+
+// "Exportar imagen...": asks for the size (as the chart is printed, or as the window shows it)
+// and the file, and writes the drawing there; nothing when the user cancels either.
+void ExportChartImageCommand(const TPlotter& plotter, const QSize& window,
+                             const QString& methodFile, const QString& caption,
+                             const ChartDrawing& draw);

@@ -1,25 +1,22 @@
 #include "ChartWindow.h"
 
 #include "ChartImage.h"
-#include "plot/ChartPrinting.h"
 #include "OptionsDialog.h"
 #include "capture/MethodRecord.h"
 #include "platform/CommandGuard.h"
+#include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/HelpContext.h"
-#include "platform/OutputFiles.h"
 #include "platform/PrintDevice.h"
 #include "platform/QtCanvas.h"
+#include "plot/ChartPrinting.h"
 #include "stats/SignalSettings.h"
 #include "stats/Ureglas.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QSettings>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -164,6 +161,9 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
 
 void TChartWindow::TakeSignalChoice() {
     plotter_.MarkRules = ChartMarkRules();
+    plotter_.SpecLines.reset();
+    if (spec_ && ShowSpecSetting())
+        plotter_.SpecLines = spec_();
 }
 
 void TChartWindow::SetCaptions(const ChartCaptions& captions) {
@@ -189,80 +189,15 @@ void TChartWindow::RecalcClick() {
     RedrawPlot();
 }
 
-namespace {
-
-constexpr char kImageFolderKey[] = "exportarImagen/carpeta";
-constexpr char kImageMethodKey[] = "exportarImagen/metodo";
-
-QSettings ImageSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
-                     QStringLiteral("evalhist"));
-}
-
-// Where the save dialog starts: the folder of the last image of the same method, else the
-// method's own folder; the name is the method's with the chart's caption.
-QString SuggestedImagePath(const QString& methodFile, const QString& caption) {
-    const QFileInfo method(methodFile);
-    const bool saved = !methodFile.isEmpty() && method.isFile();
-    const QString name = (saved ? method.completeBaseName() + QStringLiteral(" - ") : QString()) +
-                         caption + QStringLiteral(".png");
-    QSettings settings = ImageSettings();
-    QString folder = settings.value(QLatin1String(kImageFolderKey)).toString();
-    if (settings.value(QLatin1String(kImageMethodKey)).toString() != methodFile ||
-        !QFileInfo(folder).isDir())
-        folder = saved ? method.absolutePath() : QString();
-    return folder.isEmpty() ? name : QDir(folder).filePath(name);
-}
-
-void RememberImageFolder(const QString& methodFile, const QString& path) {
-    QSettings settings = ImageSettings();
-    settings.setValue(QLatin1String(kImageFolderKey), QFileInfo(path).absolutePath());
-    settings.setValue(QLatin1String(kImageMethodKey), methodFile);
-}
-
-} // namespace
-
 void TChartWindow::ExportaClick() {
     const CaptureOperations* record = record_ ? record_() : nullptr;
     if (record == nullptr)
         return;
-    const QSize printed = PrintedChartSize(plotter_, AppPrintDevice());
-    const QSize window = box_->size();
-    const auto millimetres = [](int pixels) {
-        return QString::number(qRound(pixels * 25.4 / kChartImageResolution));
-    };
-    const int size = AppDialogs().Choose(
-        QStringLiteral("Exportar imagen"), QStringLiteral("Tamaño de la imagen:"),
-        {QStringLiteral("Como la gráfica impresa (%1 × %2 mm)")
-             .arg(millimetres(printed.width()), millimetres(printed.height())),
-         QStringLiteral("Como la ventana (%1 × %2 píxeles)")
-             .arg(window.width())
-             .arg(window.height())},
-        0);
-    if (size < 0)
-        return;
-    const QString methodFile = methodFile_ ? methodFile_() : QString();
-    FileDialogOptions options;
-    options.title = QStringLiteral("Exportar imagen");
-    options.filter =
-        QStringLiteral("Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)");
-    options.defaultSuffix = QStringLiteral("png");
-    options.fileName = SuggestedImagePath(methodFile, windowTitle());
-    options.confirmOverwrite = true;
-    const QString path = AppDialogs().SaveFileName(options);
-    if (path.isEmpty())
-        return;
-    const std::optional<ChartImageFormat> format = ChartImageFormatOf(path);
-    if (!format) {
-        AppDialogs().PlainMessage(
-            QStringLiteral("%1\nLa imagen se guarda como .png, .svg o .pdf.").arg(path));
-        return;
-    }
-    TakeSignalChoice();
-    // Made whole in memory first, so that a failed write leaves no partial file.
-    WriteOutputs({{FileRole::ImageOutput, path,
-                   ChartImageBytes(plotter_, *record, size == 0 ? printed : window, *format)}});
-    RememberImageFolder(methodFile, path);
+    ExportChartImageCommand(plotter_, box_->size(), methodFile_ ? methodFile_() : QString(),
+                            windowTitle(), [this, record](Canvas& canvas, const CanvasRect& rect) {
+                                TakeSignalChoice();
+                                plotter_.Draw(canvas, rect, *record, true);
+                            });
 }
 
 void TChartWindow::CrrClick() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "capture/ValidateCapture.h"
 #include "plot/ChartCaptions.h"
 #include "plot/Plotter.h"
-#include "capture/ValidateCapture.h"
 
 #include <QDialog>
 
@@ -27,6 +27,11 @@ public:
     // The method's file, whose name and folder an exported image starts from; empty for a method
     // not saved yet.
     void SetMethodFileSource(std::function<QString()> source) { methodFile_ = std::move(source); }
+    // The method's specification, drawn on a chart that shows it while the option is on; none
+    // when the method has no specification.
+    void SetSpecSource(std::function<std::optional<SpecLimits>()> source) {
+        spec_ = std::move(source);
+    }
     QMenu* PlotterPopupMenu() const { return popup_; }
     // Shows the window modally; returns when it is closed.
     void ShowModal();
@@ -54,10 +59,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The signal marking as the user last chose it.
+    // The signal marking and the specification lines as the user last chose them.
     void TakeSignalChoice();
 
     TPlotter plotter_;
+    std::function<std::optional<SpecLimits>()> spec_;
     CaptureSource record_;
     std::function<QString()> methodFile_;
     std::function<TOptionsDialog*()> options_;

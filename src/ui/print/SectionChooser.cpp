@@ -5,6 +5,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/PrintDevice.h"
+#include "stats/LotSelection.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -82,7 +83,7 @@ void TSectionChooser::BitBtn1Click() {
         PrintMovingRangeValues(device, style, record, ranges_);
         break;
     case 2:
-        CalcControlLimits(record, limits_, ranges_);
+        CalcRecordLimits(record, limits_, ranges_);
         PrintControlLimits(device, style, record, limits_);
         break;
     default:

@@ -139,7 +139,8 @@ private slots:
         for (const QAction* action : calc->actions())
             names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
         QCOMPARE(names, (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-", "mnugcontrol",
-                                     "mnugam", "-", "mnuinforme", "-", "mnureglas", "mnumarcar"}));
+                                     "mnugam", "-", "mnuinforme", "-", "mnureglas", "mnumarcar",
+                                     "mnumostrarespec", "-", "mnuespecificacion", "mnucapacidad"}));
         auto* rules = main_->findChild<QAction*>(QStringLiteral("mnureglas"));
         auto* mark = main_->findChild<QAction*>(QStringLiteral("mnumarcar"));
         QCOMPARE(rules->text(), QStringLiteral("&Reglas de señales..."));
@@ -159,6 +160,11 @@ private slots:
             QMap<QString, QString> byText;
             for (const QAction* action : menu->actions()) {
                 if (action->isSeparator() || !action->isVisible())
+                    continue;
+                // The specification and capability items' texts are given without one.
+                if (action->objectName().startsWith(QLatin1String("mnuespecificacion")) ||
+                    action->objectName() == QLatin1String("mnucapacidad") ||
+                    action->objectName() == QLatin1String("mnumostrarespec"))
                     continue;
                 byText.insert(action->objectName(),
                               QKeySequence::mnemonic(action->text()).toString());

@@ -1,0 +1,30 @@
+#include "LotAnnotations.h"
+
+#include <algorithm>
+
+namespace {
+
+QString Find(const std::map<int, QString>& texts, int lot) {
+    const auto it = texts.find(lot);
+    return it == texts.end() ? QString() : it->second;
+}
+
+} // namespace
+
+QString LotAnnotations::Id(int lot) const {
+    return Find(ids, lot);
+}
+
+QString LotAnnotations::Exclusion(int lot) const {
+    return Find(exclusions, lot);
+}
+
+bool LotAnnotations::HasIds() const {
+    return std::any_of(ids.begin(), ids.end(),
+                       [](const auto& item) { return !item.second.isEmpty(); });
+}
+
+QString LotAnnotations::Named(int lot) const {
+    const QString id = Id(lot);
+    return id.isEmpty() ? QString::number(lot) : QStringLiteral("%1 (%2)").arg(lot).arg(id);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// What the analyst says of the lots beyond their values: each lot's identity (its batch number),
+// the lots left out of the limits with the reason, and the lots the limits come from. They travel
+// with the record, so that every result, chart, page and export reads them with the values.
+
+#include <QString>
+
+#include <map>
+
+struct LotAnnotations {
+    std::map<int, QString> ids;        // by lot number; no entry: no identity
+    std::map<int, QString> exclusions; // the reason each excluded lot is left out of the limits
+    int first = 1;                     // the limits come from lots first..last
+    int last = 0;                      // 0: up to the last lot
+
+    bool operator==(const LotAnnotations&) const = default;
+    QString Id(int lot) const;
+    QString Exclusion(int lot) const;
+    bool HasIds() const;
+    // No baseline and no exclusion: the limits come from every lot.
+    bool SelectsAllLots() const { return first == 1 && last == 0 && exclusions.empty(); }
+    bool IsEmpty() const { return ids.empty() && SelectsAllLots(); }
+    // The lot's number with its identity, where the results name a lot: "7 (L-2301-045)".
+    QString Named(int lot) const;
+};

@@ -1,0 +1,434 @@
+#include "ExtraData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr char kEndOfData = 0x1A;
+constexpr int kVersion = 1;
+
+// Keys this version writes, in the order it writes them; numbers (lot keys) come first, in their
+// order, and keys it does not know last, in the order of their names.
+const QStringList& KnownKeys() {
+    static const QStringList keys{
+        QStringLiteral("evalhist"), QStringLiteral("lots"),    QStringLiteral("limits"),
+        QStringLiteral("spec"),     QStringLiteral("history"), QStringLiteral("id"),
+        QStringLiteral("excluded"), QStringLiteral("first"),   QStringLiteral("last"),
+        QStringLiteral("lower"),    QStringLiteral("upper"),   QStringLiteral("time"),
+        QStringLiteral("user"),     QStringLiteral("name"),    QStringLiteral("computer"),
+        QStringLiteral("version"),  QStringLiteral("reason"),  QStringLiteral("sha256"),
+        QStringLiteral("previous")};
+    return keys;
+}
+
+bool IsLotKey(const QString& key) {
+    if (key.isEmpty() || key.size() > 9 || key.front() == QLatin1Char('0'))
+        return false;
+    return std::all_of(key.cbegin(), key.cend(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+bool KeyBefore(const QString& a, const QString& b) {
+    const bool lotA = IsLotKey(a);
+    const bool lotB = IsLotKey(b);
+    if (lotA != lotB)
+        return lotA;
+    if (lotA)
+        return a.toInt() < b.toInt();
+    const qsizetype rankA = KnownKeys().indexOf(a);
+    const qsizetype rankB = KnownKeys().indexOf(b);
+    if ((rankA < 0) != (rankB < 0))
+        return rankA >= 0;
+    return rankA >= 0 ? rankA < rankB : a < b;
+}
+
+QByteArray NumberText(double value) {
+    char text[32];
+    if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0) {
+        const auto end = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
+        return QByteArray(text, end.ptr - text);
+    }
+    const auto end = std::to_chars(text, text + sizeof text, value);
+    return QByteArray(text, end.ptr - text);
+}
+
+QByteArray StringText(const QString& text) {
+    QString out(QLatin1Char('"'));
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u") +
+                       QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out.toUtf8();
+}
+
+void Write(QByteArray& out, const QJsonValue& value, int depth);
+
+void WriteObject(QByteArray& out, const QJsonObject& object, int depth) {
+    if (object.isEmpty()) {
+        out += "{}";
+        return;
+    }
+    QStringList keys = object.keys();
+    std::sort(keys.begin(), keys.end(), KeyBefore);
+    const QByteArray inner((depth + 1) * 4, ' ');
+    out += "{\n";
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        out += inner + StringText(keys[i]) + ": ";
+        Write(out, object.value(keys[i]), depth + 1);
+        out += i + 1 < keys.size() ? ",\n" : "\n";
+    }
+    out += QByteArray(depth * 4, ' ') + '}';
+}
+
+void Write(QByteArray& out, const QJsonValue& value, int depth) {
+    switch (value.type()) {
+    case QJsonValue::Object:
+        WriteObject(out, value.toObject(), depth);
+        break;
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        if (array.isEmpty()) {
+            out += "[]";
+            break;
+        }
+        const QByteArray inner((depth + 1) * 4, ' ');
+        out += "[\n";
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            out += inner;
+            Write(out, array.at(i), depth + 1);
+            out += i + 1 < array.size() ? ",\n" : "\n";
+        }
+        out += QByteArray(depth * 4, ' ') + ']';
+        break;
+    }
+    case QJsonValue::String:
+        out += StringText(value.toString());
+        break;
+    case QJsonValue::Double:
+        // An integer the file held is written back exactly, even beyond what a double holds.
+        if (value.toVariant().typeId() == QMetaType::LongLong) {
+            char text[24];
+            const auto end = std::to_chars(text, text + sizeof text, value.toInteger());
+            out += QByteArray(text, end.ptr - text);
+        } else {
+            out += NumberText(value.toDouble());
+        }
+        break;
+    case QJsonValue::Bool:
+        out += value.toBool() ? "true" : "false";
+        break;
+    default:
+        out += "null";
+    }
+}
+
+// The members of an object that the given keys do not name.
+QJsonObject Others(QJsonObject object, const QStringList& known) {
+    for (const QString& key : known)
+        object.remove(key);
+    return object;
+}
+
+bool IsInteger(const QJsonValue& value) {
+    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble() &&
+           std::fabs(value.toDouble()) < 1e9;
+}
+
+const QStringList kEntryKeys{QStringLiteral("time"),    QStringLiteral("user"),
+                             QStringLiteral("name"),    QStringLiteral("computer"),
+                             QStringLiteral("version"), QStringLiteral("reason"),
+                             QStringLiteral("sha256"),  QStringLiteral("previous")};
+
+QString* EntryField(HistoryEntry& entry, qsizetype index) {
+    QString* fields[] = {&entry.time,    &entry.login,  &entry.fullName,   &entry.computer,
+                         &entry.version, &entry.reason, &entry.dataSha256, &entry.previousSha256};
+    return fields[index];
+}
+
+// The object's known members into the extras; false when one of them is not what this version
+// writes, so that the block is kept as it came.
+bool Read(const QJsonObject& object, MethodExtras& extras) {
+    const QJsonValue lots = object.value(QStringLiteral("lots"));
+    if (!lots.isUndefined()) {
+        if (!lots.isObject())
+            return false;
+        const QJsonObject notes = lots.toObject();
+        for (auto it = notes.begin(); it != notes.end(); ++it) {
+            if (!IsLotKey(it.key()) || !it.value().isObject())
+                return false;
+            const QJsonObject note = it.value().toObject();
+            const QJsonValue id = note.value(QStringLiteral("id"));
+            const QJsonValue excluded = note.value(QStringLiteral("excluded"));
+            if ((!id.isUndefined() && !id.isString()) ||
+                (!excluded.isUndefined() && !excluded.isString()))
+                return false;
+            LotNote read{id.toString(), excluded.toString(),
+                         Others(note, {QStringLiteral("id"), QStringLiteral("excluded")})};
+            if (read != LotNote{})
+                extras.lots[it.key().toInt()] = read;
+        }
+    }
+    const QJsonValue limits = object.value(QStringLiteral("limits"));
+    if (!limits.isUndefined()) {
+        if (!limits.isObject())
+            return false;
+        const QJsonObject range = limits.toObject();
+        const QJsonValue first = range.value(QStringLiteral("first"));
+        const QJsonValue last = range.value(QStringLiteral("last"));
+        if ((!first.isUndefined() && !IsInteger(first)) ||
+            (!last.isUndefined() && !IsInteger(last)) ||
+            !Others(range, {QStringLiteral("first"), QStringLiteral("last")}).isEmpty())
+            return false;
+        extras.first = first.isUndefined() ? 1 : first.toInt();
+        extras.last = last.isUndefined() ? 0 : last.toInt();
+    }
+    const QJsonValue spec = object.value(QStringLiteral("spec"));
+    if (!spec.isUndefined()) {
+        if (!spec.isObject())
+            return false;
+        const QJsonObject limitsOf = spec.toObject();
+        const QJsonValue lower = limitsOf.value(QStringLiteral("lower"));
+        const QJsonValue upper = limitsOf.value(QStringLiteral("upper"));
+        if ((!lower.isUndefined() && !lower.isDouble()) ||
+            (!upper.isUndefined() && !upper.isDouble()) ||
+            !Others(limitsOf, {QStringLiteral("lower"), QStringLiteral("upper")}).isEmpty())
+            return false;
+        if (lower.isDouble())
+            extras.spec.lower = lower.toDouble();
+        if (upper.isDouble())
+            extras.spec.upper = upper.toDouble();
+    }
+    const QJsonValue history = object.value(QStringLiteral("history"));
+    if (!history.isUndefined()) {
+        if (!history.isArray())
+            return false;
+        for (const QJsonValue& item : history.toArray()) {
+            if (!item.isObject())
+                return false;
+            const QJsonObject fields = item.toObject();
+            HistoryEntry entry;
+            for (qsizetype i = 0; i < kEntryKeys.size(); ++i) {
+                const QJsonValue field = fields.value(kEntryKeys[i]);
+                if (!field.isUndefined() && !field.isString())
+                    return false;
+                *EntryField(entry, i) = field.toString();
+            }
+            entry.unknown = Others(fields, kEntryKeys);
+            extras.history.push_back(entry);
+        }
+    }
+    extras.unknown = Others(object, {QStringLiteral("evalhist"), QStringLiteral("lots"),
+                                     QStringLiteral("limits"), QStringLiteral("spec"),
+                                     QStringLiteral("history")});
+    return true;
+}
+
+QJsonObject ObjectOf(const MethodExtras& extras) {
+    QJsonObject object = extras.unknown;
+    object.insert(QStringLiteral("evalhist"), kVersion);
+    QJsonObject lots;
+    for (const auto& [lot, note] : extras.lots) {
+        QJsonObject fields = note.unknown;
+        if (!note.id.isEmpty())
+            fields.insert(QStringLiteral("id"), note.id);
+        if (!note.exclusion.isEmpty())
+            fields.insert(QStringLiteral("excluded"), note.exclusion);
+        if (!fields.isEmpty())
+            lots.insert(QString::number(lot), fields);
+    }
+    if (!lots.isEmpty())
+        object.insert(QStringLiteral("lots"), lots);
+    if (extras.first != 1 || extras.last != 0) {
+        QJsonObject range;
+        range.insert(QStringLiteral("first"), extras.first);
+        if (extras.last != 0)
+            range.insert(QStringLiteral("last"), extras.last);
+        object.insert(QStringLiteral("limits"), range);
+    }
+    if (extras.spec.lower || extras.spec.upper) {
+        QJsonObject spec;
+        if (extras.spec.lower)
+            spec.insert(QStringLiteral("lower"), *extras.spec.lower);
+        if (extras.spec.upper)
+            spec.insert(QStringLiteral("upper"), *extras.spec.upper);
+        object.insert(QStringLiteral("spec"), spec);
+    }
+    if (!extras.history.empty()) {
+        QJsonArray history;
+        for (HistoryEntry entry : extras.history) {
+            QJsonObject fields = entry.unknown;
+            for (qsizetype i = 0; i < kEntryKeys.size(); ++i) {
+                if (!EntryField(entry, i)->isEmpty())
+                    fields.insert(kEntryKeys[i], *EntryField(entry, i));
+            }
+            history.append(fields);
+        }
+        object.insert(QStringLiteral("history"), history);
+    }
+    return object;
+}
+
+bool HoldsData(const MethodExtras& extras) {
+    const bool notes = std::any_of(extras.lots.begin(), extras.lots.end(), [](const auto& item) {
+        return !item.second.id.isEmpty() || !item.second.exclusion.isEmpty() ||
+               !item.second.unknown.isEmpty();
+    });
+    return notes || extras.first != 1 || extras.last != 0 || extras.spec.lower ||
+           extras.spec.upper || !extras.history.empty() || !extras.unknown.isEmpty();
+}
+
+} // namespace
+
+bool MethodExtras::operator==(const MethodExtras& other) const {
+    // A lot with no note is as good as no entry for it.
+    const auto notes = [](const std::map<int, LotNote>& lots) {
+        std::map<int, LotNote> held;
+        for (const auto& [lot, note] : lots) {
+            if (note != LotNote{})
+                held.emplace(lot, note);
+        }
+        return held;
+    };
+    return notes(lots) == notes(other.lots) && first == other.first && last == other.last &&
+           spec.lower == other.spec.lower && spec.upper == other.spec.upper &&
+           history == other.history && unknown == other.unknown && kept == other.kept &&
+           keptIsPadding == other.keptIsPadding;
+}
+
+bool MethodExtras::IsEmpty() const {
+    return kept.isEmpty() && !HoldsData(*this);
+}
+
+QString MethodExtras::WhyReadOnly() const {
+    if (kept.isEmpty() || keptIsPadding)
+        return QString();
+    return QStringLiteral("El archivo del método guarda después de sus datos algo que esta versión "
+                          "de evalhist no sabe leer (de una versión más nueva, o dañado): se "
+                          "conserva tal como está, y las anotaciones del método no se pueden "
+                          "cambiar.");
+}
+
+LotSelection MethodExtras::Selection() const {
+    LotSelection selection{first, last, {}};
+    for (const auto& [lot, note] : lots) {
+        if (!note.exclusion.isEmpty())
+            selection.excluded.push_back(lot);
+    }
+    return selection;
+}
+
+QString MethodExtras::LotId(int lot) const {
+    const auto it = lots.find(lot);
+    return it == lots.end() ? QString() : it->second.id;
+}
+
+QString MethodExtras::ExclusionReason(int lot) const {
+    const auto it = lots.find(lot);
+    return it == lots.end() ? QString() : it->second.exclusion;
+}
+
+LotAnnotations MethodExtras::Annotations() const {
+    LotAnnotations annotations;
+    annotations.first = first;
+    annotations.last = last;
+    for (const auto& [lot, note] : lots) {
+        if (!note.id.isEmpty())
+            annotations.ids[lot] = note.id;
+        if (!note.exclusion.isEmpty())
+            annotations.exclusions[lot] = note.exclusion;
+    }
+    return annotations;
+}
+
+void MethodExtras::SetAnnotations(const LotAnnotations& annotations) {
+    first = annotations.first;
+    last = annotations.last;
+    for (auto& [lot, note] : lots) {
+        note.id = annotations.Id(lot);
+        note.exclusion = annotations.Exclusion(lot);
+    }
+    for (const auto& [lot, id] : annotations.ids)
+        lots[lot].id = id;
+    for (const auto& [lot, reason] : annotations.exclusions)
+        lots[lot].exclusion = reason;
+}
+
+MethodExtras DecodeExtras(const QByteArray& tail) {
+    MethodExtras extras;
+    extras.source = tail;
+    if (tail.isEmpty())
+        return extras;
+    const QByteArray rest = tail.mid(1);
+    if (std::all_of(rest.cbegin(), rest.cend(), [](char c) {
+            return c == kEndOfData || c == '\r' || c == '\n' || c == ' ' || c == '\t';
+        })) {
+        extras.kept = tail;
+        extras.keptIsPadding = true;
+        return extras;
+    }
+    const auto keep = [&tail] {
+        MethodExtras kept;
+        kept.source = tail;
+        kept.kept = tail;
+        return kept;
+    };
+    if (tail.front() != kEndOfData || !rest.startsWith("\r\n"))
+        return keep();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(rest.mid(2), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return keep();
+    const QJsonObject object = document.object();
+    const QJsonValue version = object.value(QStringLiteral("evalhist"));
+    if (!IsInteger(version) || version.toInt() < 1)
+        return keep();
+    if (!Read(object, extras))
+        return keep();
+    if (version.toInt() > kVersion) {
+        // Read for showing; a newer version's block is written back as it came.
+        extras.kept = tail;
+    }
+    return extras;
+}
+
+QByteArray EncodeExtras(const MethodExtras& extras) {
+    if (!extras.source.isEmpty() && DecodeExtras(extras.source) == extras)
+        return extras.source;
+    if (!extras.kept.isEmpty() && !extras.keptIsPadding)
+        return extras.kept;
+    if (!HoldsData(extras))
+        return extras.kept;
+    QByteArray json;
+    WriteObject(json, ObjectOf(extras), 0);
+    return QByteArray(1, kEndOfData) + "\r\n" + json + "\r\n";
+}

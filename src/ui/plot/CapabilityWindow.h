@@ -1,0 +1,38 @@
+#pragma once
+
+// "Capacidad del método": a child window with the capability figures in words and the picture
+// beside them, printable and exportable as the charts are. It shows the method as it was when
+// the command ran.
+
+#include "capture/RecordCopy.h"
+#include "platform/ChildForm.h"
+#include "plot/CapabilityChart.h"
+
+#include <functional>
+
+class QPlainTextEdit;
+class QWidget;
+
+class TCapabilityWindow final : public TChildForm {
+    Q_OBJECT
+public:
+    TCapabilityWindow(const MethodRecord& record, CapabilityData data,
+                      std::function<QString()> methodFile, QWidget* parent = nullptr);
+
+    QStringList Lines() const;
+    const CapabilityData& Data() const { return data_; }
+    // "Imprimir...": the print dialog, then the picture on a landscape page.
+    void ImprimirClick();
+    // "Exportar imagen...": the picture as a PNG, SVG or PDF file.
+    void ExportarClick();
+    // Draws the picture as the window shows it.
+    void Render(class QPainter& painter, const QSize& size);
+
+private:
+    RecordCopy record_;
+    CapabilityData data_;
+    TPlotter plotter_;
+    std::function<QString()> methodFile_;
+    QPlainTextEdit* memo_ = nullptr;
+    QWidget* box_ = nullptr;
+};

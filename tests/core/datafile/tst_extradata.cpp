@@ -1,0 +1,149 @@
+#include "datafile/ExtraData.h"
+#include "datafile/W10File.h"
+
+#include <QTest>
+
+namespace {
+
+MethodExtras Annotated() {
+    MethodExtras extras;
+    extras.lots[7] = {QStringLiteral("L-2301-045"), QStringLiteral("Columna dañada"), {}};
+    extras.lots[12] = {QString(), QStringLiteral("Estándar \"vencido\"\n2ª preparación"), {}};
+    extras.lots[2] = {QStringLiteral("L-2301-038"), QString(), {}};
+    extras.first = 1;
+    extras.last = 20;
+    extras.spec.lower = 98.0;
+    extras.spec.upper = 102.5;
+    return extras;
+}
+
+// The block exactly as this version writes it: keys in a fixed order, lots by number.
+const QByteArray kAnnotatedBlock =
+    "\x1a\r\n"
+    "{\n"
+    "    \"evalhist\": 1,\n"
+    "    \"lots\": {\n"
+    "        \"2\": {\n"
+    "            \"id\": \"L-2301-038\"\n"
+    "        },\n"
+    "        \"7\": {\n"
+    "            \"id\": \"L-2301-045\",\n"
+    "            \"excluded\": \"Columna da\xc3\xb1"
+    "ada\"\n"
+    "        },\n"
+    "        \"12\": {\n"
+    "            \"excluded\": \"Est\xc3\xa1ndar \\\"vencido\\\"\\n2\xc2\xaa "
+    "preparaci\xc3\xb3n\"\n"
+    "        }\n"
+    "    },\n"
+    "    \"limits\": {\n"
+    "        \"first\": 1,\n"
+    "        \"last\": 20\n"
+    "    },\n"
+    "    \"spec\": {\n"
+    "        \"lower\": 98,\n"
+    "        \"upper\": 102.5\n"
+    "    }\n"
+    "}\r\n";
+
+} // namespace
+
+class TestExtraData final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writtenInAFixedOrder() { QCOMPARE(EncodeExtras(Annotated()), kAnnotatedBlock); }
+
+    void readBack() {
+        const MethodExtras read = DecodeExtras(kAnnotatedBlock);
+        QVERIFY(read == Annotated());
+        QVERIFY(read.WhyReadOnly().isEmpty());
+        QCOMPARE(read.LotId(7), QStringLiteral("L-2301-045"));
+        QCOMPARE(read.ExclusionReason(12), QStringLiteral("Estándar \"vencido\"\n2ª preparación"));
+        QCOMPARE(read.ExclusionReason(2), QString());
+        const LotSelection selection = read.Selection();
+        QCOMPARE(selection.first, 1);
+        QCOMPARE(selection.last, 20);
+        QCOMPARE(selection.excluded, (std::vector<int>{7, 12}));
+    }
+
+    // A method without extras writes nothing after its lines.
+    void nothingToWrite() {
+        MethodExtras extras;
+        QVERIFY(extras.IsEmpty());
+        QCOMPARE(EncodeExtras(extras), QByteArray());
+        extras.lots[3] = {}; // a lot with neither identity nor exclusion
+        QCOMPARE(EncodeExtras(extras), QByteArray());
+        QCOMPARE(EncodeExtras(DecodeExtras(QByteArray())), QByteArray());
+    }
+
+    // What this version cannot read or change is written back byte for byte, and says why it
+    // cannot be changed; members it does not know are kept beside what it changes.
+    void keptAsItCame_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("bytes after the end of data") << QByteArray("\x1a"
+                                                                   "BASURA\r\nmas basura")
+                                                     << true;
+        QTest::newRow("damaged block")
+            << QByteArray("\x1a\r\n{\"evalhist\": 1, \"lots\": {") << true;
+        QTest::newRow("no version") << QByteArray("\x1a\r\n{\"lots\": {}}\r\n") << true;
+        QTest::newRow("a known member of another shape")
+            << QByteArray("\x1a\r\n{\"evalhist\": 1, \"spec\": {\"lower\": \"98\"}}\r\n") << true;
+        QTest::newRow("a newer version")
+            << QByteArray("\x1a\r\n{\"evalhist\": 2, \"lots\": {\"3\": {\"id\": \"A\"}}}\r\n")
+            << true;
+        QTest::newRow("an unknown member, another layout")
+            << QByteArray("\x1a\r\n{\"evalhist\":1,\"firma\":{\"por\":\"QA\"},"
+                          "\"lots\":{\"3\":{\"id\":\"A\",\"nota\":true}}}\r\n")
+            << false;
+        QTest::newRow("end-of-data bytes only") << QByteArray("\x1a\x1a\r\n") << false;
+    }
+    void keptAsItCame() {
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, readOnly);
+        const MethodExtras extras = DecodeExtras(tail);
+        QCOMPARE(!extras.WhyReadOnly().isEmpty(), readOnly);
+        QCOMPARE(EncodeExtras(extras), tail);
+    }
+
+    void unknownMembersSurviveAChange() {
+        MethodExtras extras = DecodeExtras(
+            "\x1a\r\n{\"evalhist\":1,\"firma\":{\"por\":\"QA\"},\"lots\":{\"3\":{\"id\":\"A\","
+            "\"nota\":true}, \"150\": {\"id\": \"más allá\"}}}\r\n");
+        QCOMPARE(extras.LotId(3), QStringLiteral("A"));
+        QCOMPARE(extras.LotId(150), QStringLiteral("más allá"));
+        extras.lots[5].exclusion = QStringLiteral("Error de dilución");
+        const MethodExtras again = DecodeExtras(EncodeExtras(extras));
+        QVERIFY(again == extras);
+        QCOMPARE(again.unknown.value("firma").toObject().value("por").toString(),
+                 QStringLiteral("QA"));
+        QVERIFY(again.lots.at(3).unknown.value("nota").toBool());
+        QCOMPARE(again.ExclusionReason(5), QStringLiteral("Error de dilución"));
+    }
+
+    // End-of-data padding, as old editors left it, gives way to the block once there is one.
+    void paddingGivesWay() {
+        MethodExtras extras = DecodeExtras("\x1a");
+        QCOMPARE(EncodeExtras(extras), QByteArray("\x1a"));
+        extras.spec.upper = 101.0;
+        QVERIFY(EncodeExtras(extras).startsWith("\x1a\r\n{\n    \"evalhist\": 1,\n"));
+        QCOMPARE(*DecodeExtras(EncodeExtras(extras)).spec.upper, 101.0);
+    }
+
+    // The .w10 reader hands over what follows the lines; the lines read as before.
+    void fileTail() {
+        const QByteArray lines =
+            "M\r\nA\r\n2\r\nF\r\n98\r\n99\r\nT\r\nX\r\nY\r\nT2\r\nX2\r\nY2\r\n";
+        const W10Method method = DecodeW10(lines + kAnnotatedBlock);
+        QCOMPARE(method.values, (QStringList{"98", "99"}));
+        QCOMPARE(method.captions[5], QStringLiteral("Y2"));
+        QCOMPARE(method.tail, kAnnotatedBlock);
+        QCOMPARE(EncodeW10(method) + EncodeExtras(DecodeExtras(method.tail)),
+                 lines + kAnnotatedBlock);
+        QCOMPARE(DecodeW10(lines).tail, QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExtraData)
+#include "tst_extradata.moc"

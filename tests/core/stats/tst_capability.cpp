@@ -1,0 +1,460 @@
+#include "capture/Conversions.h"
+#include "platform/Errors.h"
+#include "platform/RegionalSettings.h"
+#include "stats/Capability.h"
+#include "stats/NormalModel.h"
+#include "support/FakeRecord.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// n, mean, σ within, σ overall, Cp, Cpu, Cpl, Cpk, Pp, Ppu, Ppl, Ppk, % below, % above,
+// ppm within, ppm overall, A², p; an invalid QVariant where the figure is absent. Worked out
+// independently from the definitions (sample standard deviation, normal distribution function
+// through erfc), not by this program.
+using Figures = QList<QVariant>;
+
+Figures FiguresOf(const Capability& c) {
+    const auto opt = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
+    return {c.n,
+            c.mean,
+            c.sigmaWithin,
+            c.sigmaOverall,
+            opt(c.cp),
+            opt(c.cpu),
+            opt(c.cpl),
+            opt(c.cpk),
+            opt(c.pp),
+            opt(c.ppu),
+            opt(c.ppl),
+            opt(c.ppk),
+            c.percentBelow,
+            c.percentAbove,
+            opt(c.ppmWithin),
+            opt(c.ppmOverall),
+            opt(c.adStatistic),
+            opt(c.adPValue)};
+}
+
+const char* const kNames[] = {
+    "n",         "mean",       "sigmaWithin", "sigmaOverall", "cp",  "cpu",          "cpl",
+    "cpk",       "pp",         "ppu",         "ppl",          "ppk", "percentBelow", "percentAbove",
+    "ppmWithin", "ppmOverall", "adStatistic", "adPValue"};
+
+std::optional<double> Limit(const QVariant& v) {
+    return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+
+} // namespace
+
+class TestCapability final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetDecimalSeparator(QLatin1Char('.')); }
+
+    void figures_data() {
+        QTest::addColumn<QStringList>("lots");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QList<int>>("excluded");
+        QTest::addColumn<QVariant>("lower");
+        QTest::addColumn<QVariant>("upper");
+        QTest::addColumn<Figures>("expected");
+        QTest::newRow("two-sided")
+            << QStringList{"98.5", "101.2", "99.8", "100.4", "97.9", "100.9", "99.1", "100.2"} << 1
+            << 0 << QList<int>{} << QVariant(95.0) << QVariant(105.0)
+            << Figures{8,
+                       99.75,
+                       1.6590678824721428,
+                       1.162509600574797,
+                       1.0045801526717528,
+                       1.0548091603053404,
+                       0.9543511450381651,
+                       0.9543511450381651,
+                       1.4336799161422769,
+                       1.5053639119493907,
+                       1.361995920335163,
+                       1.361995920335163,
+                       0.0,
+                       0.0,
+                       2874.8408863967657,
+                       25.09441518167069,
+                       0.2005901852407348,
+                       0.8174044212976576};
+        QTest::newRow("upper only")
+            << QStringList{"98.5", "101.2", "99.8", "100.4", "97.9", "100.9", "99.1", "100.2"} << 1
+            << 0 << QList<int>{} << QVariant() << QVariant(102.0)
+            << Figures{8,
+                       99.75,
+                       1.6590678824721428,
+                       1.162509600574797,
+                       QVariant(),
+                       0.45206106870228874,
+                       QVariant(),
+                       0.45206106870228874,
+                       QVariant(),
+                       0.6451559622640245,
+                       QVariant(),
+                       0.6451559622640245,
+                       0.0,
+                       0.0,
+                       87520.44200794671,
+                       26466.452848297555,
+                       0.2005901852407348,
+                       0.8174044212976576};
+        QTest::newRow("lower only, one lot below")
+            << QStringList{"98.5", "101.2", "99.8", "100.4", "97.9", "100.9", "99.1", "100.2"} << 1
+            << 0 << QList<int>{} << QVariant(98.0) << QVariant()
+            << Figures{8,
+                       99.75,
+                       1.6590678824721428,
+                       1.162509600574797,
+                       QVariant(),
+                       QVariant(),
+                       0.35160305343511344,
+                       0.35160305343511344,
+                       QVariant(),
+                       QVariant(),
+                       0.5017879706497969,
+                       0.5017879706497969,
+                       12.5,
+                       0.0,
+                       145756.3071406969,
+                       66115.27093722214,
+                       0.2005901852407348,
+                       0.8174044212976576};
+        QTest::newRow("a value on a limit is inside")
+            << QStringList{"98.5", "101.2", "99.8", "100.4", "97.9", "100.9", "99.1", "100.2"} << 1
+            << 0 << QList<int>{} << QVariant(97.9) << QVariant(101.2)
+            << Figures{8,
+                       99.75,
+                       1.6590678824721428,
+                       1.162509600574797,
+                       0.3315114503816781,
+                       0.29132824427480886,
+                       0.3716946564885474,
+                       0.29132824427480886,
+                       0.4731143723269509,
+                       0.4157671756812611,
+                       0.5304615689726407,
+                       0.4157671756812611,
+                       0.0,
+                       0.0,
+                       323470.50419273926,
+                       161904.99082247645,
+                       0.2005901852407348,
+                       0.8174044212976576};
+        QTest::newRow("both beyond")
+            << QStringList{"98.5", "101.2", "99.8", "100.4", "97.9", "100.9", "99.1", "100.2"} << 1
+            << 0 << QList<int>{} << QVariant(99.0) << QVariant(100.5)
+            << Figures{8,
+                       99.75,
+                       1.6590678824721428,
+                       1.162509600574797,
+                       0.1506870229007629,
+                       0.1506870229007629,
+                       0.1506870229007629,
+                       0.1506870229007629,
+                       0.21505198742134152,
+                       0.21505198742134152,
+                       0.21505198742134152,
+                       0.21505198742134152,
+                       25.0,
+                       25.0,
+                       651224.9889209785,
+                       518826.12110852264,
+                       0.2005901852407348,
+                       0.8174044212976576};
+        QTest::newRow("no spread")
+            << QStringList{"100", "100", "100", "100"} << 1 << 0 << QList<int>{} << QVariant(99.0)
+            << QVariant(101.0)
+            << Figures{4,          100.0,      0.0,        0.0,        QVariant(), QVariant(),
+                       QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                       0.0,        0.0,        QVariant(), QVariant(), QVariant(), QVariant()};
+        QTest::newRow("two lots") << QStringList{"99.5", "100.5"} << 1 << 0 << QList<int>{}
+                                  << QVariant(98.0) << QVariant(102.0)
+                                  << Figures{2,
+                                             100.0,
+                                             0.8865248226950355,
+                                             0.7071067811865476,
+                                             0.7519999999999999,
+                                             0.7519999999999999,
+                                             0.7519999999999999,
+                                             0.7519999999999999,
+                                             0.9428090415820632,
+                                             0.9428090415820632,
+                                             0.9428090415820632,
+                                             0.9428090415820632,
+                                             0.0,
+                                             0.0,
+                                             24070.631131926555,
+                                             4677.7349810472715,
+                                             QVariant(),
+                                             QVariant()};
+        QTest::newRow("a lot excluded")
+            << QStringList{"98.5", "101.2", "99.8", "112.0", "100.4", "97.9"} << 1 << 0
+            << QList<int>{4} << QVariant(96.0) << QVariant(104.0)
+            << Figures{5,
+                       99.55999999999999,
+                       1.9503546099290807,
+                       1.3538833036861042,
+                       0.6836363636363627,
+                       0.7588363636363646,
+                       0.6084363636363608,
+                       0.6084363636363608,
+                       0.9848214611282811,
+                       1.093151821852395,
+                       0.8764911004041672,
+                       0.8764911004041672,
+                       0.0,
+                       0.0,
+                       45384.97810313401,
+                       4795.90045644939,
+                       0.1957491062047767,
+                       0.7681258170570869};
+        QTest::newRow("a baseline")
+            << QStringList{"98.5", "101.2", "99.8", "100.4", "97.9", "100.9", "99.1", "100.2"} << 2
+            << 6 << QList<int>{} << QVariant(96.0) << QVariant(104.0)
+            << Figures{5,
+                       100.03999999999999,
+                       1.6622340425531947,
+                       1.3088162590677117,
+                       0.8021333333333317,
+                       0.794112,
+                       0.8101546666666635,
+                       0.794112,
+                       1.0187322506851233,
+                       1.008544928178274,
+                       1.0289195731919725,
+                       1.008544928178274,
+                       0.0,
+                       0.0,
+                       16141.348403818569,
+                       2252.3178173115466,
+                       0.3547996841436092,
+                       0.29171961270989777};
+        QTest::newRow("mean off centre")
+            << QStringList{"101.5", "102.2", "101.0", "102.8", "101.9", "102.4", "101.1"} << 1 << 0
+            << QList<int>{} << QVariant(98.0) << QVariant(102.0)
+            << Figures{7,
+                       101.84285714285714,
+                       0.945626477541372,
+                       0.675418741367515,
+                       0.7049999999999994,
+                       0.05539285714285753,
+                       1.3546071428571413,
+                       0.05539285714285753,
+                       0.9870420019984519,
+                       0.07755330015702183,
+                       1.8965307038398822,
+                       0.07755330015702183,
+                       0.0,
+                       42.857142857142854,
+                       434032.349126871,
+                       408012.76113137376,
+                       0.19470958669005167,
+                       0.8228921490640166};
+        QTest::newRow("two levels, far from normal")
+            << QStringList{"99", "99", "99", "99", "99", "99", "99", "99", "99", "105"} << 1 << 0
+            << QList<int>{} << QVariant(95.0) << QVariant(110.0)
+            << Figures{10,
+                       99.6,
+                       0.591016548463357,
+                       1.8973665961010275,
+                       4.2299999999999995,
+                       5.865600000000003,
+                       2.5943999999999967,
+                       2.5943999999999967,
+                       1.317615691736825,
+                       1.8270937592083982,
+                       0.8081376242652516,
+                       0.8081376242652516,
+                       0.0,
+                       0.0,
+                       3.535635535731046e-09,
+                       7666.602169627728,
+                       3.2080568130544265,
+                       8.559558414151466e-09};
+        QTest::newRow("no specification")
+            << QStringList{"98.5", "101.2", "99.8", "100.4", "97.9", "100.9", "99.1", "100.2"} << 1
+            << 0 << QList<int>{} << QVariant() << QVariant() << Figures{8,
+                                                                        99.75,
+                                                                        1.6590678824721428,
+                                                                        1.162509600574797,
+                                                                        QVariant(),
+                                                                        QVariant(),
+                                                                        QVariant(),
+                                                                        QVariant(),
+                                                                        QVariant(),
+                                                                        QVariant(),
+                                                                        QVariant(),
+                                                                        QVariant(),
+                                                                        0.0,
+                                                                        0.0,
+                                                                        QVariant(),
+                                                                        QVariant(),
+                                                                        0.2005901852407348,
+                                                                        0.8174044212976576};
+        QTest::newRow("mid-range statistic")
+            << QStringList{"99.1", "100.3", "98.7", "100.0", "99.6",  "101.9",
+                           "99.2", "100.1", "99.9", "98.4",  "100.6", "99.8"}
+            << 1 << 0 << QList<int>{} << QVariant(97.0) << QVariant(103.0)
+            << Figures{12,
+                       99.8,
+                       1.2169568020631836,
+                       0.9293203772845848,
+                       0.8217218543046367,
+                       0.87650331125828,
+                       0.7669403973509935,
+                       0.7669403973509935,
+                       1.076055173697941,
+                       1.1477921852778046,
+                       1.0043181621180772,
+                       1.0043181621180772,
+                       0.0,
+                       0.0,
+                       14976.271722708452,
+                       1580.8379777622056,
+                       0.2535723901801745,
+                       0.6664511393597825};
+    }
+    void figures() {
+        QFETCH(QStringList, lots);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QList<int>, excluded);
+        QFETCH(QVariant, lower);
+        QFETCH(QVariant, upper);
+        QFETCH(Figures, expected);
+        const FakeRecord record(lots);
+        const Capability c =
+            CalcCapability(record, {first, last, {excluded.begin(), excluded.end()}},
+                           {Limit(lower), Limit(upper)});
+        const Figures actual = FiguresOf(c);
+        QCOMPARE(actual.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QByteArray name = kNames[i];
+            QVERIFY2(actual[i].isValid() == expected[i].isValid(),
+                     name + (expected[i].isValid() ? " is absent" : " should be absent"));
+            if (!expected[i].isValid())
+                continue;
+            const double want = expected[i].toDouble();
+            const double got = actual[i].toDouble();
+            QVERIFY2(std::fabs(got - want) <= 1e-9 * std::max(1.0, std::fabs(want)),
+                     name + ": " + QByteArray::number(got, 'g', 17) + " instead of " +
+                         QByteArray::number(want, 'g', 17));
+        }
+    }
+
+    // The figures of the control limits are those of the same lots, bit for bit.
+    void withinIsTheLimitsStdDev() {
+        const FakeRecord record({"98.5", "101.2", "99.8", "112", "100.4", "97.9"});
+        const LotSelection selection{1, 0, {4}};
+        TControlLimits limits;
+        MovingRanges ranges;
+        CalcSelectedLimits(record, selection, limits, ranges);
+        const Capability c = CalcCapability(record, selection, {98.0, 102.0});
+        QCOMPARE(c.mean, limits.Mean);
+        QCOMPARE(c.sigmaWithin, limits.StdDev);
+    }
+
+    // The p-value at the published upper percentage points of A*² for a normal sample with
+    // mean and variance estimated (Stephens): 10 %, 5 %, 2.5 %, 1 %.
+    void pValueAtPublishedPoints_data() {
+        QTest::addColumn<double>("adjusted");
+        QTest::addColumn<double>("p");
+        QTest::newRow("10 %") << 0.631 << 0.10;
+        QTest::newRow("5 %") << 0.752 << 0.05;
+        QTest::newRow("2.5 %") << 0.873 << 0.025;
+        QTest::newRow("1 %") << 1.035 << 0.01;
+    }
+    void pValueAtPublishedPoints() {
+        QFETCH(double, adjusted);
+        QFETCH(double, p);
+        QVERIFY2(std::fabs(AndersonDarlingPValue(adjusted) - p) < 0.001 * (p > 0.05 ? 2 : 1),
+                 QByteArray::number(AndersonDarlingPValue(adjusted)));
+    }
+
+    // Each piece of the approximation at its edges and the clipping to [0, 1].
+    void pValuePieces_data() {
+        QTest::addColumn<double>("adjusted");
+        QTest::addColumn<double>("p");
+        QTest::newRow("zero") << 0.0 << 1 - std::exp(-13.436);
+        QTest::newRow("just below 0.2")
+            << 0.19999 << 1 - std::exp(-13.436 + 101.14 * 0.19999 - 223.73 * 0.19999 * 0.19999);
+        QTest::newRow("0.2") << 0.2 << 1 - std::exp(-8.318 + 42.796 * 0.2 - 59.938 * 0.04);
+        QTest::newRow("0.34") << 0.34 << std::exp(0.9177 - 4.279 * 0.34 - 1.38 * 0.34 * 0.34);
+        QTest::newRow("0.6") << 0.6 << std::exp(1.2937 - 5.709 * 0.6 + 0.0186 * 0.36);
+        QTest::newRow("large") << 10.0 << std::exp(1.2937 - 57.09 + 1.86);
+    }
+    void pValuePieces() {
+        QFETCH(double, adjusted);
+        QFETCH(double, p);
+        QCOMPARE(AndersonDarlingPValue(adjusted), p);
+    }
+
+    // A value typed with the regional separator is read as the chart reads it.
+    void regionalSeparator() {
+        SetDecimalSeparator(QLatin1Char(','));
+        const FakeRecord record({"98,5", "101,2", "99,8"});
+        const Capability c = CalcCapability(record, {}, {97.0, std::nullopt});
+        QCOMPARE(c.n, 3);
+        QCOMPARE(c.mean, static_cast<double>((98.5L + 101.2L + 99.8L) / 3));
+        QVERIFY(c.cpl.has_value());
+    }
+
+    // The failures are those of the limits and of the conversions.
+    void failures_data() {
+        QTest::addColumn<QStringList>("lots");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QList<int>>("excluded");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number")
+            << QStringList{"99", "abc", "100"} << 1 << QList<int>{}
+            << QStringLiteral("'abc' is not a valid floating point value");
+        QTest::newRow("one lot left")
+            << QStringList{"99", "98", "100"} << 1 << QList<int>{1, 2}
+            << QStringLiteral("Quedan menos de dos lotes para calcular los límites.");
+        QTest::newRow("baseline beyond the lots")
+            << QStringList{"99", "98", "100"} << 4 << QList<int>{}
+            << QStringLiteral("Los lotes del cálculo (4 a 3) no están entre 1 y 3.");
+        QTest::newRow("mean zero") << QStringList{"-1", "1"} << 1 << QList<int>{}
+                                   << QStringLiteral("Floating point division by zero");
+    }
+    void failures() {
+        QFETCH(QStringList, lots);
+        QFETCH(int, first);
+        QFETCH(QList<int>, excluded);
+        QFETCH(QString, message);
+        const FakeRecord record(lots);
+        QString caught;
+        try {
+            CalcCapability(record, {first, 0, {excluded.begin(), excluded.end()}}, {98.0, 102.0});
+        } catch (const EvalError& error) {
+            caught = error.message();
+        }
+        QCOMPARE(caught, message);
+    }
+
+    void normalCdf_data() {
+        QTest::addColumn<double>("z");
+        QTest::addColumn<double>("phi");
+        QTest::newRow("centre") << 0.0 << 0.5;
+        QTest::newRow("1.96") << 1.96 << 0.9750021048517795;
+        QTest::newRow("-3") << -3.0 << 0.0013498980316301;
+        QTest::newRow("-8, far tail") << -8.0 << 6.22096057427178e-16;
+    }
+    void normalCdf() {
+        QFETCH(double, z);
+        QFETCH(double, phi);
+        QVERIFY2(std::fabs(NormalCdf(z) - phi) <= 1e-12 * phi,
+                 QByteArray::number(NormalCdf(z), 'g', 17));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCapability)
+#include "tst_capability.moc"

@@ -1,0 +1,103 @@
+#include "platform/Errors.h"
+#include "platform/RegionalSettings.h"
+#include "stats/SpecLimitsInput.h"
+
+#include <QTest>
+
+class TestSpecLimitsInput final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
+
+    void read_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QVariant>("low");
+        QTest::addColumn<QVariant>("high");
+        QTest::newRow("both, point") << QChar('.') << "98.0"
+                                     << "102.0" << QVariant(98.0) << QVariant(102.0);
+        QTest::newRow("both, comma") << QChar(',') << "98,5"
+                                     << " 101,5 " << QVariant(98.5) << QVariant(101.5);
+        QTest::newRow("upper only") << QChar(',') << ""
+                                    << "102" << QVariant() << QVariant(102.0);
+        QTest::newRow("lower only, blanks in the other") << QChar('.') << "95"
+                                                         << "   " << QVariant(95.0) << QVariant();
+    }
+    void read() {
+        QFETCH(QChar, separator);
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+        QFETCH(QVariant, low);
+        QFETCH(QVariant, high);
+        SetDecimalSeparator(separator);
+        const SpecLimits spec = ReadSpecLimits(lower, upper);
+        QCOMPARE(spec.lower.has_value(), low.isValid());
+        QCOMPARE(spec.upper.has_value(), high.isValid());
+        if (spec.lower)
+            QCOMPARE(*spec.lower, low.toDouble());
+        if (spec.upper)
+            QCOMPARE(*spec.upper, high.toDouble());
+    }
+
+    void refused_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("point where a comma is the separator")
+            << QChar(',') << "98.5"
+            << ""
+            << "'98.5' is not a valid floating point value";
+        QTest::newRow("not a number") << QChar('.') << ""
+                                      << "abc"
+                                      << "'abc' is not a valid floating point value";
+        QTest::newRow("both empty") << QChar('.') << ""
+                                    << " "
+                                    << "Escriba al menos uno de los dos límites.";
+        QTest::newRow("reversed") << QChar('.') << "102"
+                                  << "98"
+                                  << "El límite inferior debe ser menor que el límite superior.";
+        QTest::newRow("equal") << QChar('.') << "100"
+                               << "100"
+                               << "El límite inferior debe ser menor que el límite superior.";
+    }
+    void refused() {
+        QFETCH(QChar, separator);
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+        QFETCH(QString, message);
+        SetDecimalSeparator(separator);
+        QString caught;
+        try {
+            ReadSpecLimits(lower, upper);
+        } catch (const EvalError& error) {
+            caught = error.message();
+        }
+        QCOMPARE(caught, message);
+    }
+
+    // What is shown back reads as the value that was stored, with the regional separator.
+    void shownBack_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << QChar(',') << 98.0 << "98";
+        QTest::newRow("comma") << QChar(',') << 101.25 << "101,25";
+        QTest::newRow("point") << QChar('.') << 0.1 << "0.1";
+        QTest::newRow("many digits") << QChar('.') << 99.123456789012 << "99.123456789012";
+    }
+    void shownBack() {
+        QFETCH(QChar, separator);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        SetDecimalSeparator(separator);
+        QCOMPARE(SpecLimitText(value), text);
+        QCOMPARE(*ReadSpecLimits(SpecLimitText(value), QString()).lower, value);
+        QCOMPARE(SpecLimitText(std::nullopt), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpecLimitsInput)
+#include "tst_speclimitsinput.moc"
