@@ -1,4 +1,5 @@
 #include "app/Batch.h"
+#include "datafile/ExtraData.h"
 #include "datafile/W10File.h"
 #include "datafile/W10Record.h"
 #include "platform/PageTrace.h"
@@ -71,6 +72,21 @@ private slots:
             QCOMPARE(added,
                      QStringList{QStringLiteral("T · página %1 de %2").arg(page + 1).arg(total)});
         }
+    }
+
+    // The capability page of a method with a specification is numbered with the rest.
+    void theCapabilityPageToo() {
+        W10Method method = Method("cien-lotes.w10").Method();
+        MethodExtras extras;
+        extras.spec = {95.0, 105.0};
+        const W10Record record(DecodeW10(EncodeW10(method) + EncodeExtras(extras)));
+        const QList<QStringList> withSpec = Book(record, QStringLiteral("no"));
+        const QList<QStringList> without = Book(Method("cien-lotes.w10"), QStringLiteral("no"));
+        const qsizetype total = withSpec.size();
+        QCOMPARE(total, without.size() + 1);
+        QCOMPARE(Texts(withSpec.last()).last(),
+                 QStringLiteral("T · página %1 de %1").arg(total));
+        QCOMPARE(Texts(withSpec.first()).last(), QStringLiteral("T · página 1 de %1").arg(total));
     }
 
     // What the account has chosen in its settings changes nothing in the batch output.
