@@ -84,8 +84,7 @@ private slots:
         const QList<QStringList> without = Book(Method("cien-lotes.w10"), QStringLiteral("no"));
         const qsizetype total = withSpec.size();
         QCOMPARE(total, without.size() + 1);
-        QCOMPARE(Texts(withSpec.last()).last(),
-                 QStringLiteral("T · página %1 de %1").arg(total));
+        QCOMPARE(Texts(withSpec.last()).last(), QStringLiteral("T · página %1 de %1").arg(total));
         QCOMPARE(Texts(withSpec.first()).last(), QStringLiteral("T · página 1 de %1").arg(total));
     }
 
