@@ -4,6 +4,7 @@
 #include "datafile/CsvExport.h"
 #include "datafile/ExtraData.h"
 #include "datafile/FileCommands.h"
+#include "datafile/MethodHistory.h"
 #include "datafile/W10File.h"
 #include "datafile/W10Record.h"
 #include "platform/Errors.h"
@@ -93,6 +94,10 @@ struct CommandLine {
         QStringLiteral("Con --pdf, marca en las cartas las señales de estas reglas: \"1-4\", "
                        "\"1-8\", \"1,5,7\" o \"no\" (sin marcas, por omisión)."),
         QStringLiteral("reglas"), QStringLiteral("no")};
+    QCommandLineOption verify{
+        QStringLiteral("verify"),
+        QStringLiteral("Muestra el historial del método y si coincide con sus datos, sin ventanas "
+                       "(estado 0: íntegro; 1: no).")};
     QCommandLineOption noTrace{
         QStringLiteral("sin-traza"),
         QStringLiteral("Con --pdf, sin la línea de trazabilidad al pie de cada página.")};
@@ -103,7 +108,7 @@ struct CommandLine {
             QStringLiteral("Evaluación histórica de métodos analíticos por cartas de control.\n"
                            "Sin opciones abre la ventana del programa con el método indicado."));
         helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOptions({help, helpAll, version, pdf, csv, rules, noTrace});
+        parser.addOptions({help, helpAll, version, pdf, csv, rules, noTrace, verify});
         parser.addPositionalArgument(QStringLiteral("archivo.w10"),
                                      QStringLiteral("El método; con --pdf o --csv, uno solo."),
                                      QStringLiteral("[archivo.w10...]"));
@@ -206,12 +211,29 @@ JobLabels BatchLabels(const QString& path, const W10Record& record, bool trace) 
     return labels;
 }
 
+int RunVerify(const QString& method, QTextStream& out, QTextStream& errors) {
+    QByteArray bytes;
+    try {
+        bytes = ReadFileBytes(method);
+    } catch (const std::exception& error) {
+        errors << ErrorReportText(FileFailure(FileRole::Method, method, error)) << Qt::endl;
+        return 1;
+    }
+    const qsizetype end = bytes.indexOf('\x1A');
+    const MethodExtras extras = DecodeExtras(end < 0 ? QByteArray() : bytes.mid(end));
+    for (const QString& entry : HistoryLines(extras.history))
+        out << entry << Qt::endl;
+    const HistoryVerdict verdict = VerifyHistory(bytes);
+    out << verdict.text << Qt::endl;
+    return verdict.intact ? 0 : 1;
+}
+
 bool NeedsNoWindow(const QStringList& arguments) {
     CommandLine line;
     if (!line.parser.parse(WithoutWindowSystemOptions(arguments)))
         return true;
     for (const QCommandLineOption* option :
-         {&line.help, &line.helpAll, &line.version, &line.pdf, &line.csv}) {
+         {&line.help, &line.helpAll, &line.version, &line.pdf, &line.csv, &line.verify}) {
         if (line.parser.isSet(*option))
             return true;
     }
@@ -237,6 +259,19 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
         return 0;
     }
     files = parser.positionalArguments();
+    if (parser.isSet(line.verify)) {
+        if (parser.isSet(line.pdf) || parser.isSet(line.csv)) {
+            errors << QStringLiteral("--verify no se combina con --pdf ni con --csv.") << Qt::endl;
+            return 2;
+        }
+        if (files.size() != 1) {
+            errors << (files.isEmpty() ? QStringLiteral("Falta el archivo del método.")
+                                       : QStringLiteral("Sólo se verifica un método a la vez."))
+                   << Qt::endl;
+            return 2;
+        }
+        return RunVerify(files.first(), out, errors);
+    }
     if (!parser.isSet(line.pdf) && !parser.isSet(line.csv))
         return std::nullopt;
     for (const QCommandLineOption* option : {&line.pdf, &line.csv}) {

@@ -39,6 +39,10 @@ struct BatchRequest {
 };
 int RunBatch(const BatchRequest& request, QTextStream& errors);
 
+// --verify: the method file's history, newest last, and the verdict on out; 0 when intact, 1 when
+// not or when the file cannot be read (the message on errors).
+int RunVerify(const QString& method, QTextStream& out, QTextStream& errors);
+
 class PrintDevice;
 class W10Record;
 struct BatchBook {

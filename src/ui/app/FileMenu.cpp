@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "capture/Fdatos.h"
 #include "datafile/FileCommands.h"
+#include "datafile/MethodHistory.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -125,6 +126,32 @@ MethodExtras TMainForm::ExtrasToSave() const {
     return extras;
 }
 
+std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
+    MethodExtras extras = ExtrasToSave();
+    // Extras this version cannot change are written back as they came, without a new entry.
+    if (!extras.WhyReadOnly().isEmpty())
+        return extras;
+    QString reason;
+    if (AskReasonSetting()) {
+        const QString preset = extras.history.empty() ? QStringLiteral("Creación") : QString();
+        while (reason.isEmpty()) {
+            const std::optional<QString> answer =
+                AppDialogs().AskText(QStringLiteral("Motivo del cambio"),
+                                     QStringLiteral("Motivo del cambio que se guarda:"), preset);
+            if (!answer)
+                return std::nullopt;
+            reason = answer->trimmed();
+            if (reason.isEmpty())
+                AppDialogs().PlainMessage(QStringLiteral("Indique el motivo del cambio."));
+        }
+    }
+    const UserAccount account = CurrentUserAccount();
+    AppendHistory(extras, MethodBytes(*Finforma, CurrentCaptions(), {}),
+                  {QDateTime::currentDateTime(), account.login, account.fullName, account.computer,
+                   ProgramVersion(), reason});
+    return extras;
+}
+
 bool TMainForm::FileSave() {
     if (!CaptureValid())
         return false;
@@ -132,8 +159,12 @@ bool TMainForm::FileSave() {
         saveFileName_ = kNewName;
         return FileSaveAs();
     }
+    const std::optional<MethodExtras> extras = ExtrasOfSave();
+    if (!extras)
+        return false;
     BusyCursor busy;
-    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), ExtrasToSave());
+    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), *extras);
+    extras_.history = extras->history;
     Finforma->SetModified(false);
     return true;
 }
@@ -147,9 +178,13 @@ bool TMainForm::FileSaveAs() {
     const QString path = AppDialogs().SaveFileName(options);
     if (path.isEmpty())
         return false;
+    const std::optional<MethodExtras> extras = ExtrasOfSave();
+    if (!extras)
+        return false;
 
     BusyCursor busy;
-    WriteMethod(path, *Finforma, CurrentCaptions(), ExtrasToSave());
+    WriteMethod(path, *Finforma, CurrentCaptions(), *extras);
+    extras_.history = extras->history;
     // Only a written file becomes the method's file, so "&Guardar" never writes where the
     // caption does not say.
     saveFileName_ = path;

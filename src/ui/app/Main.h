@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -73,6 +74,9 @@ public:
     void SetExtras(const MethodExtras& extras);
     // The extras a save writes: the ones kept here with the capture window's lot annotations.
     MethodExtras ExtrasToSave() const;
+    // The extras a save writes: with the save's history entry, its reason asked when the setting
+    // says so; nothing when the user cancels the question.
+    std::optional<MethodExtras> ExtrasOfSave() const;
     QMdiArea* ClientArea() const { return clientArea_; }
 
     // Applies an event of the command-state table to every action, button and pop-up item.
