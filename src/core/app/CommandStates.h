@@ -7,7 +7,7 @@
 enum class CommandGroup {
     New,          // N: "&Nuevo", spdnuevo
     Open,         // A: "&Abrir...", spdabrir
-    Close,        // C: "&Cerrar", spdclose
+    Close,        // C: "&Cerrar", spdclose, "Historial del método"
     Save,         // G: "&Guardar", spdguardar, "Guardar &como..."
     Print,        // P: "&Imprimir..." with its items, spdprint, spdprint1, and
                   // "Exportar datos (CSV)...", which writes what the report prints

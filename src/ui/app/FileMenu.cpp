@@ -7,6 +7,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/FileBytes.h"
 #include "platform/PageTrace.h"
 #include "platform/ProgramVersion.h"
 #include "platform/RecordSettings.h"
@@ -150,6 +151,21 @@ std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
                   {QDateTime::currentDateTime(), account.login, account.fullName, account.computer,
                    ProgramVersion(), reason});
     return extras;
+}
+
+void TMainForm::FileHistory() {
+    if (!Finforma)
+        return;
+    QStringList lines = HistoryLines(extras_.history);
+    if (Finforma->windowTitle() == kNewName) {
+        lines.append(QStringLiteral("El método no se ha guardado."));
+    } else {
+        // The file as it is on the disk now: a change made with another tool shows here.
+        lines.append(VerifyHistory(ReadFileBytes(saveFileName_)).text);
+        if (Finforma->IsModified())
+            lines.append(QStringLiteral("Hay cambios sin guardar."));
+    }
+    AppDialogs().PlainMessage(lines.join(QLatin1Char('\n')));
 }
 
 bool TMainForm::FileSave() {

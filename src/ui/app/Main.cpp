@@ -198,6 +198,12 @@ void TMainForm::BuildMenus() {
                 QStringLiteral("Archivo|Exporta los datos y resultados a una hoja de cálculo"), 9);
     command(item, &TMainForm::FileExportCsv);
     member(G::Print, item);
+    item = AddItem(file, "FileHistoryItem", QStringLiteral("Historial del método"),
+                   QStringLiteral("Archivo|Muestra quién guardó el método, cuándo y por qué, y si "
+                                  "el archivo coincide con su historial"),
+                   43);
+    command(item, &TMainForm::FileHistory);
+    member(G::Close, item);
     file->addSeparator();
     item = AddItem(file, "FileExitItem", QStringLiteral("&Salir"),
                    QStringLiteral("Salir del módulo DOLN"), 8);

@@ -50,6 +50,7 @@ public:
     void PrintLasserClick();
     void FilePrint();
     void FileExportCsv();
+    void FileHistory();
     void mnuoprtClick();
     // The file commands; the save commands return true when the record was written.
     void FileOpen();

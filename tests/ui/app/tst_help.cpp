@@ -122,6 +122,8 @@ private slots:
                                                      << "PrintLasser" << 7;
         QTest::newRow("Exportar datos (CSV)") << "FileMenu"
                                               << "FileExportCsvItem" << 9;
+        QTest::newRow("Historial del método") << "FileMenu"
+                                              << "FileHistoryItem" << 43;
         QTest::newRow("Informe") << "mnucalculos"
                                  << "mnuinforme" << 19;
         QTest::newRow("Señales fuera de control") << "mnucalculos"
@@ -407,6 +409,8 @@ private slots:
                                       << "Reglas de señales";
         QTest::newRow("CSV export") << "exportar-csv.html"
                                     << "Exportar datos (CSV)";
+        QTest::newRow("history") << "historial.html"
+                                 << "Historial del método";
         QTest::newRow("chart image") << "exportar-imagen.html"
                                      << "Exportar la imagen de una gráfica";
         QTest::newRow("method files") << "archivos.html"

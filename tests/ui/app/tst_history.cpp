@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -148,6 +149,44 @@ private slots:
         Trigger("FileSaveItem");
         QCOMPARE(FileContents(path), before);
         QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
+    }
+
+    // "Historial del método" in "Archivo", after the existing items, available with the record.
+    void theHistoryCommand() {
+        QAction* item = main_->findChild<QAction*>(QStringLiteral("FileHistoryItem"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Historial del método"));
+        QCOMPARE(item->property("helpContext").toInt(), 43);
+        const QList<QAction*> file =
+            main_->findChild<QMenu*>(QStringLiteral("FileMenu"))->actions();
+        QVERIFY(file.indexOf(item) ==
+                file.indexOf(main_->findChild<QAction*>(QStringLiteral("FileExportCsvItem"))) + 1);
+        QVERIFY(!item->isEnabled());
+
+        TypeMethod();
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        QCOMPARE(dialogs_->messages.last(), QStringLiteral("El método no se ha guardado."));
+
+        const QString path = dir_.filePath(QStringLiteral("historial.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        item->trigger();
+        QStringList shown = dialogs_->messages.last().split(QLatin1Char('\n'));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].startsWith(QStringLiteral("1. ")));
+        QCOMPARE(shown[1], QStringLiteral("Historial íntegro: 1 entrada."));
+
+        // A change made to the file with another tool shows; so do changes not yet saved.
+        QByteArray bytes = FileContents(path);
+        bytes.replace("\r\n101.2\r\n", "\r\n101.3\r\n");
+        WriteFile(path, bytes);
+        Finforma->SetModified(true);
+        item->trigger();
+        shown = dialogs_->messages.last().split(QLatin1Char('\n'));
+        QCOMPARE(shown.mid(1),
+                 (QStringList{"El contenido cambió fuera de evalhist después de la entrada 1.",
+                              "Hay cambios sin guardar."}));
     }
 
     void verifyUsage_data() {
