@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 
-// The groups of commands that are always enabled or disabled together.
+// The groups of commands that are always enabled or disabled together. The two settings of
+// "Archivo" ("Trazabilidad en las impresiones", "Pedir el motivo al guardar") belong to none:
+// they are always available.
 enum class CommandGroup {
     New,          // N: "&Nuevo", spdnuevo
     Open,         // A: "&Abrir...", spdabrir

@@ -10,6 +10,7 @@
 #include "platform/HelpContext.h"
 #include "platform/HelpEngine.h"
 #include "platform/Hints.h"
+#include "platform/RecordSettings.h"
 #include "plot/CapabilityWindow.h"
 #include "plot/ChartLoading.h"
 #include "plot/FrmPlot.h"
@@ -204,6 +205,24 @@ void TMainForm::BuildMenus() {
                    43);
     command(item, &TMainForm::FileHistory);
     member(G::Close, item);
+    // Two settings, always available; each item shows the setting as it is when the menu opens.
+    const auto setting = [&](const char* name, const QString& text, const QString& hint,
+                             int context, bool (*get)(), void (*set)(bool)) {
+        QAction* check = AddItem(file, name, text, hint, context);
+        check->setCheckable(true);
+        check->setChecked(get());
+        connect(file, &QMenu::aboutToShow, check, [check, get] { check->setChecked(get()); });
+        connect(check, &QAction::triggered, this,
+                [set](bool checked) { RunGuarded([&] { set(checked); }); });
+    };
+    setting("FileTraceItem", QStringLiteral("Trazabilidad en las impresiones"),
+            QStringLiteral("Archivo|Imprime al pie de cada página el archivo, su huella, la fecha, "
+                           "el usuario y la versión"),
+            44, &TraceSetting, &SetTraceSetting);
+    setting(
+        "FileReasonItem", QStringLiteral("Pedir el motivo al guardar"),
+        QStringLiteral("Archivo|Pregunta el motivo del cambio cada vez que se guarda el método"),
+        45, &AskReasonSetting, &SetAskReasonSetting);
     file->addSeparator();
     item = AddItem(file, "FileExitItem", QStringLiteral("&Salir"),
                    QStringLiteral("Salir del módulo DOLN"), 8);

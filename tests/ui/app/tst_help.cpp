@@ -124,6 +124,10 @@ private slots:
                                               << "FileExportCsvItem" << 9;
         QTest::newRow("Historial del método") << "FileMenu"
                                               << "FileHistoryItem" << 43;
+        QTest::newRow("Trazabilidad en las impresiones") << "FileMenu"
+                                                         << "FileTraceItem" << 44;
+        QTest::newRow("Pedir el motivo al guardar") << "FileMenu"
+                                                    << "FileReasonItem" << 45;
         QTest::newRow("Informe") << "mnucalculos"
                                  << "mnuinforme" << 19;
         QTest::newRow("Señales fuera de control") << "mnucalculos"

@@ -189,6 +189,37 @@ private slots:
                               "Hay cambios sin guardar."}));
     }
 
+    // The two settings as checkable items, always available, kept between runs.
+    void theSettingsItems_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("atFirst");
+        QTest::newRow("trace") << "FileTraceItem"
+                               << "Trazabilidad en las impresiones" << true;
+        QTest::newRow("reason") << "FileReasonItem"
+                                << "Pedir el motivo al guardar" << false;
+    }
+    void theSettingsItems() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, atFirst);
+        QAction* item = main_->findChild<QAction*>(name);
+        QVERIFY(item);
+        QCOMPARE(item->text(), text);
+        QVERIFY(item->isCheckable());
+        QVERIFY(item->isEnabled());
+        QCOMPARE(item->isChecked(), atFirst);
+        const auto stored = [&] {
+            return name == QLatin1String("FileTraceItem") ? TraceSetting() : AskReasonSetting();
+        };
+        QCOMPARE(stored(), atFirst);
+        item->trigger();
+        QCOMPARE(item->isChecked(), !atFirst);
+        QCOMPARE(stored(), !atFirst);
+        TypeMethod();
+        QVERIFY(item->isEnabled());
+    }
+
     void verifyUsage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no file") << QStringList{"--verify"};
