@@ -52,7 +52,8 @@ private slots:
             names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
         QCOMPARE(names, (QStringList{"FileNewItem", "FileOpenItem", "mnuclose", "-", "FileSaveItem",
                                      "FileSaveAsItem", "-", "FilePrintItem", "FileExportCsvItem",
-                                     "-", "FileExitItem"}));
+                                     "FileHistoryItem", "FileTraceItem", "FileReasonItem", "-",
+                                     "FileExitItem"}));
         QAction* item = Action("FileExportCsvItem");
         QCOMPARE(item->text(), QStringLiteral("Exportar datos (CSV)..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
