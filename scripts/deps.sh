@@ -33,8 +33,9 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-
                 libqt6sql6-sqlite libgl-dev
                 fonts-liberation qt6-qpa-plugins qt6-translations-l10n)
 
-# What scripts/package needs besides: the packaging tools and the drawing of the PNG icons.
-PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin)
+# What scripts/package needs besides: the packaging tools, the drawing of the PNG icons and the
+# stamping of the help collection with the commit's time.
+PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin sqlite3)
 
 # What the checks of the package need: the validators, lintian, and the desktop's own tools
 # for file types and default programs.

@@ -77,7 +77,23 @@ expect_usage_error "Falta el nombre del archivo de --csv." --csv "" "$method"
     fail "a usage error wrote a file: $(ls "$out")"
 run --version
 [ "$status" -eq 0 ] || fail "--version: status $status"
-grep -qE '^evalhist [0-9]+\.[0-9]+' "$out/stdout" || fail "--version printed '$(cat "$out/stdout")'"
+grep -qxE 'evalhist [0-9]+\.[0-9]+\.[0-9]+(\+[0-9]+\.g[0-9a-f]{7,})?' "$out/stdout" ||
+    fail "--version printed '$(cat "$out/stdout")'"
+# From a git checkout, the commits since the start (or the version's tag) and the commit itself.
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+if head=$(git -C "$source_dir" rev-parse HEAD 2>/dev/null); then
+    base=$(sed -n 's/^evalhist \([0-9.]*\).*/\1/p' "$out/stdout")
+    if described=$(git -C "$source_dir" describe --long --match "v$base" 2>/dev/null); then
+        distance=$(echo "$described" | sed 's/.*-\([0-9]*\)-g[0-9a-f]*$/\1/')
+    else
+        distance=$(git -C "$source_dir" rev-list --count HEAD)
+    fi
+    commit=$(sed -n 's/^evalhist [0-9.]*+[0-9]*\.g\([0-9a-f]*\)$/\1/p' "$out/stdout")
+    grep -qx "evalhist $base+$distance\.g[0-9a-f]*" "$out/stdout" ||
+        fail "--version printed '$(cat "$out/stdout")', not $distance commits on $base"
+    [ -n "$commit" ] && [ "${head#"$commit"}" != "$head" ] ||
+        fail "--version names commit '$commit', not $head"
+fi
 
 run --pdf "$out/informe.pdf" "$method"
 [ "$status" -eq 0 ] || fail "--pdf: status $status: $(cat "$out/stderr")"
@@ -117,6 +133,29 @@ done
 expect_text "$out/page5.txt" "Amplitud móvil: valoración"
 for text in "LSC = 3.94082" "LC = 1.20625" "Lote"; do
     expect_text "$out/page5.txt" "$text"
+done
+
+# Each page names the file, its fingerprint, the program's version and its place in the document;
+# the PDF's metadata name the method, the program and the user.
+digest=$(sha256sum "$method" | cut -d' ' -f1)
+version=$("$program" --version 2>/dev/null | cut -d' ' -f2)
+for page in 1 2 3 4 5; do
+    pdftotext -f "$page" -l "$page" "$out/informe.pdf" - | tr '\n' ' ' >"$out/raw$page.txt"
+    expect_text "$out/raw$page.txt" "$(basename "$method") · SHA-256 $digest · impreso "
+    expect_text "$out/raw$page.txt" " · evalhist $version · página $page de 5"
+done
+pdfinfo "$out/informe.pdf" >"$out/info.txt"
+expect_text "$out/info.txt" "Valoración de ácido acetilsalicílico por HPLC"
+expect_text "$out/info.txt" "evalhist $version"
+pdfinfo -meta "$out/informe.pdf" >"$out/meta.txt"
+expect_text "$out/meta.txt" "<dc:creator><rdf:Seq><rdf:li>"
+run --pdf "$out/sin-traza.pdf" --sin-traza --senales 1-8 "$method"
+[ "$status" -eq 0 ] || fail "--sin-traza: status $status: $(cat "$out/stderr")"
+! pdftotext "$out/sin-traza.pdf" - | grep -q "SHA-256" || fail "--sin-traza left the trace line"
+for rules in bogus 0-4 "1, 5" ""; do
+    run --pdf "$out/mal.pdf" --senales "$rules" "$method"
+    [ "$status" -eq 2 ] || fail "--senales '$rules': status $status"
+    [ ! -e "$out/mal.pdf" ] || fail "--senales '$rules' wrote the PDF"
 done
 
 run --csv "$out/datos.csv" "$method"

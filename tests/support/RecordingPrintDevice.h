@@ -7,8 +7,8 @@
 
 #include <QList>
 
-// A printer at 600 dots per inch with a letter page and no margins, that keeps each page's
-// drawing calls.
+// A printer at 600 dots per inch with a letter page, no margins unless a test sets the bottom
+// one, that keeps each page's drawing calls.
 class RecordingPrintDevice final : public PrintDevice {
 public:
     int PageWidth() const override { return pageWidth; }
@@ -22,12 +22,14 @@ public:
     Canvas& PageCanvas() override { return pages.last(); }
     int CopiesToDraw() const override { return copies; }
     bool CollateCopies() const override { return collate; }
+    int BottomMargin() const override { return bottomMargin; }
 
     // The texts of a page as "x,y text".
     QStringList Texts(qsizetype page) const;
 
     int pageWidth = 5100;
     int pageHeight = 6600;
+    int bottomMargin = 0;
     bool landscape = false;
     bool beginFails = false;
     bool endFails = false; // the job's end fails as a full disk does

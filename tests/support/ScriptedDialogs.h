@@ -35,7 +35,17 @@ public:
         return printAnswer;
     }
 
+    std::optional<QString> AskText(const QString& caption, const QString& label,
+                                   const QString& preset) override {
+        textQuestions.append(caption + QStringLiteral(": ") + label + QStringLiteral(" [") +
+                             preset + QLatin1Char(']'));
+        return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
+    }
+
     QStringList messages;
+    // Each text asked: "caption: label [preset]"; answered in order, cancelled when none is left.
+    QStringList textQuestions;
+    QList<std::optional<QString>> textAnswers;
     QStringList errors;
     QStringList questions;    // "caption: text"
     QList<Preset> presets;    // the preset answer of each question

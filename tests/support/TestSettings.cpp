@@ -11,7 +11,17 @@ void UseFreshSettings() {
     // A folder of each test program's own, so that tests run side by side never share settings.
     static const QTemporaryDir folder;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    QSettings settings(SignalSettingsFile(), QSettings::IniFormat);
-    settings.clear();
-    settings.sync();
+    // The machine's own defaults stay out: the system-wide file is the test's too.
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path() + "/system");
+    for (const QString& file : {SignalSettingsFile(), SystemSettingsFile()}) {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.clear();
+        settings.sync();
+    }
+}
+
+QString SystemSettingsFile() {
+    return QSettings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("evalhist"),
+                     QStringLiteral("evalhist"))
+        .fileName();
 }

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstddef>
 
-// The groups of commands that are always enabled or disabled together.
+// The groups of commands that are always enabled or disabled together. The two settings of
+// "Archivo" ("Trazabilidad en las impresiones", "Pedir el motivo al guardar") belong to none:
+// they are always available.
 enum class CommandGroup {
     New,          // N: "&Nuevo", spdnuevo, and "Importar datos...", which makes a new method
     Open,         // A: "&Abrir...", spdabrir
-    Close,        // C: "&Cerrar", spdclose
+    Close,        // C: "&Cerrar", spdclose, "Historial del método"
     Save,         // G: "&Guardar", spdguardar, "Guardar &como..."
     Print,        // P: "&Imprimir..." with its items, spdprint, spdprint1, and
                   // "Exportar datos (CSV)...", which writes what the report prints

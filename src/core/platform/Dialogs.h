@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The settings of an open or save dialog.
 struct FileDialogOptions {
     QString title;
@@ -39,6 +41,10 @@ public:
     // The standard print dialog on the program's printer, which AppPrintDevice prints on unless
     // another is installed; false when the user cancels.
     virtual bool PrintSetup() = 0;
+    // A line of text with "Aceptar" and "Cancelar", the preset text at first: the text, or
+    // nothing when the user cancels.
+    virtual std::optional<QString> AskText(const QString& caption, const QString& label,
+                                           const QString& preset) = 0;
 };
 
 // The dialogs the program uses; the Qt ones in the program, a scripted double in tests.

@@ -2,7 +2,10 @@
 
 // The printer seam: a page size in dots, a job and its canvas.
 
+#include <QString>
+
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Canvas;
@@ -10,6 +13,14 @@ class Canvas;
 // The resolution the program's pages are laid out at, on paper and in a PDF alike, so that a page
 // is the same on every printer.
 inline constexpr int kPrintResolution = 600;
+
+// What a job says of itself: the document's title and author (a PDF keeps them) and the trace
+// line under each page, without its page number (empty: none).
+struct JobLabels {
+    QString title;
+    QString author;
+    QString trace;
+};
 
 // The program's one printer: the printable page in dots at a fixed resolution, and the jobs.
 class PrintDevice {
@@ -36,7 +47,36 @@ public:
     // whether each copy is the whole job (collated) or each page is repeated in turn.
     virtual int CopiesToDraw() const { return 1; }
     virtual bool CollateCopies() const { return true; }
+    // The paper below the printable area, in dots, where the trace line goes.
+    virtual int BottomMargin() const { return 0; }
+
+    // The labels of this device's jobs. Until set, a job takes those the installed source gives
+    // at the moment it begins.
+    void SetLabels(const JobLabels& labels) { labels_ = labels; }
+    JobLabels NextLabels() const;
+    // Those of the job under way, for the device to write where it can.
+    const JobLabels& Labels() const { return current_; }
+    void StartLabels(const JobLabels& labels) { current_ = labels; }
+    // Several jobs as one document: the pages are numbered across them, out of `pages`. Zero: each
+    // job numbers its own pages.
+    void SetDocumentPages(int pages) {
+        documentPages_ = pages;
+        pagesBefore_ = 0;
+    }
+    int DocumentPages() const { return documentPages_; }
+    int PagesBefore() const { return pagesBefore_; }
+    void CountJobPages(int pages) { pagesBefore_ += pages; }
+
+private:
+    std::optional<JobLabels> labels_;
+    JobLabels current_;
+    int documentPages_ = 0;
+    int pagesBefore_ = 0;
 };
+
+// Where the windows' prints take their labels (see PrintDevice::SetLabels), called as a job
+// begins.
+void InstallLabelSource(std::function<JobLabels()> source);
 
 // The pages of a job of `pages` pages in the order they are drawn, counted from 0, with the
 // copies that the device leaves to the program.
@@ -52,8 +92,9 @@ inline std::vector<int> PageSequence(const PrintDevice& device, int pages) {
 }
 
 // One print job of `pages` pages, as every print of the program runs: begun, each page drawn in
-// the order of PageSequence (page counted from 0), ended. Everything that can fail is to be done
-// before; a failure once the job began aborts it, so nothing half-drawn is sent, and is passed on.
+// the order of PageSequence (page counted from 0) with the job's trace line under it, ended.
+// Everything that can fail is to be done before; a failure once the job began aborts it, so nothing
+// half-drawn is sent, and is passed on.
 void PrintJob(PrintDevice& device, int pages, const std::function<void(Canvas&, int page)>& draw);
 
 // What a device throws when a job it began could not be completed.
@@ -63,3 +104,26 @@ void PrintJob(PrintDevice& device, int pages, const std::function<void(Canvas&, 
 // program's one printer.
 PrintDevice& AppPrintDevice();
 void InstallPrintDevice(PrintDevice* device);
+
+// A device that draws nothing and counts the pages of its jobs, for a document that numbers its
+// pages across jobs before it prints them.
+class PageCounter final : public PrintDevice {
+public:
+    PageCounter(int width, int height) : width_(width), height_(height) {}
+    int PageWidth() const override { return landscape_ ? height_ : width_; }
+    int PageHeight() const override { return landscape_ ? width_ : height_; }
+    int Resolution() const override { return kPrintResolution; }
+    void SetLandscape(bool landscape) override { landscape_ = landscape; }
+    bool Begin() override;
+    void NewPage() override { ++pages_; }
+    void End() override {}
+    void Abort() override {}
+    Canvas& PageCanvas() override;
+    int Pages() const { return pages_; }
+
+private:
+    int width_;
+    int height_;
+    bool landscape_ = false;
+    int pages_ = 0;
+};

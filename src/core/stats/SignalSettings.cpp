@@ -91,6 +91,30 @@ std::optional<std::vector<SignalRule>> ChartMarkRules() {
     return SignalRulesSetting();
 }
 
+std::optional<std::vector<SignalRule>> ParseRuleList(const QString& text) {
+    if (text == QLatin1String("no"))
+        return std::vector<SignalRule>{};
+    const auto rule = [](const QString& part) -> int {
+        // Digits only: no sign, blank or decimal separator.
+        if (part.size() != 1 || part[0] < QLatin1Char('1') || part[0] > QLatin1Char('8'))
+            return 0;
+        return part[0].unicode() - '0';
+    };
+    std::vector<SignalRule> rules;
+    for (const QString& item : text.split(QLatin1Char(','))) {
+        const QStringList ends = item.split(QLatin1Char('-'));
+        if (ends.size() > 2)
+            return std::nullopt;
+        const int first = rule(ends.first());
+        const int last = rule(ends.last());
+        if (first == 0 || last == 0 || last < first)
+            return std::nullopt;
+        for (int n = first; n <= last; ++n)
+            rules.push_back(static_cast<SignalRule>(n));
+    }
+    return DistinctRules(rules);
+}
+
 QString RulesSummary(const std::vector<SignalRule>& rules) {
     const std::vector<int> numbers = Numbers(rules);
     if (numbers.empty())

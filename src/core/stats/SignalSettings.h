@@ -34,6 +34,10 @@ void SetShowSpecSetting(bool show);
 // on, else none.
 std::optional<std::vector<SignalRule>> ChartMarkRules();
 
+// The rules of a command line: "no" for none, else numbers from 1 to 8 and ranges of them split
+// by commas ("1-4", "1,5,7", "1-3,8"); nothing for a text that is neither.
+std::optional<std::vector<SignalRule>> ParseRuleList(const QString& text);
+
 // The rules in a few words, runs of three or more shortened: "reglas 1-4", "regla 1",
 // "reglas 1, 3, 5-8".
 QString RulesSummary(const std::vector<SignalRule>& rules);

@@ -4,12 +4,15 @@
 #include "datafile/CsvExport.h"
 #include "datafile/ExtraData.h"
 #include "datafile/FileCommands.h"
+#include "datafile/MethodHistory.h"
 #include "datafile/W10File.h"
 #include "datafile/W10Record.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
 #include "platform/OutputFiles.h"
+#include "platform/PageTrace.h"
 #include "platform/PdfBook.h"
+#include "platform/ProgramVersion.h"
 #include "platform/QtPrintDevice.h"
 #include "plot/CapabilityChart.h"
 #include "plot/ChartLoading.h"
@@ -20,6 +23,7 @@
 #include "stats/SignalSettings.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QPrinter>
 #include <QTextStream>
 
@@ -85,6 +89,18 @@ struct CommandLine {
         QStringLiteral("Escribe en <csv> los datos y resultados del método, sin ventanas "
                        "(\"-\": la salida estándar)."),
         QStringLiteral("csv")};
+    QCommandLineOption rules{
+        QStringLiteral("senales"),
+        QStringLiteral("Con --pdf, marca en las cartas las señales de estas reglas: \"1-4\", "
+                       "\"1-8\", \"1,5,7\" o \"no\" (sin marcas, por omisión)."),
+        QStringLiteral("reglas"), QStringLiteral("no")};
+    QCommandLineOption verify{
+        QStringLiteral("verify"),
+        QStringLiteral("Muestra el historial del método y si coincide con sus datos, sin ventanas "
+                       "(estado 0: íntegro; 1: no).")};
+    QCommandLineOption noTrace{
+        QStringLiteral("sin-traza"),
+        QStringLiteral("Con --pdf, sin la línea de trazabilidad al pie de cada página.")};
 
     CommandLine() {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -92,7 +108,7 @@ struct CommandLine {
             QStringLiteral("Evaluación histórica de métodos analíticos por cartas de control.\n"
                            "Sin opciones abre la ventana del programa con el método indicado."));
         helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOptions({help, helpAll, version, pdf, csv});
+        parser.addOptions({help, helpAll, version, pdf, csv, rules, noTrace, verify});
         parser.addPositionalArgument(QStringLiteral("archivo.w10"),
                                      QStringLiteral("El método; con --pdf o --csv, uno solo."),
                                      QStringLiteral("[archivo.w10...]"));
@@ -105,53 +121,22 @@ bool HasSpecification(const SpecLimits& spec) {
 
 // The capability picture on a page of its own, as its window prints it, for a method with a
 // specification; a picture that cannot be drawn adds its page and message to failures.
-void AddCapabilityPage(PdfBook& book, const W10Record& record, const MethodExtras& extras,
+void AddCapabilityPage(PrintDevice& device, const W10Record& record, const MethodExtras& extras,
                        QStringList& failures) {
     if (!HasSpecification(extras.spec))
         return;
     const CapabilityData data = CalcCapabilityData(record, extras.Selection(), extras.spec);
     TPlotter plotter(CapabilityChartParameters());
     LoadCapabilityChart(plotter, data);
-    const int page = book.Pages() + 1;
-    const QString failure = PrintCapabilityChart(book, plotter, record, data);
+    const int page = device.PagesBefore() + 1;
+    const QString failure = PrintCapabilityChart(device, plotter, record, data);
     if (!failure.isEmpty())
         failures.append(QStringLiteral("Página %1: %2").arg(page).arg(failure));
 }
 
-// The report sections in the order of the section chooser, then the two charts, each on its own
-// pages as printed, and the capability page of a method with a specification. A chart that
-// cannot be drawn adds its page and message to failures.
-QByteArray ReportPdf(const W10Record& record, QStringList& failures) {
+QByteArray ReportPdf(const W10Record& record, const BatchBook& contents, QStringList& failures) {
     PdfBook book(AppPrinter().pageLayout());
-    MovingRanges ranges;
-    TControlLimits limits;
-    book.SetLandscape(false);
-    Uprint1::PrintGeneralInfo(book, record);
-    CalcMovingRanges(record, ranges);
-    book.SetLandscape(false);
-    Uprint1::PrintMovingRangeValues(book, record, ranges);
-    CalcRecordLimits(record, limits, ranges);
-    book.SetLandscape(false);
-    Uprint1::PrintControlLimits(book, record, limits);
-
-    const MethodCaptions captions = CaptionsOf(record.Method());
-    const MethodExtras extras = DecodeExtras(record.Method().tail);
-    const auto chart = [&](ChartParameters parameters, const ChartCaptions& chartCaptions,
-                           auto load) {
-        TPlotter plotter(std::move(parameters));
-        plotter.SetCaptions(chartCaptions);
-        load(plotter, record, limits, ranges);
-        plotter.MarkRules = ChartMarkRules();
-        if (ShowSpecSetting() && HasSpecification(extras.spec))
-            plotter.SpecLines = extras.spec;
-        const int page = book.Pages() + 1;
-        const QString failure = PrintChart(book, plotter, record);
-        if (!failure.isEmpty())
-            failures.append(QStringLiteral("Página %1: %2").arg(page).arg(failure));
-    };
-    chart(ChartParameters::ControlChart(), captions[0], LoadControlChart);
-    chart(ChartParameters::MovingRangeChart(), captions[1], LoadMovingRangeChart);
-    AddCapabilityPage(book, record, extras, failures);
+    PrintBatchBook(book, record, contents, failures);
     return book.Finish();
 }
 
@@ -170,12 +155,85 @@ std::optional<QString> OutputNameFault(const QCommandLineParser& parser,
 
 } // namespace
 
+void PrintBatchBook(PrintDevice& device, const W10Record& record, const BatchBook& book,
+                    QStringList& failures) {
+    const auto print = [&](PrintDevice& target, QStringList& chartFailures) {
+        target.SetLabels(book.labels);
+        MovingRanges ranges;
+        TControlLimits limits;
+        target.SetLandscape(false);
+        Uprint1::PrintGeneralInfo(target, record);
+        CalcMovingRanges(record, ranges);
+        target.SetLandscape(false);
+        Uprint1::PrintMovingRangeValues(target, record, ranges);
+        CalcRecordLimits(record, limits, ranges);
+        target.SetLandscape(false);
+        Uprint1::PrintControlLimits(target, record, limits);
+
+        const MethodCaptions captions = CaptionsOf(record.Method());
+        const MethodExtras extras = DecodeExtras(record.Method().tail);
+        const auto chart = [&](ChartParameters parameters, const ChartCaptions& chartCaptions,
+                               auto load) {
+            TPlotter plotter(std::move(parameters));
+            plotter.SetCaptions(chartCaptions);
+            load(plotter, record, limits, ranges);
+            if (!book.marks.empty())
+                plotter.MarkRules = book.marks;
+            if (ShowSpecSetting() && HasSpecification(extras.spec))
+                plotter.SpecLines = extras.spec;
+            const int page = target.PagesBefore() + 1;
+            const QString failure = PrintChart(target, plotter, record);
+            if (!failure.isEmpty())
+                chartFailures.append(QStringLiteral("Página %1: %2").arg(page).arg(failure));
+        };
+        chart(ChartParameters::ControlChart(), captions[0], LoadControlChart);
+        chart(ChartParameters::MovingRangeChart(), captions[1], LoadMovingRangeChart);
+        AddCapabilityPage(target, record, extras, chartFailures);
+    };
+    // The pages are counted first, so that each page can say "página k de N" over the document.
+    PageCounter counter(device.PageWidth(), device.PageHeight());
+    QStringList ignored;
+    print(counter, ignored);
+    device.SetDocumentPages(counter.Pages());
+    print(device, failures);
+}
+
+JobLabels BatchLabels(const QString& path, const W10Record& record, bool trace) {
+    const UserAccount account = CurrentUserAccount();
+    JobLabels labels{record.methodName(),
+                     account.fullName.isEmpty() ? account.login : account.fullName, QString()};
+    if (trace) {
+        const QByteArray saved =
+            EncodeW10(record.Method()) + EncodeExtras(DecodeExtras(record.Method().tail));
+        labels.trace = TraceText({TraceFileName(path, false), saved, QDateTime::currentDateTime(),
+                                  account.login, ProgramVersion()});
+    }
+    return labels;
+}
+
+int RunVerify(const QString& method, QTextStream& out, QTextStream& errors) {
+    QByteArray bytes;
+    try {
+        bytes = ReadFileBytes(method);
+    } catch (const std::exception& error) {
+        errors << ErrorReportText(FileFailure(FileRole::Method, method, error)) << Qt::endl;
+        return 1;
+    }
+    const qsizetype end = bytes.indexOf('\x1A');
+    const MethodExtras extras = DecodeExtras(end < 0 ? QByteArray() : bytes.mid(end));
+    for (const QString& entry : HistoryLines(extras.history))
+        out << entry << Qt::endl;
+    const HistoryVerdict verdict = VerifyHistory(bytes);
+    out << verdict.text << Qt::endl;
+    return verdict.intact ? 0 : 1;
+}
+
 bool NeedsNoWindow(const QStringList& arguments) {
     CommandLine line;
     if (!line.parser.parse(WithoutWindowSystemOptions(arguments)))
         return true;
     for (const QCommandLineOption* option :
-         {&line.help, &line.helpAll, &line.version, &line.pdf, &line.csv}) {
+         {&line.help, &line.helpAll, &line.version, &line.pdf, &line.csv, &line.verify}) {
         if (line.parser.isSet(*option))
             return true;
     }
@@ -201,6 +259,19 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
         return 0;
     }
     files = parser.positionalArguments();
+    if (parser.isSet(line.verify)) {
+        if (parser.isSet(line.pdf) || parser.isSet(line.csv)) {
+            errors << QStringLiteral("--verify no se combina con --pdf ni con --csv.") << Qt::endl;
+            return 2;
+        }
+        if (files.size() != 1) {
+            errors << (files.isEmpty() ? QStringLiteral("Falta el archivo del método.")
+                                       : QStringLiteral("Sólo se verifica un método a la vez."))
+                   << Qt::endl;
+            return 2;
+        }
+        return RunVerify(files.first(), out, errors);
+    }
     if (!parser.isSet(line.pdf) && !parser.isSet(line.csv))
         return std::nullopt;
     for (const QCommandLineOption* option : {&line.pdf, &line.csv}) {
@@ -215,10 +286,25 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
                << Qt::endl;
         return 2;
     }
-    return RunBatch({files.first(), parser.value(line.pdf), parser.value(line.csv)}, errors);
+    if (!ParseRuleList(parser.value(line.rules))) {
+        errors << QStringLiteral("Reglas no válidas en --senales: «%1» (por ejemplo \"1-4\", "
+                                 "\"1,5,7\" o \"no\").")
+                      .arg(parser.value(line.rules))
+               << Qt::endl;
+        return 2;
+    }
+    return RunBatch({files.first(), parser.value(line.pdf), parser.value(line.csv),
+                     parser.value(line.rules), !parser.isSet(line.noTrace)},
+                    errors);
 }
 
 int RunBatch(const BatchRequest& request, QTextStream& errors) {
+    const std::optional<std::vector<SignalRule>> marks = ParseRuleList(request.rules);
+    if (!marks) {
+        errors << QStringLiteral("Reglas no válidas en --senales: «%1».").arg(request.rules)
+               << Qt::endl;
+        return 2;
+    }
     std::vector<OutputFile> outputs;
     if (!request.pdf.isEmpty())
         outputs.push_back({FileRole::PdfOutput, request.pdf, {}});
@@ -249,8 +335,12 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
         if (const std::optional<CaptureFault> fault = CheckCapture(record))
             throw EvalError(fault->message);
         for (OutputFile& output : outputs) {
-            output.bytes = output.role == FileRole::PdfOutput ? ReportPdf(record, chartFailures)
-                                                              : EncodeCsv(record);
+            output.bytes =
+                output.role == FileRole::PdfOutput
+                    ? ReportPdf(record,
+                                {*marks, BatchLabels(request.method, record, request.trace)},
+                                chartFailures)
+                    : EncodeCsv(record);
         }
         // A reader that goes away is a failure to report, not a signal that ends the run.
         std::signal(SIGPIPE, SIG_IGN);

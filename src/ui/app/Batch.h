@@ -2,10 +2,14 @@
 
 // The batch mode: the report and the CSV of a method made without a window.
 
+#include "platform/PrintDevice.h"
+#include "stats/Signals.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QTextStream;
 
@@ -26,9 +30,32 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
 // named file is written or none is; a failure's message goes to errors and the status is 1. An
 // output that is the method or the other output is refused with status 2. A chart that cannot be
 // drawn has the message on its page, and on errors: the files are written and the status is 1.
+// The marked signal rules and the trace line come from the request alone, never from the
+// settings of the account that runs it.
 struct BatchRequest {
     QString method;
     QString pdf;
     QString csv;
+    QString rules = QStringLiteral("no"); // as ParseRuleList reads them
+    bool trace = true;
 };
 int RunBatch(const BatchRequest& request, QTextStream& errors);
+
+// --verify: the method file's history, newest last, and the verdict on out; 0 when intact, 1 when
+// not or when the file cannot be read (the message on errors).
+int RunVerify(const QString& method, QTextStream& out, QTextStream& errors);
+
+class PrintDevice;
+class W10Record;
+struct BatchBook {
+    std::vector<SignalRule> marks; // none: the charts as they are drawn unmarked
+    JobLabels labels;
+};
+// The batch PDF's pages on a device: the report sections in the order of the section chooser,
+// then the two charts, each on its own pages, numbered across the document. A chart that cannot
+// be drawn adds its page and message to failures.
+void PrintBatchBook(PrintDevice& device, const W10Record& record, const BatchBook& book,
+                    QStringList& failures);
+// The labels of a batch PDF of the method read from a file: its name, the fingerprint of what a
+// save of it would write, the time and account of the run, the version.
+JobLabels BatchLabels(const QString& path, const W10Record& record, bool trace);

@@ -6,16 +6,21 @@
 #include "capture/ImportChooser.h"
 #include "capture/TableImport.h"
 #include "datafile/FileCommands.h"
+#include "datafile/MethodHistory.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
+#include "platform/PageTrace.h"
+#include "platform/ProgramVersion.h"
+#include "platform/RecordSettings.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
 #include "plot/Options.h"
 #include "plot/PlotForm.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -59,6 +64,22 @@ MethodCaptions CurrentCaptions() {
 }
 
 } // namespace
+
+JobLabels TMainForm::PrintLabels() const {
+    if (!Finforma)
+        return {};
+    const UserAccount account = CurrentUserAccount();
+    JobLabels labels{Finforma->methodName(),
+                     account.fullName.isEmpty() ? account.login : account.fullName, QString()};
+    if (TraceSetting()) {
+        const bool saved = Finforma->windowTitle() != kNewName;
+        labels.trace =
+            TraceText({TraceFileName(saved ? saveFileName_ : QString(), Finforma->IsModified()),
+                       MethodBytes(*Finforma, CurrentCaptions(), Extras()),
+                       QDateTime::currentDateTime(), account.login, ProgramVersion()});
+    }
+    return labels;
+}
 
 void TMainForm::FileOpen() {
     FileDialogOptions options = W10Dialog(QStringLiteral("Abrir archivo"), openFileName_);
@@ -109,6 +130,47 @@ MethodExtras TMainForm::Extras() const {
     return extras;
 }
 
+std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
+    MethodExtras extras = Extras();
+    // Extras this version cannot change are written back as they came, without a new entry.
+    if (!extras.WhyReadOnly().isEmpty())
+        return extras;
+    QString reason;
+    if (AskReasonSetting()) {
+        const QString preset = extras.history.empty() ? QStringLiteral("Creación") : QString();
+        while (reason.isEmpty()) {
+            const std::optional<QString> answer =
+                AppDialogs().AskText(QStringLiteral("Motivo del cambio"),
+                                     QStringLiteral("Motivo del cambio que se guarda:"), preset);
+            if (!answer)
+                return std::nullopt;
+            reason = answer->trimmed();
+            if (reason.isEmpty())
+                AppDialogs().PlainMessage(QStringLiteral("Indique el motivo del cambio."));
+        }
+    }
+    const UserAccount account = CurrentUserAccount();
+    AppendHistory(extras, MethodBytes(*Finforma, CurrentCaptions(), {}),
+                  {QDateTime::currentDateTime(), account.login, account.fullName, account.computer,
+                   ProgramVersion(), reason});
+    return extras;
+}
+
+void TMainForm::FileHistory() {
+    if (!Finforma)
+        return;
+    QStringList lines = HistoryLines(extras_.history);
+    if (Finforma->windowTitle() == kNewName) {
+        lines.append(QStringLiteral("El método no se ha guardado."));
+    } else {
+        // The file as it is on the disk now: a change made with another tool shows here.
+        lines.append(VerifyHistory(ReadFileBytes(saveFileName_)).text);
+        if (Finforma->IsModified())
+            lines.append(QStringLiteral("Hay cambios sin guardar."));
+    }
+    AppDialogs().PlainMessage(lines.join(QLatin1Char('\n')));
+}
+
 bool TMainForm::FileSave() {
     if (!CaptureValid())
         return false;
@@ -116,8 +178,12 @@ bool TMainForm::FileSave() {
         saveFileName_ = kNewName;
         return FileSaveAs();
     }
+    const std::optional<MethodExtras> extras = ExtrasOfSave();
+    if (!extras)
+        return false;
     BusyCursor busy;
-    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), Extras());
+    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), *extras);
+    extras_.history = extras->history;
     Finforma->SetModified(false);
     return true;
 }
@@ -131,9 +197,13 @@ bool TMainForm::FileSaveAs() {
     const QString path = AppDialogs().SaveFileName(options);
     if (path.isEmpty())
         return false;
+    const std::optional<MethodExtras> extras = ExtrasOfSave();
+    if (!extras)
+        return false;
 
     BusyCursor busy;
-    WriteMethod(path, *Finforma, CurrentCaptions(), Extras());
+    WriteMethod(path, *Finforma, CurrentCaptions(), *extras);
+    extras_.history = extras->history;
     // Only a written file becomes the method's file, so "&Guardar" never writes where the
     // caption does not say.
     saveFileName_ = path;

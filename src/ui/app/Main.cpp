@@ -12,6 +12,7 @@
 #include "platform/HelpContext.h"
 #include "platform/HelpEngine.h"
 #include "platform/Hints.h"
+#include "platform/RecordSettings.h"
 #include "plot/CapabilityWindow.h"
 #include "plot/ChartLoading.h"
 #include "plot/FrmPlot.h"
@@ -72,6 +73,7 @@ void SetEnabled(QObject* object, bool enabled) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
+    InstallLabelSource([this] { return PrintLabels(); });
     setWindowTitle(
         QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control"));
 
@@ -120,6 +122,7 @@ TMainForm::~TMainForm() {
     clientArea_ = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
+    InstallLabelSource({});
 }
 
 void TMainForm::AddMenuRows(std::span<const MenuRow> rows, QHash<QByteArray, QMenu*>& menus) {
@@ -143,6 +146,17 @@ void TMainForm::AddMenuRows(std::span<const MenuRow> rows, QHash<QByteArray, QMe
             connect(action, &QAction::triggered, this,
                     Guarded([this, command = row.command] { command(*this); }));
             break;
+        case MenuEntry::Setting: {
+            // Shows the setting as it is whenever its menu opens.
+            action = menu->addAction(row.text.toString());
+            action->setCheckable(true);
+            action->setChecked(row.get());
+            connect(menu, &QMenu::aboutToShow, action,
+                    [action, get = row.get] { action->setChecked(get()); });
+            connect(action, &QAction::triggered, this,
+                    [set = row.set](bool checked) { RunGuarded([&] { set(checked); }); });
+            break;
+        }
         }
         action->setObjectName(QLatin1String(row.name));
         if (row.helpContext != 0)
@@ -165,17 +179,6 @@ void TMainForm::BuildMenus() {
     AddMenuRows(MainMenuRows(), menus);
     QMenu* calc = menus.value("mnucalculos");
     AddSignalItems(calc, "mnureglas", "mnumarcar", this, nullptr);
-    QAction* spec =
-        calc->addAction(QStringLiteral("Mostrar la especificación en la carta de control"));
-    spec->setObjectName(QStringLiteral("mnumostrarespec"));
-    SetHelpContext(spec, 42);
-    SetHint(spec,
-            QStringLiteral("Cálculos|Dibuja los límites de especificación en la carta de control"));
-    spec->setCheckable(true);
-    spec->setChecked(ShowSpecSetting());
-    connect(calc, &QMenu::aboutToShow, spec, [spec] { spec->setChecked(ShowSpecSetting()); });
-    connect(spec, &QAction::triggered, this,
-            [](bool checked) { RunGuarded([&] { SetShowSpecSetting(checked); }); });
     AddMenuRows(CalculationTailRows(), menus);
 }
 

@@ -6,6 +6,7 @@
 #include "MainCommands.h"
 #include "app/CommandStates.h"
 #include "datafile/ExtraData.h"
+#include "platform/PrintDevice.h"
 #include "stats/Ucalculo.h"
 
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <span>
 
 class QAction;
@@ -55,6 +57,8 @@ public:
     void FileExportCsv();
     // "Importar datos...": a table from a spreadsheet file into a new capture window.
     void FileImport();
+    // "Historial del método": the method's saves and whether the file still matches them.
+    void FileHistory();
     void mnuoprtClick();
     // The file commands; the save commands return true when the record was written.
     void FileOpen();
@@ -78,6 +82,9 @@ public:
     // The lot annotations in them are the capture window's.
     MethodExtras Extras() const;
     void SetExtras(const MethodExtras& extras);
+    // The extras a save writes: with the save's history entry, its reason asked when the setting
+    // says so; nothing when the user cancels the question.
+    std::optional<MethodExtras> ExtrasOfSave() const;
     QMdiArea* ClientArea() const { return clientArea_; }
 
     // Applies an event of the command-state table to every action, button and pop-up item.
@@ -91,6 +98,10 @@ public:
     void SetMarker(const QString& text);
 
     void ShowHint(const QString& hint);
+
+    // What the current record's prints say of themselves: its title, the user, and the trace
+    // line when the setting asks for it, read at the moment a job begins.
+    JobLabels PrintLabels() const;
 
 signals:
     // The main window itself has become the focused window.

@@ -1,6 +1,8 @@
 #include "MainCommands.h"
 
 #include "Main.h"
+#include "platform/RecordSettings.h"
+#include "stats/SignalSettings.h"
 
 namespace {
 
@@ -44,6 +46,17 @@ constexpr MenuRow kMenuRows[] = {
     {Item, "FileMenu", "FileImportItem", u"Importar datos...",
      u"Archivo|Importa los datos de una hoja de cálculo a un método nuevo", 50, kNone, G::New,
      Run<&TMainForm::FileImport>},
+    {Item, "FileMenu", "FileHistoryItem", u"Historial del método",
+     u"Archivo|Muestra quién guardó el método, cuándo y por qué, y si el archivo coincide con su "
+     u"historial",
+     43, kNone, G::Close, Run<&TMainForm::FileHistory>},
+    {Setting, "FileMenu", "FileTraceItem", u"Trazabilidad en las impresiones",
+     u"Archivo|Imprime al pie de cada página el archivo, su huella, la fecha, el usuario y la "
+     u"versión",
+     44, kNone, kNone, nullptr, RowExtra::None, &TraceSetting, &SetTraceSetting},
+    {Setting, "FileMenu", "FileReasonItem", u"Pedir el motivo al guardar",
+     u"Archivo|Pregunta el motivo del cambio cada vez que se guarda el método", 45, kNone, kNone,
+     nullptr, RowExtra::None, &AskReasonSetting, &SetAskReasonSetting},
     SeparatorIn("FileMenu"),
     {Item, "FileMenu", "FileExitItem", u"&Salir", u"Salir del módulo DOLN", 8, kNone, kNone,
      Run<&TMainForm::FileExit>},
@@ -114,11 +127,14 @@ constexpr ButtonRow kButtonRows[] = {
      kNone, Run<&TMainForm::HelpContents>, RowExtra::NeverEnabled},
 };
 
-// After the signal items and the specification's check item at the end of "&Cálculos".
+// After the signal items at the end of "&Cálculos".
 constexpr MenuRow kCalculationTailRows[] = {
+    {Setting, "mnucalculos", "mnumostrarespec", u"Mostrar la especificación en la carta de control",
+     u"Cálculos|Dibuja los límites de especificación en la carta de control", 42, kNone, kNone,
+     nullptr, RowExtra::None, &ShowSpecSetting, &SetShowSpecSetting},
     SeparatorIn("mnucalculos"),
     {Item, "mnucalculos", "mnulotes", u"Lotes del cálculo...",
-     u"Cálculos|Elige los lotes con los que se calculan los límites y anota su identificación", 43,
+     u"Cálculos|Elige los lotes con los que se calculan los límites y anota su identificación", 46,
      kNone, G::Calculations, Run<&TMainForm::mnulotesClick>},
     {Item, "mnucalculos", "mnuespecificacion", u"Límites de especificación...",
      u"Cálculos|Escribe los límites de especificación del método", 41, kNone, G::Calculations,

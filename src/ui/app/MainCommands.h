@@ -16,7 +16,8 @@ class TMainForm;
 
 using MainCommand = void (*)(TMainForm&);
 
-enum class MenuEntry { Menu, Item, Separator };
+// A setting is a check item that shows a stored choice and changes it.
+enum class MenuEntry { Menu, Item, Separator, Setting };
 
 // What sets an entry apart from its neighbours.
 enum class RowExtra {
@@ -42,6 +43,9 @@ struct MenuRow {
     // None for a menu or a separator.
     MainCommand command;
     RowExtra extra = RowExtra::None;
+    // A setting's stored choice.
+    bool (*get)() = nullptr;
+    void (*set)(bool) = nullptr;
 };
 
 struct ButtonRow {

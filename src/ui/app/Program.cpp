@@ -9,6 +9,7 @@
 #include "Ufshow.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/ProgramVersion.h"
 #include "platform/QtDialogs.h"
 #include "platform/RegionalSettings.h"
 
@@ -51,7 +52,7 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     EvalhistApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("evalhist"));
-    QApplication::setApplicationVersion(QStringLiteral(EVALHIST_VERSION));
+    QApplication::setApplicationVersion(ProgramVersion());
     LoadRegionalSettings();
     LoadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QStringList files;

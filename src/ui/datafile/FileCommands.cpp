@@ -33,8 +33,8 @@ MethodCaptions CaptionsOf(const W10Method& method) {
     return {ChartCaptions{c[0], c[1], c[2]}, ChartCaptions{c[3], c[4], c[5]}};
 }
 
-void WriteMethod(const QString& path, const MethodRecord& record, const MethodCaptions& captions,
-                 const MethodExtras& extras) {
+QByteArray MethodBytes(const MethodRecord& record, const MethodCaptions& captions,
+                       const MethodExtras& extras) {
     W10Method method;
     method.methodName = record.methodName();
     method.analyst = record.analyst();
@@ -45,7 +45,12 @@ void WriteMethod(const QString& path, const MethodRecord& record, const MethodCa
         method.values.append(LotText(record, lot));
     method.captions = {captions[0].title, captions[0].xLabel, captions[0].yLabel,
                        captions[1].title, captions[1].xLabel, captions[1].yLabel};
-    const QByteArray bytes = EncodeW10(method) + EncodeExtras(extras);
+    return EncodeW10(method) + EncodeExtras(extras);
+}
+
+void WriteMethod(const QString& path, const MethodRecord& record, const MethodCaptions& captions,
+                 const MethodExtras& extras) {
+    const QByteArray bytes = MethodBytes(record, captions, extras);
     try {
         WriteFileBytes(path, bytes);
     } catch (const FileError& error) {

@@ -4,6 +4,7 @@
 
 #include "plot/ChartCaptions.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -25,6 +26,11 @@ MethodCaptions CaptionsOf(const W10Method& method);
 // When the file cannot be read no window is made: the file's and the conversion's errors are
 // thrown, and RangeError for a number of lots outside 2 to 100.
 TFinforma* OpenMethod(const QString& path, MethodCaptions& captions, MethodExtras& extras);
+
+// The bytes a save of the record, the captions and the extras writes. Throws the conversion's
+// error for a number of lots that is not an integer.
+QByteArray MethodBytes(const MethodRecord& record, const MethodCaptions& captions,
+                       const MethodExtras& extras);
 
 // Writes the record, the captions and the extras to the file, which is replaced only once the new
 // one is whole on the disk.

@@ -1,6 +1,7 @@
 #include "PdfBook.h"
 
 #include "QtCanvas.h"
+#include "QtPrintDevice.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -24,6 +25,10 @@ int PdfBook::PageHeight() const {
     return layout_.paintRectPixels(kResolution).height();
 }
 
+int PdfBook::BottomMargin() const {
+    return layout_.marginsPixels(kResolution).bottom();
+}
+
 void PdfBook::SetLandscape(bool landscape) {
     layout_.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
@@ -35,7 +40,7 @@ bool PdfBook::Begin() {
         bytes_ = std::make_unique<QBuffer>();
         bytes_->open(QIODevice::WriteOnly);
         pdf_ = std::make_unique<QPdfWriter>(bytes_.get());
-        pdf_->setCreator(QStringLiteral("evalhist"));
+        DescribePdf(*pdf_, Labels());
         pdf_->setResolution(kResolution);
         pdf_->setPageLayout(layout_);
         painter_ = std::make_unique<QPainter>();

@@ -35,6 +35,7 @@ public:
     // A failed job spoils the book: Finish then throws.
     void Abort() override;
     Canvas& PageCanvas() override;
+    int BottomMargin() const override;
 
     // Every job ended: the document's bytes. Throws when a job failed or the document could not
     // be completed.

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -203,4 +205,26 @@ QString QtDialogs::OpenFileName(const FileDialogOptions& options) {
 
 QString QtDialogs::SaveFileName(const FileDialogOptions& options) {
     return RunFileDialog(options, true);
+}
+
+std::optional<QString> QtDialogs::AskText(const QString& caption, const QString& label,
+                                          const QString& preset) {
+    QDialog dialog(Owner());
+    Own(dialog);
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(label, &dialog));
+    auto* field = new QLineEdit(preset, &dialog);
+    field->setObjectName(QStringLiteral("text"));
+    field->setMinimumWidth(360);
+    layout->addWidget(field);
+    auto* box = new QDialogButtonBox(&dialog);
+    box->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    box->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(box);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return field->text();
 }

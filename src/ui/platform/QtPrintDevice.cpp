@@ -2,8 +2,10 @@
 
 #include "QtCanvas.h"
 #include "platform/FileBytes.h"
+#include "platform/ProgramVersion.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -26,6 +28,32 @@ PrintDevice& AppPrintDevice() {
     // Like the printer it drives, it lives for the whole run.
     static QtPrintDevice* const device = new QtPrintDevice(AppPrinter());
     return *device;
+}
+
+void DescribePdf(QPdfWriter& pdf, const JobLabels& labels) {
+    const QString creator = QStringLiteral("evalhist ") + ProgramVersion();
+    pdf.setTitle(labels.title);
+    pdf.setCreator(creator);
+    // Qt's document information has no author: the XMP metadata carries all four.
+    const QString date = QDateTime::currentDateTime()
+                             .toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
+                             .toString(Qt::ISODate);
+    const auto escaped = [](const QString& text) { return text.toHtmlEscaped(); };
+    const QString xmp =
+        QStringLiteral(
+            "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+            "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+            "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+            "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+            " xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmlns:pdf='http://ns.adobe.com/pdf/1.3/'>\n"
+            "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n"
+            "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+            "<xmp:CreatorTool>%3</xmp:CreatorTool>\n"
+            "<xmp:CreateDate>%4</xmp:CreateDate>\n"
+            "<pdf:Producer>%3</pdf:Producer>\n"
+            "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>")
+            .arg(escaped(labels.title), escaped(labels.author), escaped(creator), date);
+    pdf.setDocumentXmpMetadata(xmp.toUtf8());
 }
 
 void InstallPrintDevice(PrintDevice* device) {
@@ -55,7 +83,7 @@ void QtPrintDevice::SetLandscape(bool landscape) {
 
 bool QtPrintDevice::Begin() {
     printer_.setResolution(kResolution);
-    printer_.setDocName(QString());
+    printer_.setDocName(Labels().title);
     QPaintDevice* target = &printer_;
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
         // Qt's own PDF printer ignores failed writes and leaves a broken file behind.
@@ -65,7 +93,7 @@ bool QtPrintDevice::Begin() {
         pdfBytes_->open(QIODevice::WriteOnly);
         pdf_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
         pdf_->setPdfVersion(printer_.pdfVersion());
-        pdf_->setCreator(printer_.creator());
+        DescribePdf(*pdf_, Labels());
         pdf_->setResolution(kResolution);
         pdf_->setPageLayout(printer_.pageLayout());
         target = pdf_.get();
@@ -131,6 +159,10 @@ Canvas& QtPrintDevice::PageCanvas() {
     if (!canvas_)
         std::abort();
     return *canvas_;
+}
+
+int QtPrintDevice::BottomMargin() const {
+    return printer_.pageLayout().marginsPixels(kResolution).bottom();
 }
 
 int QtPrintDevice::CopiesToDraw() const {

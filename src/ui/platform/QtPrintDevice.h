@@ -16,6 +16,9 @@ class QtCanvas;
 // stay for later jobs, and so does the orientation.
 QPrinter& AppPrinter();
 
+// The document's title, author, creator (the program and its version) and creation date in a PDF.
+void DescribePdf(QPdfWriter& pdf, const JobLabels& labels);
+
 // A print device over a QPrinter at 600 dots per inch, so that a page is laid out the same on
 // every printer and in a PDF file.
 class QtPrintDevice final : public PrintDevice {
@@ -36,6 +39,7 @@ public:
     Canvas& PageCanvas() override;
     int CopiesToDraw() const override;
     bool CollateCopies() const override;
+    int BottomMargin() const override;
 
     QPrinter& Printer() const { return printer_; }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kHelpContext = 43;
+constexpr int kHelpContext = 46;
 
 QTableWidgetItem* Fixed(const QString& text) {
     auto* item = new QTableWidgetItem(text);

@@ -85,6 +85,39 @@ private slots:
         QFETCH(QString, summary);
         QCOMPARE(RulesSummary(Rules(rules)), summary);
     }
+
+    void commandLineRules_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QList<int>>("rules");
+        QTest::newRow("none") << "no" << true << QList<int>{};
+        QTest::newRow("classic") << "1-4" << true << QList<int>{1, 2, 3, 4};
+        QTest::newRow("all") << "1-8" << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("list") << "1,5,7" << true << QList<int>{1, 5, 7};
+        QTest::newRow("mixed, unordered, repeated") << "8,1-3,2" << true << QList<int>{1, 2, 3, 8};
+        QTest::newRow("one") << "6" << true << QList<int>{6};
+        QTest::newRow("range of one") << "5-5" << true << QList<int>{5};
+        QTest::newRow("empty") << "" << false << QList<int>{};
+        QTest::newRow("rule 0") << "0-4" << false << QList<int>{};
+        QTest::newRow("rule 9") << "1,9" << false << QList<int>{};
+        QTest::newRow("backwards") << "4-1" << false << QList<int>{};
+        QTest::newRow("blank") << "1, 5" << false << QList<int>{};
+        QTest::newRow("trailing comma") << "1,5," << false << QList<int>{};
+        QTest::newRow("open range") << "1-" << false << QList<int>{};
+        QTest::newRow("two dashes") << "1-2-3" << false << QList<int>{};
+        QTest::newRow("word") << "todas" << false << QList<int>{};
+        QTest::newRow("No") << "No" << false << QList<int>{};
+        QTest::newRow("two digits") << "12" << false << QList<int>{};
+    }
+    void commandLineRules() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QList<int>, rules);
+        const std::optional<std::vector<SignalRule>> parsed = ParseRuleList(text);
+        QCOMPARE(parsed.has_value(), valid);
+        if (parsed)
+            QCOMPARE(Numbers(*parsed), rules);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSignalSettings)

@@ -118,6 +118,12 @@ private slots:
                                                      << "PrintLasser" << 7;
         QTest::newRow("Exportar datos (CSV)") << "FileMenu"
                                               << "FileExportCsvItem" << 9;
+        QTest::newRow("Historial del método") << "FileMenu"
+                                              << "FileHistoryItem" << 43;
+        QTest::newRow("Trazabilidad en las impresiones") << "FileMenu"
+                                                         << "FileTraceItem" << 44;
+        QTest::newRow("Pedir el motivo al guardar") << "FileMenu"
+                                                    << "FileReasonItem" << 45;
         QTest::newRow("Informe") << "mnucalculos"
                                  << "mnuinforme" << 19;
         QTest::newRow("Señales fuera de control") << "mnucalculos"
@@ -416,6 +422,8 @@ private slots:
                                     << "Exportar datos (CSV)";
         QTest::newRow("data import") << "importar.html"
                                      << "Importar datos";
+        QTest::newRow("history") << "historial.html"
+                                 << "Historial del método";
         QTest::newRow("chart image") << "exportar-imagen.html"
                                      << "Exportar la imagen de una gráfica";
         QTest::newRow("method files") << "archivos.html"

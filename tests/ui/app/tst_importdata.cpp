@@ -92,8 +92,10 @@ private slots:
         const qsizetype at = items.indexOf(Action("FileImportItem"));
         QVERIFY(at > 0);
         QCOMPARE(items.at(at - 1), Action("FileExportCsvItem"));
-        QVERIFY(items.at(at + 1)->isSeparator());
-        QCOMPARE(items.at(at + 2), Action("FileExitItem"));
+        // The history and the two record settings follow it, then the separator above "&Salir".
+        QCOMPARE(items.at(at + 1), Action("FileHistoryItem"));
+        QVERIFY(items.at(at + 4)->isSeparator());
+        QCOMPARE(items.at(at + 5), Action("FileExitItem"));
         QAction* item = Action("FileImportItem");
         QCOMPARE(item->text(), QStringLiteral("Importar datos..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));

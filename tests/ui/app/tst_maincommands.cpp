@@ -44,7 +44,9 @@ private slots:
 
     void everyEntryComplete() {
         QSet<QByteArray> menusAbove;
-        for (const MenuRow& row : MainMenuRows()) {
+        std::vector<MenuRow> rows(MainMenuRows().begin(), MainMenuRows().end());
+        rows.insert(rows.end(), CalculationTailRows().begin(), CalculationTailRows().end());
+        for (const MenuRow& row : rows) {
             const QByteArray where = row.name != nullptr ? row.name : row.menu;
             if (row.menu != nullptr)
                 QVERIFY2(menusAbove.contains(row.menu), where.constData());
@@ -62,6 +64,11 @@ private slots:
                 break;
             case MenuEntry::Separator:
                 QVERIFY2(row.name == nullptr && row.command == nullptr, where.constData());
+                break;
+            case MenuEntry::Setting:
+                QVERIFY2(row.command == nullptr && row.get != nullptr && row.set != nullptr,
+                         where.constData());
+                QVERIFY2(!row.text.isEmpty() && row.helpContext != 0, where.constData());
                 break;
             }
         }

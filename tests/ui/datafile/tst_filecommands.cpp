@@ -31,6 +31,18 @@
 
 using namespace WindowTesting;
 
+namespace {
+
+// The method's lines as saved: each save adds its entry to the history after them.
+QByteArray SavedLines(const QString& path) {
+    const QByteArray bytes = FileContents(path);
+    if (!bytes.contains("\x1A\r\n{") || !bytes.contains("\"history\""))
+        return "no history after the lines: " + bytes;
+    return bytes.left(bytes.indexOf('\x1A'));
+}
+
+} // namespace
+
 class TestFileCommands : public QObject, private ProgramFixture {
     Q_OBJECT
 
@@ -122,7 +134,7 @@ private slots:
         QCOMPARE(OpenChildren(*main_), 0);
         QVERIFY(dialogs_->saveDialogs.isEmpty());
         // Fields, values and the six captions come back byte for byte.
-        QCOMPARE(FileContents(path), before);
+        QCOMPARE(SavedLines(path), before);
     }
 
     // The fields' length limits are for typing: texts longer than them are kept whole.
@@ -146,7 +158,7 @@ private slots:
         main_->mnucloseClick();
         Settle();
         QCOMPARE(OpenChildren(*main_), 0);
-        QCOMPARE(FileContents(path), before);
+        QCOMPARE(SavedLines(path), before);
     }
 
     // A text too long for a line is shown by its start and kept whole.
@@ -174,7 +186,7 @@ private slots:
         dialogs_->yesNoAnswers = {true};
         main_->mnucloseClick();
         Settle();
-        QCOMPARE(FileContents(path), bytes);
+        QCOMPARE(SavedLines(path), bytes);
         // A caption of ordinary length makes the field editable again.
         optdlg->SetCaptions({QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y")});
         QVERIFY(!captionField->isReadOnly());
@@ -318,7 +330,7 @@ private slots:
         QVERIFY(options.confirmOverwrite);
         QCOMPARE(Finforma->windowTitle(), path);
         QCOMPARE(main_->Marker(), QString());
-        QCOMPARE(FileContents(path),
+        QCOMPARE(SavedLines(path),
                  QByteArray("M\xe9todo\r\nAnalista\r\n2\r\nhoy\r\n98.50\r\n100\r\n"
                             "T\r\nX\r\nY\r\n\r\n\r\n\r\n"));
         // The second "&Guardar" writes straight to the same file.

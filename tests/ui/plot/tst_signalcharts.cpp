@@ -63,7 +63,8 @@ QByteArray PageContent(const QByteArray& pdf) {
         if (end < 0)
             break;
         const QByteArray data = pdf.mid(start, end - start);
-        at = end;
+        // Past the whole "endstream", whose own "stream" would otherwise start a stream.
+        at = end + 9;
         if (!data.startsWith('\x78')) // not a zlib stream: a font or an image
             continue;
         // qUncompress wants the inflated size first; a generous guess is enough.

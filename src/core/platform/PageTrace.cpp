@@ -1,0 +1,87 @@
+#include "PageTrace.h"
+
+#include "Canvas.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const QString kSeparator = QStringLiteral(" · ");
+const QString kTraceFace = QStringLiteral("ARIAL");
+
+} // namespace
+
+QString Sha256Hex(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QString TraceTime(const QDateTime& time) {
+    const int offset = time.offsetFromUtc() / 60;
+    const int magnitude = std::abs(offset);
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm ")) +
+           (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           QStringLiteral("%1:%2")
+               .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+               .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString TraceText(const TraceFacts& facts) {
+    return facts.fileName + kSeparator + QStringLiteral("SHA-256 ") + Sha256Hex(facts.data) +
+           kSeparator + QStringLiteral("impreso ") + TraceTime(facts.printed) +
+           QStringLiteral(" por ") + facts.user + kSeparator + QStringLiteral("evalhist ") +
+           facts.version;
+}
+
+QString TracePageLine(const QString& trace, int page, int pages) {
+    return trace + kSeparator + QStringLiteral("página %1 de %2").arg(page).arg(pages);
+}
+
+QString TraceFileName(const QString& path, bool modified) {
+    if (path.isEmpty())
+        return QStringLiteral("(sin guardar)");
+    const QString name = QFileInfo(path).fileName();
+    return modified ? name + QStringLiteral(" (modificado)") : name;
+}
+
+void DrawPageTrace(Canvas& canvas, int pageWidth, int pageHeight, int bottomMargin,
+                   const QString& line) {
+    // As large as 7 points where the page is wide enough for the whole line, never below 4.
+    int points = 7;
+    for (; points > 4; --points) {
+        canvas.SetFontPoints(kTraceFace, points);
+        if (canvas.TextWidth(line) <= pageWidth)
+            break;
+    }
+    canvas.SetFontPoints(kTraceFace, points);
+    canvas.SetFontColor(kBlack);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    const int height = canvas.TextHeight(line);
+    // Centred in the margin when it has room; else at the margin's top, right under the area.
+    const int gap = bottomMargin > height ? (bottomMargin - height) / 2 : 0;
+    canvas.TextOut(0, pageHeight + gap, line);
+}
+
+UserAccount CurrentUserAccount() {
+    UserAccount account;
+    const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
+        account.login = QString::fromLocal8Bit(found->pw_name);
+        // The full name is the first field of the comment, as finger and mail programs read it.
+        account.fullName = QString::fromLocal8Bit(found->pw_gecos).section(QLatin1Char(','), 0, 0);
+    }
+    if (account.login.isEmpty())
+        account.login = qEnvironmentVariable("USER");
+    account.computer = QSysInfo::machineHostName();
+    return account;
+}

@@ -1,0 +1,253 @@
+#include "app/Batch.h"
+#include "app/Forms.h"
+#include "app/Main.h"
+#include "app/Startup.h"
+#include "capture/Fdatos.h"
+#include "datafile/ExtraData.h"
+#include "datafile/MethodHistory.h"
+#include "platform/PageTrace.h"
+#include "platform/RecordSettings.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
+#include "support/TestSettings.h"
+#include "support/WindowTesting.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <memory>
+
+using namespace WindowTesting;
+
+namespace {
+
+MethodExtras ExtrasOf(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\x1A');
+    return DecodeExtras(end < 0 ? QByteArray() : bytes.mid(end));
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write");
+}
+
+} // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TMainForm> main_;
+    QTemporaryDir dir_;
+
+    void Trigger(const char* name) { main_->findChild<QAction*>(QLatin1String(name))->trigger(); }
+
+    void TypeMethod() {
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        Finforma->SetFields(QStringLiteral("Método"), QStringLiteral("Analista"),
+                            QStringLiteral("hoy"), QStringLiteral("3"));
+        Finforma->SetRowCount(4);
+        Finforma->SetCellText(1, 1, QStringLiteral("98.50"));
+        Finforma->SetCellText(1, 2, QStringLiteral("100"));
+        Finforma->SetCellText(1, 3, QStringLiteral("101.2"));
+        Finforma->SetModified(true);
+    }
+
+    // --verify on the file: its status and what it printed.
+    static int Verify(const QString& path, QString& printed) {
+        printed.clear();
+        QString messages;
+        QTextStream out(&printed);
+        QTextStream errors(&messages);
+        QStringList files;
+        const std::optional<int> status = RunCommandLine(
+            {QStringLiteral("evalhist"), QStringLiteral("--verify"), path}, files, out, errors);
+        return status.value_or(-1);
+    }
+
+private slots:
+    void init() {
+        UseFreshSettings();
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        main_ = StartProgram();
+        main_->ApplyCommandEvent(CommandEvent::LastChild);
+    }
+    void cleanup() {
+        main_.reset();
+        dialogs_.reset();
+    }
+
+    // Each save adds an entry chained to the one before; --verify finds them intact, and finds
+    // a value edited afterwards with another tool.
+    void savesChainAndVerify() {
+        TypeMethod();
+        const QString path = dir_.filePath(QStringLiteral("metodo.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        Finforma->SetCellText(1, 2, QStringLiteral("100.5"));
+        Finforma->SetModified(true);
+        Trigger("FileSaveItem");
+        const QByteArray bytes = FileContents(path);
+        const MethodExtras extras = ExtrasOf(bytes);
+        QCOMPARE(extras.history.size(), std::size_t(2));
+        const UserAccount account = CurrentUserAccount();
+        QCOMPARE(extras.history[1].login, account.login);
+        QCOMPARE(extras.history[1].computer, account.computer);
+        QCOMPARE(extras.history[1].previousSha256, EntrySha256(extras.history[0]));
+        QCOMPARE(extras.history[1].dataSha256, Sha256Hex(bytes.left(bytes.indexOf('\x1A'))));
+        QVERIFY(dialogs_->textQuestions.isEmpty()); // the reason is not asked at first install
+
+        QString printed;
+        QCOMPARE(Verify(path, printed), 0);
+        QVERIFY2(printed.endsWith(QStringLiteral("Historial íntegro: 2 entradas.\n")),
+                 qPrintable(printed));
+        QVERIFY(printed.startsWith(QStringLiteral("1. ")));
+        QVERIFY(printed.contains(QStringLiteral("\n2. ")));
+
+        QByteArray edited = bytes;
+        edited.replace("\r\n100.5\r\n", "\r\n100.6\r\n");
+        WriteFile(path, edited);
+        QCOMPARE(Verify(path, printed), 1);
+        QVERIFY(printed.endsWith(
+            QStringLiteral("El contenido cambió fuera de evalhist después de la entrada 2.\n")));
+    }
+
+    // With the setting on, every save asks its reason: "Creación" offered for the first, an
+    // empty answer asked again, a cancel saves nothing.
+    void theReasonAskedAtEachSave() {
+        SetAskReasonSetting(true);
+        TypeMethod();
+        const QString path = dir_.filePath(QStringLiteral("motivo.w10"));
+        dialogs_->saveAnswers = {path};
+        dialogs_->textAnswers = {QStringLiteral("Creación")};
+        Trigger("FileSaveItem");
+        QCOMPARE(dialogs_->textQuestions,
+                 QStringList{"Motivo del cambio: Motivo del cambio que se guarda: [Creación]"});
+        QCOMPARE(ExtrasOf(FileContents(path)).history.back().reason, QStringLiteral("Creación"));
+
+        Finforma->SetCellText(1, 1, QStringLiteral("98.60"));
+        Finforma->SetModified(true);
+        dialogs_->textAnswers = {QStringLiteral("  "), QStringLiteral("Error de transcripción")};
+        Trigger("FileSaveItem");
+        QCOMPARE(dialogs_->textQuestions.size(), 3);
+        QVERIFY(dialogs_->textQuestions[1].endsWith(QStringLiteral("[]")));
+        QCOMPARE(dialogs_->messages.last(), QStringLiteral("Indique el motivo del cambio."));
+        const MethodExtras extras = ExtrasOf(FileContents(path));
+        QCOMPARE(extras.history.size(), std::size_t(2));
+        QCOMPARE(extras.history[1].reason, QStringLiteral("Error de transcripción"));
+
+        const QByteArray before = FileContents(path);
+        Finforma->SetCellText(1, 1, QStringLiteral("98.70"));
+        Finforma->SetModified(true);
+        dialogs_->textAnswers = {std::nullopt};
+        Trigger("FileSaveItem");
+        QCOMPARE(FileContents(path), before);
+        QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
+    }
+
+    // "Historial del método" in "Archivo", after the existing items, available with the record.
+    void theHistoryCommand() {
+        QAction* item = main_->findChild<QAction*>(QStringLiteral("FileHistoryItem"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Historial del método"));
+        QCOMPARE(item->property("helpContext").toInt(), 43);
+        const QList<QAction*> file =
+            main_->findChild<QMenu*>(QStringLiteral("FileMenu"))->actions();
+        QVERIFY(file.indexOf(item) ==
+                file.indexOf(main_->findChild<QAction*>(QStringLiteral("FileImportItem"))) + 1);
+        QVERIFY(!item->isEnabled());
+
+        TypeMethod();
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        QCOMPARE(dialogs_->messages.last(), QStringLiteral("El método no se ha guardado."));
+
+        const QString path = dir_.filePath(QStringLiteral("historial.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        item->trigger();
+        QStringList shown = dialogs_->messages.last().split(QLatin1Char('\n'));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].startsWith(QStringLiteral("1. ")));
+        QCOMPARE(shown[1], QStringLiteral("Historial íntegro: 1 entrada."));
+
+        // A change made to the file with another tool shows; so do changes not yet saved.
+        QByteArray bytes = FileContents(path);
+        bytes.replace("\r\n101.2\r\n", "\r\n101.3\r\n");
+        WriteFile(path, bytes);
+        Finforma->SetModified(true);
+        item->trigger();
+        shown = dialogs_->messages.last().split(QLatin1Char('\n'));
+        QCOMPARE(shown.mid(1),
+                 (QStringList{"El contenido cambió fuera de evalhist después de la entrada 1.",
+                              "Hay cambios sin guardar."}));
+    }
+
+    // The two settings as checkable items, always available, kept between runs.
+    void theSettingsItems_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("atFirst");
+        QTest::newRow("trace") << "FileTraceItem"
+                               << "Trazabilidad en las impresiones" << true;
+        QTest::newRow("reason") << "FileReasonItem"
+                                << "Pedir el motivo al guardar" << false;
+    }
+    void theSettingsItems() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, atFirst);
+        QAction* item = main_->findChild<QAction*>(name);
+        QVERIFY(item);
+        QCOMPARE(item->text(), text);
+        QVERIFY(item->isCheckable());
+        QVERIFY(item->isEnabled());
+        QCOMPARE(item->isChecked(), atFirst);
+        const auto stored = [&] {
+            return name == QLatin1String("FileTraceItem") ? TraceSetting() : AskReasonSetting();
+        };
+        QCOMPARE(stored(), atFirst);
+        item->trigger();
+        QCOMPARE(item->isChecked(), !atFirst);
+        QCOMPARE(stored(), !atFirst);
+        TypeMethod();
+        QVERIFY(item->isEnabled());
+    }
+
+    void verifyUsage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no file") << QStringList{"--verify"};
+        QTest::newRow("two files") << QStringList{"--verify", "a.w10", "b.w10"};
+        QTest::newRow("with --pdf") << QStringList{"--verify", "--pdf", "x.pdf", "a.w10"};
+    }
+    void verifyUsage() {
+        QFETCH(QStringList, arguments);
+        QString printed;
+        QString messages;
+        QTextStream out(&printed);
+        QTextStream errors(&messages);
+        QStringList files;
+        QCOMPARE(RunCommandLine(QStringList{"evalhist"} + arguments, files, out, errors), 2);
+        QVERIFY(!messages.isEmpty());
+        QVERIFY(NeedsNoWindow(QStringList{"evalhist"} + arguments));
+    }
+
+    void aFileWithoutHistory() {
+        const QString path = dir_.filePath(QStringLiteral("antiguo.w10"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10"), path));
+        QString printed;
+        QCOMPARE(Verify(path, printed), 1);
+        QCOMPARE(printed, QStringLiteral("El método no tiene historial.\n"));
+        QCOMPARE(Verify(dir_.filePath(QStringLiteral("no-existe.w10")), printed), 1);
+    }
+};
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"
