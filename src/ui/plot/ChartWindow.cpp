@@ -15,11 +15,13 @@
 #include "stats/SignalSettings.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -38,6 +40,14 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         window_->Render(painter, size());
+    }
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QWidget::event(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = window_->PointTip(help->pos());
+        QToolTip::showText(help->globalPos(), tip.isEmpty() ? toolTip() : tip, this);
+        return true;
     }
 
 private:
@@ -183,6 +193,26 @@ void TChartWindow::OpcClick() {
     if (dialog->parentWidget() != this)
         dialog->setParent(this, dialog->windowFlags());
     dialog->Run(plotter_, [this] { RedrawPlot(); });
+}
+
+QString TChartWindow::PointTip(const QPoint& position) const {
+    const CaptureOperations* record = record_ ? record_() : nullptr;
+    if (record == nullptr || !plotter_.IsLoaded() || plotter_.Parameters().MarksRanges)
+        return QString();
+    const LotAnnotations annotations = record->annotations();
+    if (!annotations.HasIds())
+        return QString();
+    const PlotMapping mapping = plotter_.Mapping();
+    const int reach = plotter_.SymbolSize + 3;
+    const TCurve& data = plotter_.Data[1];
+    for (int i = 1; i <= data.Count; ++i) {
+        const TPlotPoint& p = data.Point(i);
+        if (std::abs(mapping.toX(p.X) - position.x()) <= reach &&
+            std::abs(mapping.toY(p.Y) - position.y()) <= reach &&
+            !annotations.Id(static_cast<int>(p.X)).isEmpty())
+            return QStringLiteral("Lote ") + annotations.Named(static_cast<int>(p.X));
+    }
+    return QString();
 }
 
 void TChartWindow::RecalcClick() {

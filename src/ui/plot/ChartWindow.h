@@ -49,6 +49,9 @@ public:
     void RedrawPlot();
     // Draws the chart as the paint box shows it.
     void Render(class QPainter& painter, const QSize& size);
+    // The tool tip of a point of the paint box: "Lote 7 (L-2301-045)" over a data point of a lot
+    // with an identity; empty elsewhere.
+    QString PointTip(const QPoint& position) const;
 
     void done(int result) override;
 
