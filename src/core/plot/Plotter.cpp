@@ -413,8 +413,7 @@ void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodR
     QString count;
     QString rules;
     if (parameters_.MarksRanges) {
-        const std::vector<int> found =
-            FindRangeSignals(Ranges, CheckedLotCount(record), Limits);
+        const std::vector<int> found = FindRangeSignals(Ranges, CheckedLotCount(record), Limits);
         for (const int k : found)
             flagged.emplace_back(k, QString::number(static_cast<int>(SignalRule::BeyondLimits)));
         count = RangeSignalCountText(found.size());

@@ -1,12 +1,12 @@
 #include "OptionsDialog.h"
 
-#include "plot/AxisScale.h"
-#include "plot/Plotter.h"
 #include "capture/Conversions.h"
 #include "platform/CheckedFloat.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpContext.h"
 #include "platform/TextFields.h"
+#include "plot/AxisScale.h"
+#include "plot/Plotter.h"
 #include "stats/Ucalculo.h"
 
 #include <QButtonGroup>
