@@ -1,6 +1,7 @@
 #include "LotSelectionDialog.h"
 
 #include "capture/MethodRecord.h"
+#include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/HelpContext.h"
@@ -63,16 +64,7 @@ TLotSelectionDialog::TLotSelectionDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptar_->setObjectName(QStringLiteral("btnaceptar"));
-    aceptar_->setDefault(true);
-    connect(aceptar_, &QPushButton::clicked, this, &TLotSelectionDialog::AceptarClick);
-    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("btncancelar"));
-    cancelar->setAutoDefault(false);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(aceptar_);
-    buttons->addWidget(cancelar);
+    aceptar_ = AddAcceptCancel(this, buttons, [this] { AceptarClick(); });
     layout->addLayout(buttons);
     resize(640, 480);
 }

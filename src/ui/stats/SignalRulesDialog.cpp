@@ -1,6 +1,7 @@
 #include "SignalRulesDialog.h"
 
 #include "platform/CommandGuard.h"
+#include "platform/DialogButtons.h"
 #include "platform/HelpContext.h"
 #include "stats/SignalLines.h"
 #include "stats/SignalSettings.h"
@@ -54,16 +55,7 @@ TSignalRulesDialog::TSignalRulesDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptar_->setObjectName(QStringLiteral("btnaceptar"));
-    aceptar_->setDefault(true);
-    connect(aceptar_, &QPushButton::clicked, this, Guarded([this] { AceptarClick(); }));
-    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("btncancelar"));
-    cancelar->setAutoDefault(false);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(aceptar_);
-    buttons->addWidget(cancelar);
+    aceptar_ = AddAcceptCancel(this, buttons, [this] { AceptarClick(); });
     layout->addLayout(buttons);
 }
 

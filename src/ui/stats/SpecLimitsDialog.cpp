@@ -2,6 +2,7 @@
 
 #include "capture/Conversions.h"
 #include "platform/CommandGuard.h"
+#include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/HelpContext.h"
@@ -51,16 +52,7 @@ TSpecLimitsDialog::TSpecLimitsDialog(QWidget* parent) : QDialog(parent) {
     connect(quitar_, &QPushButton::clicked, this, Guarded([this] { QuitarClick(); }));
     buttons->addWidget(quitar_);
     buttons->addStretch();
-    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptar_->setObjectName(QStringLiteral("btnaceptar"));
-    aceptar_->setDefault(true);
-    connect(aceptar_, &QPushButton::clicked, this, Guarded([this] { AceptarClick(); }));
-    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("btncancelar"));
-    cancelar->setAutoDefault(false);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(aceptar_);
-    buttons->addWidget(cancelar);
+    aceptar_ = AddAcceptCancel(this, buttons, [this] { AceptarClick(); });
     layout->addLayout(buttons);
 }
 

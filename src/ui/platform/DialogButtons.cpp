@@ -1,0 +1,21 @@
+#include "DialogButtons.h"
+
+#include "platform/CommandGuard.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
+
+QPushButton* AddAcceptCancel(QDialog* dialog, QBoxLayout* row, std::function<void()> accept) {
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), dialog);
+    aceptar->setObjectName(QStringLiteral("btnaceptar"));
+    aceptar->setDefault(true);
+    QObject::connect(aceptar, &QPushButton::clicked, dialog, Guarded(std::move(accept)));
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), dialog);
+    cancelar->setObjectName(QStringLiteral("btncancelar"));
+    cancelar->setAutoDefault(false);
+    QObject::connect(cancelar, &QPushButton::clicked, dialog, &QDialog::reject);
+    row->addWidget(aceptar);
+    row->addWidget(cancelar);
+    return aceptar;
+}
