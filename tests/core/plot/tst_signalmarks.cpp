@@ -1,52 +1,9 @@
-#include "plot/ChartLoading.h"
-#include "plot/Plotter.h"
 #include "stats/SignalSettings.h"
-#include "support/FakeRecord.h"
+#include "support/RecordedCharts.h"
 #include "support/RecordingCanvas.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
-
-namespace {
-
-// Lot 7 lies above the upper limit, and the ranges on either side of it above their limit.
-FakeRecord Method() {
-    FakeRecord record(QStringList{"99.8", "100.1", "99.9", "100.2", "100.0", "99.7", "103.1",
-                                  "100.1", "99.9", "100.2", "99.8", "100.0"});
-    record.name = QStringLiteral("Valoración por HPLC");
-    record.analystName = QStringLiteral("Q. Pérez");
-    record.dateText = QStringLiteral("14/12/2026");
-    return record;
-}
-
-TPlotter Loaded(bool controlChart, const FakeRecord& record) {
-    TPlotter plotter(controlChart ? ChartParameters::ControlChart()
-                                  : ChartParameters::MovingRangeChart());
-    TControlLimits limits;
-    MovingRanges ranges;
-    if (controlChart)
-        LoadControlChart(plotter, record, limits, ranges);
-    else
-        LoadMovingRangeChart(plotter, record, limits, ranges);
-    plotter.SetTitle(QStringLiteral("Carta de control"));
-    return plotter;
-}
-
-QStringList Fixture(const QString& name) {
-    QFile file(QStringLiteral(EVALHIST_FIXTURES "/charts/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("missing fixture ") + name};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-const CanvasRect kScreen{0, 0, 491, 315};
-const CanvasRect kPage{250, 400, 6550, 5100};
-
-} // namespace
 
 class TestSignalMarks : public QObject {
     Q_OBJECT
@@ -66,12 +23,12 @@ private slots:
         QFETCH(bool, controlChart);
         QFETCH(bool, screen);
         QFETCH(QString, fixture);
-        const FakeRecord record = Method();
-        TPlotter plotter = Loaded(controlChart, record);
+        const FakeRecord record = RecordedMethod();
+        TPlotter plotter = LoadedChart(controlChart, record);
         QVERIFY(!plotter.MarkRules);
         RecordingCanvas canvas;
-        plotter.Draw(canvas, screen ? kScreen : kPage, record, screen);
-        QCOMPARE(canvas.calls, Fixture(fixture));
+        plotter.Draw(canvas, screen ? kRecordedScreen : kRecordedPage, record, screen);
+        QCOMPARE(canvas.calls, RecordedDrawing(fixture));
     }
 
     // Marking adds its calls after the chart as it was, and changes nothing before them.
@@ -110,12 +67,12 @@ private slots:
         QFETCH(bool, screen);
         QFETCH(QString, fixture);
         QFETCH(QStringList, added);
-        const FakeRecord record = Method();
-        TPlotter plotter = Loaded(controlChart, record);
+        const FakeRecord record = RecordedMethod();
+        TPlotter plotter = LoadedChart(controlChart, record);
         plotter.MarkRules = ClassicSignalRules();
         RecordingCanvas canvas;
-        plotter.Draw(canvas, screen ? kScreen : kPage, record, screen);
-        const QStringList before = Fixture(fixture);
+        plotter.Draw(canvas, screen ? kRecordedScreen : kRecordedPage, record, screen);
+        const QStringList before = RecordedDrawing(fixture);
         QCOMPARE(canvas.calls.mid(0, before.size()), before);
         QCOMPARE(canvas.calls.mid(before.size()), added);
     }
@@ -126,10 +83,10 @@ private slots:
     void marksFollowTheRules() {
         const FakeRecord record(
             QStringList{"100", "100", "100", "100", "100", "100", "100", "110.5", "110.5"});
-        TPlotter plotter = Loaded(true, record);
+        TPlotter plotter = LoadedChart(true, record);
         plotter.MarkRules = std::vector<SignalRule>{SignalRule::BeyondLimits};
         RecordingCanvas onlyLimits;
-        plotter.Draw(onlyLimits, kScreen, record, true);
+        plotter.Draw(onlyLimits, kRecordedScreen, record, true);
         const QStringList marksOne =
             onlyLimits.calls.mid(onlyLimits.calls.indexOf("brushcolor ff0000"));
         QCOMPARE(marksOne.filter("ellipse").size(), 2);
@@ -140,7 +97,7 @@ private slots:
         plotter.MarkRules =
             std::vector<SignalRule>{SignalRule::BeyondLimits, SignalRule::TwoOfThreeBeyondTwoSigma};
         RecordingCanvas twoRules;
-        plotter.Draw(twoRules, kScreen, record, true);
+        plotter.Draw(twoRules, kRecordedScreen, record, true);
         const QStringList marksTwo =
             twoRules.calls.mid(twoRules.calls.indexOf("brushcolor ff0000"));
         // Lots 3 to 7 lie more than two StdDev below the mean; lot 8 is beyond the limit, and lot 9
@@ -175,10 +132,10 @@ private slots:
 
     void noSignals() {
         const FakeRecord record(QStringList{"98", "100", "99"});
-        TPlotter plotter = Loaded(true, record);
+        TPlotter plotter = LoadedChart(true, record);
         plotter.MarkRules = ClassicSignalRules();
         RecordingCanvas canvas;
-        plotter.Draw(canvas, kScreen, record, true);
+        plotter.Draw(canvas, kRecordedScreen, record, true);
         QCOMPARE(canvas.Calls("ellipse").filter("ff0000").size(), 0);
         QCOMPARE(canvas.Calls("text").filter(" Sin señales (reglas 1-4)").size(), 1);
     }

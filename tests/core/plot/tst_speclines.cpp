@@ -1,50 +1,8 @@
-#include "plot/ChartLoading.h"
-#include "plot/Plotter.h"
-#include "support/FakeRecord.h"
+#include "support/RecordedCharts.h"
 #include "support/RecordingCanvas.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
-
-namespace {
-
-// The method the recorded chart drawings were made with.
-FakeRecord Method() {
-    FakeRecord record(QStringList{"99.8", "100.1", "99.9", "100.2", "100.0", "99.7", "103.1",
-                                  "100.1", "99.9", "100.2", "99.8", "100.0"});
-    record.name = QStringLiteral("Valoración por HPLC");
-    record.analystName = QStringLiteral("Q. Pérez");
-    record.dateText = QStringLiteral("14/12/2026");
-    return record;
-}
-
-TPlotter Loaded(bool controlChart, const FakeRecord& record) {
-    TPlotter plotter(controlChart ? ChartParameters::ControlChart()
-                                  : ChartParameters::MovingRangeChart());
-    TControlLimits limits;
-    MovingRanges ranges;
-    if (controlChart)
-        LoadControlChart(plotter, record, limits, ranges);
-    else
-        LoadMovingRangeChart(plotter, record, limits, ranges);
-    plotter.SetTitle(QStringLiteral("Carta de control"));
-    return plotter;
-}
-
-QStringList Fixture(const QString& name) {
-    QFile file(QStringLiteral(EVALHIST_FIXTURES "/charts/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("missing fixture ") + name};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-const CanvasRect kScreen{0, 0, 491, 315};
-
-} // namespace
 
 class TestSpecLines final : public QObject {
     Q_OBJECT
@@ -63,24 +21,24 @@ private slots:
         QFETCH(bool, controlChart);
         QFETCH(bool, withSpec);
         QFETCH(QString, fixture);
-        const FakeRecord record = Method();
-        TPlotter plotter = Loaded(controlChart, record);
+        const FakeRecord record = RecordedMethod();
+        TPlotter plotter = LoadedChart(controlChart, record);
         if (withSpec)
             plotter.SpecLines = SpecLimits{98.0, 102.0};
         RecordingCanvas canvas;
-        plotter.Draw(canvas, kScreen, record, true);
-        QCOMPARE(canvas.calls, Fixture(fixture));
+        plotter.Draw(canvas, kRecordedScreen, record, true);
+        QCOMPARE(canvas.calls, RecordedDrawing(fixture));
     }
 
     // Limits inside the chart's range: the chart as before, then a dashed line at each limit
     // across the plot with its label at its right end.
     void linesAtTheLimits() {
-        const FakeRecord record = Method();
-        TPlotter plotter = Loaded(true, record);
+        const FakeRecord record = RecordedMethod();
+        TPlotter plotter = LoadedChart(true, record);
         plotter.SpecLines = SpecLimits{99.0, 102.0};
         RecordingCanvas canvas;
-        plotter.Draw(canvas, kScreen, record, true);
-        const QStringList before = Fixture(QStringLiteral("control-pantalla.txt"));
+        plotter.Draw(canvas, kRecordedScreen, record, true);
+        const QStringList before = RecordedDrawing(QStringLiteral("control-pantalla.txt"));
         QCOMPARE(canvas.calls.mid(0, before.size()), before);
         const QStringList added = canvas.calls.mid(before.size());
         const PlotMapping mapping = plotter.Mapping();
@@ -113,8 +71,8 @@ private slots:
         QFETCH(QVariant, lower);
         QFETCH(QVariant, upper);
         QFETCH(int, lines);
-        const FakeRecord record = Method();
-        TPlotter plotter = Loaded(true, record);
+        const FakeRecord record = RecordedMethod();
+        TPlotter plotter = LoadedChart(true, record);
         SpecLimits spec;
         if (lower.isValid())
             spec.lower = lower.toDouble();
@@ -122,7 +80,7 @@ private slots:
             spec.upper = upper.toDouble();
         plotter.SpecLines = spec;
         RecordingCanvas canvas;
-        plotter.Draw(canvas, kScreen, record, true);
+        plotter.Draw(canvas, kRecordedScreen, record, true);
         const PlotMapping mapping = plotter.Mapping();
         int drawn = 0;
         for (const std::optional<double>& limit : {spec.lower, spec.upper}) {
@@ -140,8 +98,8 @@ private slots:
         // The next drawing starts again from the loaded ranges.
         plotter.SpecLines.reset();
         RecordingCanvas again;
-        plotter.Draw(again, kScreen, record, true);
-        QCOMPARE(again.calls, Fixture(QStringLiteral("control-pantalla.txt")));
+        plotter.Draw(again, kRecordedScreen, record, true);
+        QCOMPARE(again.calls, RecordedDrawing(QStringLiteral("control-pantalla.txt")));
     }
 };
 
