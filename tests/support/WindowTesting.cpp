@@ -90,4 +90,16 @@ void ProgramFixture::SizeCapture() {
     Settle();
 }
 
+void ProgramFixture::TypeThreeLots() {
+    main_->FileNew();
+    main_->ApplyCommandEvent(CommandEvent::GridEntered);
+    Finforma->SetFields(QStringLiteral("Método"), QStringLiteral("Analista"), QStringLiteral("hoy"),
+                        QStringLiteral("3"));
+    Finforma->SetRowCount(4);
+    Finforma->SetCellText(1, 1, QStringLiteral("98.50"));
+    Finforma->SetCellText(1, 2, QStringLiteral("100"));
+    Finforma->SetCellText(1, 3, QStringLiteral("101.2"));
+    Finforma->SetModified(true);
+}
+
 } // namespace WindowTesting

@@ -56,6 +56,9 @@ protected:
     void Stop();
     // Gives the capture window the size the grid tests lay their cells out for.
     void SizeCapture();
+    // "&Nuevo", then a method of three lots typed in and marked modified, as the save and print
+    // tests start from.
+    void TypeThreeLots();
 
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<TMainForm> main_;

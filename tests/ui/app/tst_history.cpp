@@ -38,26 +38,12 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-class TestHistory : public QObject {
+class TestHistory : public QObject, private ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     QTemporaryDir dir_;
 
     void Trigger(const char* name) { main_->findChild<QAction*>(QLatin1String(name))->trigger(); }
-
-    void TypeMethod() {
-        main_->FileNew();
-        main_->ApplyCommandEvent(CommandEvent::GridEntered);
-        Finforma->SetFields(QStringLiteral("Método"), QStringLiteral("Analista"),
-                            QStringLiteral("hoy"), QStringLiteral("3"));
-        Finforma->SetRowCount(4);
-        Finforma->SetCellText(1, 1, QStringLiteral("98.50"));
-        Finforma->SetCellText(1, 2, QStringLiteral("100"));
-        Finforma->SetCellText(1, 3, QStringLiteral("101.2"));
-        Finforma->SetModified(true);
-    }
 
     // --verify on the file: its status and what it printed.
     static int Verify(const QString& path, QString& printed) {
@@ -74,19 +60,15 @@ class TestHistory : public QObject {
 private slots:
     void init() {
         UseFreshSettings();
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
+        Start();
         main_->ApplyCommandEvent(CommandEvent::LastChild);
     }
-    void cleanup() {
-        main_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { Stop(); }
 
     // Each save adds an entry chained to the one before; --verify finds them intact, and finds
     // a value edited afterwards with another tool.
     void savesChainAndVerify() {
-        TypeMethod();
+        TypeThreeLots();
         const QString path = dir_.filePath(QStringLiteral("metodo.w10"));
         dialogs_->saveAnswers = {path};
         Trigger("FileSaveItem");
@@ -122,7 +104,7 @@ private slots:
     // empty answer asked again, a cancel saves nothing.
     void theReasonAskedAtEachSave() {
         SetAskReasonSetting(true);
-        TypeMethod();
+        TypeThreeLots();
         const QString path = dir_.filePath(QStringLiteral("motivo.w10"));
         dialogs_->saveAnswers = {path};
         dialogs_->textAnswers = {QStringLiteral("Creación")};
@@ -163,7 +145,7 @@ private slots:
                 file.indexOf(main_->findChild<QAction*>(QStringLiteral("FileImportItem"))) + 1);
         QVERIFY(!item->isEnabled());
 
-        TypeMethod();
+        TypeThreeLots();
         QVERIFY(item->isEnabled());
         item->trigger();
         QCOMPARE(dialogs_->messages.last(), QStringLiteral("El método no se ha guardado."));
@@ -216,7 +198,7 @@ private slots:
         item->trigger();
         QCOMPARE(item->isChecked(), !atFirst);
         QCOMPARE(stored(), !atFirst);
-        TypeMethod();
+        TypeThreeLots();
         QVERIFY(item->isEnabled());
     }
 

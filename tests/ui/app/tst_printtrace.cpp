@@ -20,43 +20,27 @@
 
 using namespace WindowTesting;
 
-class TestPrintTrace : public QObject {
+class TestPrintTrace : public QObject, private ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TMainForm> main_;
     QTemporaryDir dir_;
 
     void Trigger(const char* name) { main_->findChild<QAction*>(QLatin1String(name))->trigger(); }
 
-    void TypeMethod() {
-        main_->FileNew();
-        main_->ApplyCommandEvent(CommandEvent::GridEntered);
-        Finforma->SetFields(QStringLiteral("Método"), QStringLiteral("Analista"),
-                            QStringLiteral("hoy"), QStringLiteral("3"));
-        Finforma->SetRowCount(4);
-        Finforma->SetCellText(1, 1, QStringLiteral("98.50"));
-        Finforma->SetCellText(1, 2, QStringLiteral("100"));
-        Finforma->SetCellText(1, 3, QStringLiteral("101.2"));
-        Finforma->SetModified(true);
-    }
-
 private slots:
     void init() {
         UseFreshSettings();
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        main_ = StartProgram();
+        Start();
         main_->ApplyCommandEvent(CommandEvent::LastChild);
     }
     void cleanup() {
         InstallPrintDevice(nullptr);
-        main_.reset();
-        dialogs_.reset();
+        Stop();
     }
 
     // Never saved, saved (the fingerprint is the file's), changed since.
     void theTraceFollowsTheFile() {
-        TypeMethod();
+        TypeThreeLots();
         QVERIFY(main_->PrintLabels().trace.startsWith(QStringLiteral("(sin guardar) · SHA-256 ")));
         QCOMPARE(main_->PrintLabels().title, QStringLiteral("Método"));
 
@@ -83,7 +67,7 @@ private slots:
     }
 
     void theSettingTurnsItOff() {
-        TypeMethod();
+        TypeThreeLots();
         SetTraceSetting(false);
         QVERIFY(main_->PrintLabels().trace.isEmpty());
         QCOMPARE(main_->PrintLabels().title, QStringLiteral("Método"));
@@ -91,7 +75,7 @@ private slots:
 
     // A chart printed from its window carries the line under it.
     void aPrintedChartCarriesIt() {
-        TypeMethod();
+        TypeThreeLots();
         RecordingPrintDevice device;
         device.bottomMargin = 300;
         InstallPrintDevice(&device);
