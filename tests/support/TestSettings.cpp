@@ -1,6 +1,7 @@
 #include "TestSettings.h"
 
-#include "stats/SignalSettings.h"
+#include "platform/Settings.h"
+#include "stats/ChartSettings.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -13,7 +14,7 @@ void UseFreshSettings() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     // The machine's own defaults stay out: the system-wide file is the test's too.
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path() + "/system");
-    for (const QString& file : {SignalSettingsFile(), SystemSettingsFile()}) {
+    for (const QString& file : {AccountSettingsFile(), SystemSettingsFile()}) {
         QSettings settings(file, QSettings::IniFormat);
         settings.clear();
         settings.sync();
@@ -21,7 +22,5 @@ void UseFreshSettings() {
 }
 
 QString SystemSettingsFile() {
-    return QSettings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("evalhist"),
-                     QStringLiteral("evalhist"))
-        .fileName();
+    return LaboratorySettingsFile();
 }

@@ -2,7 +2,7 @@
 
 #include "ResultLines.h"
 
-#include "SignalSettings.h"
+#include "RuleList.h"
 
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"

@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "platform/RecordSettings.h"
-#include "stats/SignalSettings.h"
+#include "stats/ChartSettings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "platform/Errors.h"
 #include "platform/OutputFiles.h"
 #include "platform/PrintDevice.h"
-#include "platform/ProgramSettings.h"
 #include "platform/QtCanvas.h"
+#include "platform/Settings.h"
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
 
@@ -16,7 +16,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSettings>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -40,9 +39,6 @@ void DrawChart(QPaintDevice& device, const ChartDrawing& draw, const QSize& size
         throw EvalError(QStringLiteral("No se pudo dibujar la gráfica"));
 }
 
-constexpr char kImageFolderKey[] = "exportarImagen/carpeta";
-constexpr char kImageMethodKey[] = "exportarImagen/metodo";
-
 // Where the save dialog starts: the folder of the last image of the same method, else the
 // method's own folder; the name is the method's with the chart's caption.
 QString SuggestedImagePath(const QString& methodFile, const QString& caption) {
@@ -50,18 +46,15 @@ QString SuggestedImagePath(const QString& methodFile, const QString& caption) {
     const bool saved = !methodFile.isEmpty() && method.isFile();
     const QString name = (saved ? method.completeBaseName() + QStringLiteral(" - ") : QString()) +
                          caption + QStringLiteral(".png");
-    QSettings settings = ProgramSettings();
-    QString folder = settings.value(QLatin1String(kImageFolderKey)).toString();
-    if (settings.value(QLatin1String(kImageMethodKey)).toString() != methodFile ||
-        !QFileInfo(folder).isDir())
+    QString folder = ReadSetting(Setting::ImageFolder).toString();
+    if (ReadSetting(Setting::ImageMethod).toString() != methodFile || !QFileInfo(folder).isDir())
         folder = saved ? method.absolutePath() : QString();
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
 void RememberImageFolder(const QString& methodFile, const QString& path) {
-    QSettings settings = ProgramSettings();
-    settings.setValue(QLatin1String(kImageFolderKey), QFileInfo(path).absolutePath());
-    settings.setValue(QLatin1String(kImageMethodKey), methodFile);
+    WriteSetting(Setting::ImageFolder, QFileInfo(path).absolutePath());
+    WriteSetting(Setting::ImageMethod, methodFile);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "SignalRulesDialog.h"
 #include "platform/CommandGuard.h"
 #include "platform/HelpContext.h"
-#include "stats/SignalSettings.h"
+#include "stats/ChartSettings.h"
 
 #include <QAction>
 #include <QMenu>

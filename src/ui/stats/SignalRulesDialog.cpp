@@ -3,8 +3,8 @@
 #include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/HelpContext.h"
+#include "stats/ChartSettings.h"
 #include "stats/SignalLines.h"
-#include "stats/SignalSettings.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,7 +15,7 @@ namespace {
 
 std::vector<SignalRule> AllRules() {
     std::vector<SignalRule> rules;
-    for (int n = 1; n <= 8; ++n)
+    for (int n = 1; n <= kSignalRuleCount; ++n)
         rules.push_back(static_cast<SignalRule>(n));
     return rules;
 }
@@ -30,7 +30,7 @@ TSignalRulesDialog::TSignalRulesDialog(QWidget* parent) : QDialog(parent) {
     setWindowModality(Qt::WindowModal);
 
     auto* layout = new QVBoxLayout(this);
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= kSignalRuleCount; ++n) {
         auto* box = new QCheckBox(SignalRuleText(static_cast<SignalRule>(n)), this);
         box->setObjectName(QStringLiteral("chkregla%1").arg(n));
         connect(box, &QCheckBox::toggled, this, [this] { UpdateAceptar(); });
@@ -69,7 +69,7 @@ void TSignalRulesDialog::Show(const std::vector<SignalRule>& rules) {
         box->setChecked(false);
     for (const SignalRule rule : rules) {
         const int n = static_cast<int>(rule);
-        if (n >= 1 && n <= 8)
+        if (n >= 1 && n <= kSignalRuleCount)
             boxes_[static_cast<std::size_t>(n - 1)]->setChecked(true);
     }
     UpdateAceptar();
@@ -77,7 +77,7 @@ void TSignalRulesDialog::Show(const std::vector<SignalRule>& rules) {
 
 std::vector<SignalRule> TSignalRulesDialog::Chosen() const {
     std::vector<SignalRule> rules;
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= kSignalRuleCount; ++n) {
         if (boxes_[static_cast<std::size_t>(n - 1)]->isChecked())
             rules.push_back(static_cast<SignalRule>(n));
     }

@@ -1,4 +1,4 @@
-#include "stats/SignalSettings.h"
+#include "stats/ChartSettings.h"
 #include "support/RecordedCharts.h"
 #include "support/RecordingCanvas.h"
 

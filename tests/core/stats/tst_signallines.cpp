@@ -1,5 +1,6 @@
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
+#include "stats/RuleList.h"
 #include "stats/SignalLines.h"
 #include "support/FakeRecord.h"
 
@@ -99,7 +100,7 @@ private slots:
 
     void everyRuleHasItsText() {
         QStringList texts;
-        for (int n = 1; n <= 8; ++n)
+        for (int n = 1; n <= kSignalRuleCount; ++n)
             texts.append(SignalRuleText(static_cast<SignalRule>(n)));
         QCOMPARE(texts,
                  (QStringList{

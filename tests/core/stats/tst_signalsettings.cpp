@@ -1,4 +1,5 @@
-#include "stats/SignalSettings.h"
+#include "platform/Settings.h"
+#include "stats/ChartSettings.h"
 #include "support/TestSettings.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ QList<int> Numbers(const std::vector<SignalRule>& rules) {
 }
 
 QSettings Stored() {
-    return QSettings(SignalSettingsFile(), QSettings::IniFormat);
+    return QSettings(AccountSettingsFile(), QSettings::IniFormat);
 }
 
 } // namespace
@@ -34,7 +35,7 @@ private slots:
     void init() {
         UseFreshSettings();
         // Never the user's own settings.
-        QVERIFY(SignalSettingsFile().startsWith(QDir::tempPath() + u'/'));
+        QVERIFY(AccountSettingsFile().startsWith(QDir::tempPath() + u'/'));
     }
 
     void firstInstall() {

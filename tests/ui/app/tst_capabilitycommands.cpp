@@ -3,7 +3,7 @@
 #include "capture/Fdatos.h"
 #include "plot/CapabilityWindow.h"
 #include "plot/PlotForm.h"
-#include "stats/SignalSettings.h"
+#include "stats/ChartSettings.h"
 #include "stats/SpecLimitsDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"

@@ -4,7 +4,7 @@
 #include "platform/QtPrintDevice.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
-#include "stats/SignalSettings.h"
+#include "stats/ChartSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
 #include "support/WindowTesting.h"

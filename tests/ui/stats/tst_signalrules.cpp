@@ -4,8 +4,8 @@
 #include "platform/HelpContext.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
+#include "stats/ChartSettings.h"
 #include "stats/SignalRulesDialog.h"
-#include "stats/SignalSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
 #include "support/WindowTesting.h"
@@ -36,7 +36,7 @@ QList<int> Numbers(const std::vector<SignalRule>& rules) {
 
 QList<int> Checked(const TSignalRulesDialog& dialog) {
     QList<int> numbers;
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= kSignalRuleCount; ++n) {
         if (dialog.findChild<QCheckBox*>(QStringLiteral("chkregla%1").arg(n))->isChecked())
             numbers.append(n);
     }
