@@ -28,3 +28,12 @@ QString LotAnnotations::Named(int lot) const {
     const QString id = Id(lot);
     return id.isEmpty() ? QString::number(lot) : QStringLiteral("%1 (%2)").arg(lot).arg(id);
 }
+
+LotAnnotations LotAnnotations::Within(int count) const {
+    LotAnnotations within = *this;
+    std::erase_if(within.ids, [count](const auto& item) { return item.first > count; });
+    std::erase_if(within.exclusions, [count](const auto& item) { return item.first > count; });
+    if (within.last >= count)
+        within.last = 0;
+    return within;
+}

@@ -13,6 +13,9 @@ struct LotAnnotations {
     std::map<int, QString> exclusions; // the reason each excluded lot is left out of the limits
     int first = 1;                     // the limits come from lots first..last
     int last = 0;                      // 0: up to the last lot
+    // The method's extra data could not be read: the limits come from every lot, and every
+    // output says so first.
+    bool unreadable = false;
 
     bool operator==(const LotAnnotations&) const = default;
     QString Id(int lot) const;
@@ -21,6 +24,9 @@ struct LotAnnotations {
     // No baseline and no exclusion: the limits come from every lot.
     bool SelectsAllLots() const { return first == 1 && last == 0 && exclusions.empty(); }
     bool IsEmpty() const { return ids.empty() && SelectsAllLots(); }
+    // The notes that apply to a method of count lots: notes of lots beyond it are kept with the
+    // method but ignored, and a baseline that ends beyond it ends at the last lot.
+    LotAnnotations Within(int count) const;
     // The lot's number with its identity, where the results name a lot: "7 (L-2301-045)".
     QString Named(int lot) const;
 };

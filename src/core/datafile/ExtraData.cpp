@@ -1,5 +1,7 @@
 #include "ExtraData.h"
 
+#include "EndOfData.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -9,11 +11,71 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-constexpr char kEndOfData = 0x1A;
 constexpr int kVersion = 1;
+
+// Every number of a block is read as the text it came as, held in a string that starts with a NUL
+// character (which a JSON string can only hold escaped, so no text of the block can look like
+// one): written back, a number this version does not know is the same text, not a double's
+// rounding of it.
+constexpr char16_t kNumberMark = u'\0';
+
+// Empty when a string of the block itself starts with a NUL character, which would read as a
+// marked number: such a block is kept as it came.
+QByteArray MarkNumbers(const QByteArray& json) {
+    if (json.contains("\"\\u0000"))
+        return QByteArray();
+    QByteArray out;
+    out.reserve(json.size() + json.size() / 4);
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < json.size())
+                out += json[++i];
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            out += c;
+            continue;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            qsizetype end = i + 1;
+            while (end < json.size() &&
+                   ((json[end] >= '0' && json[end] <= '9') || json[end] == '.' ||
+                    json[end] == 'e' || json[end] == 'E' || json[end] == '+' || json[end] == '-'))
+                ++end;
+            out += "\"\\u0000" + json.mid(i, end - i) + '"';
+            i = end - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+bool IsMarkedNumber(const QJsonValue& value) {
+    return value.isString() && value.toString().startsWith(QChar(kNumberMark));
+}
+
+// The number a marked string holds, as JSON reads it; none for anything else or a text that is
+// not a JSON number.
+std::optional<double> NumberOf(const QJsonValue& value) {
+    if (!IsMarkedNumber(value))
+        return std::nullopt;
+    const QByteArray text = value.toString().mid(1).toLatin1();
+    const QJsonDocument probe = QJsonDocument::fromJson("[" + text + "]");
+    if (!probe.isArray() || probe.array().size() != 1 || !probe.array().at(0).isDouble())
+        return std::nullopt;
+    return probe.array().at(0).toDouble();
+}
 
 // Keys this version writes, in the order it writes them; numbers (lot keys) come first, in their
 // order, and keys it does not know last, in the order of their names.
@@ -132,7 +194,10 @@ void Write(QByteArray& out, const QJsonValue& value, int depth) {
         break;
     }
     case QJsonValue::String:
-        out += StringText(value.toString());
+        if (IsMarkedNumber(value))
+            out += value.toString().mid(1).toLatin1();
+        else
+            out += StringText(value.toString());
         break;
     case QJsonValue::Double:
         // An integer the file held is written back exactly, even beyond what a double holds.
@@ -160,8 +225,12 @@ QJsonObject Others(QJsonObject object, const QStringList& known) {
 }
 
 bool IsInteger(const QJsonValue& value) {
-    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble() &&
-           std::fabs(value.toDouble()) < 1e9;
+    const std::optional<double> number = NumberOf(value);
+    return number && std::trunc(*number) == *number && std::fabs(*number) < 1e9;
+}
+
+int IntegerOf(const QJsonValue& value) {
+    return static_cast<int>(*NumberOf(value));
 }
 
 const QStringList kEntryKeys{QStringLiteral("time"),    QStringLiteral("user"),
@@ -206,11 +275,11 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
         const QJsonValue first = range.value(QStringLiteral("first"));
         const QJsonValue last = range.value(QStringLiteral("last"));
         if ((!first.isUndefined() && !IsInteger(first)) ||
-            (!last.isUndefined() && !IsInteger(last)) ||
-            !Others(range, {QStringLiteral("first"), QStringLiteral("last")}).isEmpty())
+            (!last.isUndefined() && !IsInteger(last)))
             return false;
-        extras.first = first.isUndefined() ? 1 : first.toInt();
-        extras.last = last.isUndefined() ? 0 : last.toInt();
+        extras.first = first.isUndefined() ? 1 : IntegerOf(first);
+        extras.last = last.isUndefined() ? 0 : IntegerOf(last);
+        extras.limitsUnknown = Others(range, {QStringLiteral("first"), QStringLiteral("last")});
     }
     const QJsonValue spec = object.value(QStringLiteral("spec"));
     if (!spec.isUndefined()) {
@@ -219,14 +288,14 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
         const QJsonObject limitsOf = spec.toObject();
         const QJsonValue lower = limitsOf.value(QStringLiteral("lower"));
         const QJsonValue upper = limitsOf.value(QStringLiteral("upper"));
-        if ((!lower.isUndefined() && !lower.isDouble()) ||
-            (!upper.isUndefined() && !upper.isDouble()) ||
-            !Others(limitsOf, {QStringLiteral("lower"), QStringLiteral("upper")}).isEmpty())
+        if ((!lower.isUndefined() && !NumberOf(lower)) ||
+            (!upper.isUndefined() && !NumberOf(upper)))
             return false;
-        if (lower.isDouble())
-            extras.spec.lower = lower.toDouble();
-        if (upper.isDouble())
-            extras.spec.upper = upper.toDouble();
+        if (!lower.isUndefined())
+            extras.spec.lower = NumberOf(lower);
+        if (!upper.isUndefined())
+            extras.spec.upper = NumberOf(upper);
+        extras.specUnknown = Others(limitsOf, {QStringLiteral("lower"), QStringLiteral("upper")});
     }
     const QJsonValue history = object.value(QStringLiteral("history"));
     if (!history.isUndefined()) {
@@ -268,15 +337,15 @@ QJsonObject ObjectOf(const MethodExtras& extras) {
     }
     if (!lots.isEmpty())
         object.insert(QStringLiteral("lots"), lots);
-    if (extras.first != 1 || extras.last != 0) {
-        QJsonObject range;
+    if (extras.first != 1 || extras.last != 0 || !extras.limitsUnknown.isEmpty()) {
+        QJsonObject range = extras.limitsUnknown;
         range.insert(QStringLiteral("first"), extras.first);
         if (extras.last != 0)
             range.insert(QStringLiteral("last"), extras.last);
         object.insert(QStringLiteral("limits"), range);
     }
-    if (extras.spec.lower || extras.spec.upper) {
-        QJsonObject spec;
+    if (extras.spec.lower || extras.spec.upper || !extras.specUnknown.isEmpty()) {
+        QJsonObject spec = extras.specUnknown;
         if (extras.spec.lower)
             spec.insert(QStringLiteral("lower"), *extras.spec.lower);
         if (extras.spec.upper)
@@ -304,7 +373,8 @@ bool HoldsData(const MethodExtras& extras) {
                !item.second.unknown.isEmpty();
     });
     return notes || extras.first != 1 || extras.last != 0 || extras.spec.lower ||
-           extras.spec.upper || !extras.history.empty() || !extras.unknown.isEmpty();
+           extras.spec.upper || !extras.history.empty() || !extras.unknown.isEmpty() ||
+           !extras.limitsUnknown.isEmpty() || !extras.specUnknown.isEmpty();
 }
 
 } // namespace
@@ -321,8 +391,10 @@ bool MethodExtras::operator==(const MethodExtras& other) const {
     };
     return notes(lots) == notes(other.lots) && first == other.first && last == other.last &&
            spec.lower == other.spec.lower && spec.upper == other.spec.upper &&
-           history == other.history && unknown == other.unknown && kept == other.kept &&
-           keptIsPadding == other.keptIsPadding;
+           history == other.history && unknown == other.unknown &&
+           limitsUnknown == other.limitsUnknown && specUnknown == other.specUnknown &&
+           kept == other.kept && keptIsPadding == other.keptIsPadding &&
+           unreadable == other.unreadable;
 }
 
 bool MethodExtras::IsEmpty() const {
@@ -339,12 +411,7 @@ QString MethodExtras::WhyReadOnly() const {
 }
 
 LotSelection MethodExtras::Selection() const {
-    LotSelection selection{first, last, {}};
-    for (const auto& [lot, note] : lots) {
-        if (!note.exclusion.isEmpty())
-            selection.excluded.push_back(lot);
-    }
-    return selection;
+    return SelectionOf(Annotations());
 }
 
 QString MethodExtras::LotId(int lot) const {
@@ -359,6 +426,7 @@ QString MethodExtras::ExclusionReason(int lot) const {
 
 LotAnnotations MethodExtras::Annotations() const {
     LotAnnotations annotations;
+    annotations.unreadable = unreadable;
     annotations.first = first;
     annotations.last = last;
     for (const auto& [lot, note] : lots) {
@@ -396,25 +464,30 @@ MethodExtras DecodeExtras(const QByteArray& tail) {
         extras.keptIsPadding = true;
         return extras;
     }
-    const auto keep = [&tail] {
+    // Bytes that do not begin as a block are another program's, kept and never read; a block
+    // that cannot be read is kept too, and said.
+    const bool looksLikeBlock = tail.front() == kEndOfData && rest.startsWith("\r\n") &&
+                                rest.mid(2).trimmed().startsWith('{');
+    const auto keep = [&tail, looksLikeBlock] {
         MethodExtras kept;
         kept.source = tail;
         kept.kept = tail;
+        kept.unreadable = looksLikeBlock;
         return kept;
     };
     if (tail.front() != kEndOfData || !rest.startsWith("\r\n"))
         return keep();
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(rest.mid(2), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(MarkNumbers(rest.mid(2)), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return keep();
     const QJsonObject object = document.object();
     const QJsonValue version = object.value(QStringLiteral("evalhist"));
-    if (!IsInteger(version) || version.toInt() < 1)
+    if (!IsInteger(version) || IntegerOf(version) < 1)
         return keep();
     if (!Read(object, extras))
         return keep();
-    if (version.toInt() > kVersion) {
+    if (IntegerOf(version) > kVersion) {
         // Read for showing; a newer version's block is written back as it came.
         extras.kept = tail;
     }
@@ -431,4 +504,30 @@ QByteArray EncodeExtras(const MethodExtras& extras) {
     QByteArray json;
     WriteObject(json, ObjectOf(extras), 0);
     return QByteArray(1, kEndOfData) + "\r\n" + json + "\r\n";
+}
+
+QJsonObject WithNumbers(const QJsonObject& object) {
+    QJsonObject plain;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonValue value = it.value();
+        if (const std::optional<double> number = NumberOf(value)) {
+            plain.insert(it.key(), *number);
+        } else if (value.isObject()) {
+            plain.insert(it.key(), WithNumbers(value.toObject()));
+        } else if (value.isArray()) {
+            QJsonArray items;
+            for (const QJsonValue& item : value.toArray()) {
+                if (const std::optional<double> number = NumberOf(item))
+                    items.append(*number);
+                else if (item.isObject())
+                    items.append(WithNumbers(item.toObject()));
+                else
+                    items.append(item);
+            }
+            plain.insert(it.key(), items);
+        } else {
+            plain.insert(it.key(), value);
+        }
+    }
+    return plain;
 }

@@ -43,13 +43,18 @@ struct MethodExtras {
     int last = 0;
     SpecLimits spec;
     std::vector<HistoryEntry> history;
-    QJsonObject unknown; // members this version does not know, written back as they came
+    QJsonObject unknown;       // members this version does not know, written back as they came
+    QJsonObject limitsUnknown; // the same inside "limits"
+    QJsonObject specUnknown;   // and inside "spec"
     // What follows the lines when it is not a block this version can change (a newer version,
     // a damaged block, other bytes): written back unchanged, and nothing above can be changed.
     QByteArray kept;
     // Only end-of-data bytes and blanks were there: kept while there is nothing to write, replaced
     // by the block once there is.
     bool keptIsPadding = false;
+    // The bytes are a block that cannot be read (not JSON, not UTF-8, a member of the wrong
+    // kind): kept, and the limits computed from every lot, which every output says.
+    bool unreadable = false;
     // The bytes as read, written back as they came while nothing above has changed.
     QByteArray source;
 
@@ -72,6 +77,10 @@ struct MethodExtras {
 // The extras from what follows the method's lines in its file, from its first 0x1A byte on
 // (empty when there is nothing). Never fails: what cannot be read is kept.
 MethodExtras DecodeExtras(const QByteArray& tail);
+// The object with each number of the block as JSON reads it, as another program would see it:
+// members this version does not know hold their numbers as the text they came as.
+QJsonObject WithNumbers(const QJsonObject& object);
+
 // The bytes to write after the lines: empty for no extras, else 0x1A, CR LF, the JSON object
 // (UTF-8, indented, keys in a fixed order), CR LF; the kept bytes as they came.
 QByteArray EncodeExtras(const MethodExtras& extras);

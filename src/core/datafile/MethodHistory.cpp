@@ -1,5 +1,6 @@
 #include "MethodHistory.h"
 
+#include "EndOfData.h"
 #include "platform/PageTrace.h"
 
 #include <QJsonDocument>
@@ -7,7 +8,7 @@
 
 QString EntrySha256(const HistoryEntry& entry) {
     // Keys sorted by QJsonObject and no white space: the same entry gives the same bytes.
-    QJsonObject object = entry.unknown;
+    QJsonObject object = WithNumbers(entry.unknown);
     object.insert(QStringLiteral("time"), entry.time);
     object.insert(QStringLiteral("login"), entry.login);
     object.insert(QStringLiteral("name"), entry.fullName);
@@ -33,9 +34,8 @@ void AppendHistory(MethodExtras& extras, const QByteArray& lines, const SaveFact
 }
 
 HistoryVerdict VerifyHistory(const QByteArray& fileBytes) {
-    const qsizetype end = fileBytes.indexOf('\x1A');
-    const QByteArray lines = end < 0 ? fileBytes : fileBytes.left(end);
-    const MethodExtras extras = DecodeExtras(end < 0 ? QByteArray() : fileBytes.mid(end));
+    const auto [lines, tail] = SplitAtEndOfData(fileBytes);
+    const MethodExtras extras = DecodeExtras(tail);
     if (!extras.kept.isEmpty() || !extras.WhyReadOnly().isEmpty())
         return {false, 0, QStringLiteral("El historial del método no se puede leer.")};
     const std::vector<HistoryEntry>& history = extras.history;

@@ -1,5 +1,6 @@
 #include "W10File.h"
 
+#include "EndOfData.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/Errors.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr char kCodec[] = "windows-1252";
-constexpr char kEndOfData = 0x1A;
 
 // One item of the file. Its field is named in the message when the item cannot be written.
 // Only a CR (which ends the line) and the end-of-data byte would break the file; any other
@@ -123,8 +123,6 @@ W10Method DecodeW10(const QByteArray& bytes) {
         method.values.append(read());
     for (QString& caption : method.captions)
         caption = read();
-    const qsizetype end = bytes.indexOf(kEndOfData);
-    if (end >= 0)
-        method.tail = bytes.mid(end);
+    method.tail = SplitAtEndOfData(bytes).tail;
     return method;
 }

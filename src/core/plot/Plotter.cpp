@@ -3,9 +3,9 @@
 #include "AxisScale.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
+#include "stats/ChartSettings.h"
 #include "stats/LotSelection.h"
 #include "stats/SignalLines.h"
-#include "stats/SignalSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,12 +163,10 @@ void TPlotter::Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& 
 }
 
 void TPlotter::DrawSelection(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
-    const LotAnnotations annotations = record.annotations();
-    if (annotations.SelectsAllLots())
-        return;
     const int count = CheckedLotCount(LotCount(record));
+    const LotAnnotations annotations = record.annotations().Within(count);
     const LotSelection selection = SelectionOf(annotations);
-    if (SelectsAllLots(selection, count))
+    if (!annotations.unreadable && SelectsAllLots(selection, count))
         return;
     const PlotMapping mapping = Mapping();
     // On the moving-range chart, point k is the range between lots k and k + 1.
@@ -210,7 +208,8 @@ void TPlotter::DrawSelection(Canvas& canvas, const CanvasRect& rect, const Metho
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFont(kFace, FontHeight);
-    const QString text = SelectionSummary(selection, count);
+    const QString text =
+        annotations.unreadable ? UnreadableExtrasLine() : SelectionSummary(selection, count);
     const int position =
         (parameters_.Statistics.empty() ? 1 : parameters_.Statistics.back().position + 1) + 1;
     canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 9,

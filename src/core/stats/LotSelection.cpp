@@ -117,19 +117,29 @@ LotSelection SelectionOf(const LotAnnotations& annotations) {
     return selection;
 }
 
+LotSelection RecordSelection(const MethodRecord& record) {
+    return SelectionOf(record.annotations().Within(CheckedLotCount(record)));
+}
+
+QString UnreadableExtrasLine() {
+    return QStringLiteral("datos adicionales ilegibles: se calculan todos los lotes");
+}
+
 void CalcRecordLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges) {
-    const LotAnnotations annotations = record.annotations();
-    if (annotations.SelectsAllLots())
+    if (record.annotations().SelectsAllLots())
         CalcControlLimits(record, limits, ranges);
     else
-        CalcSelectedLimits(record, SelectionOf(annotations), limits, ranges);
+        CalcSelectedLimits(record, RecordSelection(record), limits, ranges);
 }
 
 QStringList SelectionLines(const MethodRecord& record) {
-    const LotAnnotations annotations = record.annotations();
-    if (annotations.SelectsAllLots())
+    const LotAnnotations all = record.annotations();
+    if (all.unreadable)
+        return {UnreadableExtrasLine()};
+    if (all.SelectsAllLots())
         return {};
     const int count = CheckedLotCount(record);
+    const LotAnnotations annotations = all.Within(count);
     const LotSelection selection = SelectionOf(annotations);
     if (SelectsAllLots(selection, count))
         return {};

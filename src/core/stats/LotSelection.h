@@ -42,6 +42,12 @@ QString SelectionSummary(const LotSelection& selection, int lotCount);
 // The selection the record's annotations make.
 LotSelection SelectionOf(const LotAnnotations& annotations);
 
+// The selection the record's annotations make for its lots (RangeError for a count beyond 100).
+LotSelection RecordSelection(const MethodRecord& record);
+
+// What every output says first of a method whose extra data could not be read.
+QString UnreadableExtrasLine();
+
 // The record's limits: from the lots its annotations choose, else from every lot exactly as
 // CalcControlLimits computes them.
 void CalcRecordLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges);

@@ -82,29 +82,84 @@ private slots:
     void keptAsItCame_data() {
         QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("unreadable"); // a block that cannot be read, which outputs say
         QTest::newRow("bytes after the end of data") << QByteArray("\x1a"
                                                                    "BASURA\r\nmas basura")
-                                                     << true;
+                                                     << true << false;
         QTest::newRow("damaged block")
-            << QByteArray("\x1a\r\n{\"evalhist\": 1, \"lots\": {") << true;
-        QTest::newRow("no version") << QByteArray("\x1a\r\n{\"lots\": {}}\r\n") << true;
+            << QByteArray("\x1a\r\n{\"evalhist\": 1, \"lots\": {") << true << true;
+        QTest::newRow("no version") << QByteArray("\x1a\r\n{\"lots\": {}}\r\n") << true << true;
         QTest::newRow("a known member of another shape")
-            << QByteArray("\x1a\r\n{\"evalhist\": 1, \"spec\": {\"lower\": \"98\"}}\r\n") << true;
+            << QByteArray("\x1a\r\n{\"evalhist\": 1, \"spec\": {\"lower\": \"98\"}}\r\n") << true
+            << true;
+        QTest::newRow("a Windows-1252 letter")
+            << QByteArray(
+                   "\x1a\r\n{\"evalhist\": 1, \"lots\": {\"3\": {\"excluded\": \"Da\xf1o\"}}}"
+                   "\r\n")
+            << true << true;
         QTest::newRow("a newer version")
             << QByteArray("\x1a\r\n{\"evalhist\": 2, \"lots\": {\"3\": {\"id\": \"A\"}}}\r\n")
-            << true;
+            << true << false;
         QTest::newRow("an unknown member, another layout")
             << QByteArray("\x1a\r\n{\"evalhist\":1,\"firma\":{\"por\":\"QA\"},"
                           "\"lots\":{\"3\":{\"id\":\"A\",\"nota\":true}}}\r\n")
-            << false;
-        QTest::newRow("end-of-data bytes only") << QByteArray("\x1a\x1a\r\n") << false;
+            << false << false;
+        QTest::newRow("unknown members inside limits and spec")
+            << QByteArray("\x1a\r\n{\"evalhist\":1,\"limits\":{\"first\":2,\"etapa\":\"B\"},"
+                          "\"spec\":{\"upper\":102.5,\"target\":100}}\r\n")
+            << false << false;
+        QTest::newRow("end-of-data bytes only") << QByteArray("\x1a\x1a\r\n") << false << false;
     }
     void keptAsItCame() {
         QFETCH(QByteArray, tail);
         QFETCH(bool, readOnly);
+        QFETCH(bool, unreadable);
         const MethodExtras extras = DecodeExtras(tail);
         QCOMPARE(!extras.WhyReadOnly().isEmpty(), readOnly);
+        QCOMPARE(extras.unreadable, unreadable);
+        QCOMPARE(extras.Annotations().unreadable, unreadable);
         QCOMPARE(EncodeExtras(extras), tail);
+    }
+
+    // A member unknown inside "limits" or "spec" is kept and ignored, and the rest is read.
+    void unknownInsideKnownObjects() {
+        MethodExtras extras = DecodeExtras(
+            "\x1a\r\n{\"evalhist\":1,\"limits\":{\"first\":2,\"last\":20,\"etapa\":\"B\"},"
+            "\"spec\":{\"lower\":97.5,\"target\":100,\"lots\":\"all\"}}\r\n");
+        QCOMPARE(extras.first, 2);
+        QCOMPARE(extras.last, 20);
+        QCOMPARE(*extras.spec.lower, 97.5);
+        QVERIFY(!extras.spec.upper);
+        extras.spec.upper = 102.0;
+        const QByteArray written = EncodeExtras(extras);
+        QVERIFY2(written.contains("\"etapa\": \"B\""), written.constData());
+        QVERIFY2(written.contains("\"target\": 100"), written.constData());
+        QVERIFY2(written.contains("\"lots\": \"all\""), written.constData());
+        const MethodExtras again = DecodeExtras(written);
+        QVERIFY(again == extras);
+        QCOMPARE(*again.spec.upper, 102.0);
+    }
+
+    // Numbers this version does not know are written back as the text they came as, even where a
+    // double would round them; a change elsewhere does not touch them.
+    void unknownNumbersKeepTheirText_data() {
+        QTest::addColumn<QByteArray>("number");
+        QTest::newRow("beyond 64 bits") << QByteArray("12345678901234567890");
+        QTest::newRow("30 digits") << QByteArray("123456789012345678901234567890");
+        QTest::newRow("long fraction") << QByteArray("0.100000000000000000000000001");
+        QTest::newRow("exponent") << QByteArray("-1.5E+300");
+        QTest::newRow("plain") << QByteArray("42");
+    }
+    void unknownNumbersKeepTheirText() {
+        QFETCH(QByteArray, number);
+        MethodExtras extras = DecodeExtras("\x1a\r\n{\"evalhist\":1,\"n\":" + number + ",\"a\":[" +
+                                           number + ",{\"m\":" + number + "}]}\r\n");
+        QVERIFY(extras.WhyReadOnly().isEmpty());
+        extras.lots[2].id = QStringLiteral("L-2");
+        const QByteArray written = EncodeExtras(extras);
+        QVERIFY2(written.contains("\"n\": " + number + "\n"), written.constData());
+        QCOMPARE(written.count(number), 3);
+        QCOMPARE(DecodeExtras(written).LotId(2), QStringLiteral("L-2"));
     }
 
     void unknownMembersSurviveAChange() {
