@@ -289,5 +289,52 @@ done
 ! grep -hE '= |;' "$out/es.txt" "$out/es.csv" | grep -qE ',([^0-9]|$)|(^|[^0-9]),' ||
     fail "Spanish session: a stray comma in $(grep -hE ',([^0-9]|$)|(^|[^0-9]),' "$out/es.txt" "$out/es.csv" | head -1)"
 
+# The batch output never depends on the account that runs it: two accounts whose every setting
+# differs give the same pages, as images and as text. The specification's lines are drawn on the
+# control chart with --especificacion only.
+spec_method="$out/con-especificacion.w10"
+cp "$fixtures/w10/valoracion-9-lotes.w10" "$spec_method"
+printf '\x1a\r\n{\r\n    "evalhist": 1,\r\n    "spec": {\r\n        "lower": 97,\r\n        "upper": 103\r\n    }\r\n}\r\n' >>"$spec_method"
+mkdir -p "$out/cuenta1/evalhist" "$out/cuenta2/evalhist"
+: >"$out/cuenta1/evalhist/evalhist.ini"
+cat >"$out/cuenta2/evalhist/evalhist.ini" <<'INI'
+[senales]
+reglas=1,2,3,4,5,6,7,8
+marcar=true
+[especificacion]
+mostrar=true
+[registros]
+trazabilidad=false
+pedir_motivo=true
+[exportarImagen]
+carpeta=/tmp
+metodo=/tmp/otro.w10
+INI
+for account in cuenta1 cuenta2; do
+    for spec in con sin; do
+        option=()
+        [ "$spec" = con ] && option=(--especificacion)
+        XDG_CONFIG_HOME="$out/$account" run --pdf "$out/$account-$spec.pdf" --sin-traza \
+            "${option[@]}" "$spec_method"
+        [ "$status" -eq 0 ] || fail "$account $spec: status $status: $(cat "$out/stderr")"
+        pdftoppm -r 40 -png "$out/$account-$spec.pdf" "$out/$account-$spec-page"
+        pdftotext -layout "$out/$account-$spec.pdf" "$out/$account-$spec.txt"
+    done
+done
+for spec in con sin; do
+    cmp -s "$out/cuenta1-$spec.txt" "$out/cuenta2-$spec.txt" ||
+        fail "$spec especificación: the text differs between two accounts"
+    pages=$(ls "$out"/cuenta1-$spec-page-*.png | wc -l)
+    [ "$pages" -ge 6 ] || fail "$spec especificación: $pages pages"
+    for image in "$out"/cuenta1-$spec-page-*.png; do
+        cmp -s "$image" "${image/cuenta1/cuenta2}" ||
+            fail "$spec especificación: $(basename "$image") differs between two accounts"
+    done
+done
+pdftotext -layout -f 4 -l 4 "$out/cuenta1-con.pdf" "$out/control-con.txt"
+pdftotext -layout -f 4 -l 4 "$out/cuenta1-sin.pdf" "$out/control-sin.txt"
+expect_text "$out/control-con.txt" "LSE"
+! grep -q "LSE" "$out/control-sin.txt" || fail "the specification's lines without --especificacion"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "batch: all checks passed"

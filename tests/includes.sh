@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Includes run only downward within each tree: platform < capture < stats < plot, print <
-# datafile < app. (That no core file names a window's header, the core's include root holds.)
+# datafile < document < app. (That no core file names a window's header, the core's include root holds.)
 set -uo pipefail
 src=$1
 rank() {
     case $1 in
     platform) echo 0 ;; capture) echo 1 ;; stats) echo 2 ;; plot | print) echo 3 ;;
-    datafile) echo 4 ;; app) echo 5 ;; *) echo -1 ;;
+    datafile) echo 4 ;; document) echo 5 ;; app) echo 6 ;; *) echo -1 ;;
     esac
 }
 failures=0

@@ -2,7 +2,7 @@
 
 RecordCopy::RecordCopy(const MethodRecord& record)
     : methodName_(record.methodName()), analyst_(record.analyst()), date_(record.date()),
-      lotCountText_(record.lotCountText()) {
+      lotCountText_(record.lotCountText()), annotations_(record.annotations()) {
     for (int row = 1; row < record.rowCount(); ++row) {
         titles_.append(record.cellText(0, row));
         values_.append(record.cellText(1, row));

@@ -14,9 +14,6 @@
 
 namespace {
 
-// A method of 100 lots is about 2 KB: anything over 1 MiB is not a method.
-constexpr qsizetype kMaxFileBytes = 1024 * 1024;
-
 QString FileErrorText(int error, bool folderMissing) {
     switch (error) {
     case ENOENT:
@@ -228,7 +225,8 @@ void FileReplacement::Settle() {
         ::unlink(backup_.constData());
     backup_.clear();
 }
-QByteArray ReadFileBytes(const QString& path) {
+QByteArray ReadFileBytes(const QString& path, ReadSizeLimit limit) {
+    const qsizetype maxBytes = limit.bytes;
     if (path.isEmpty())
         throw FileError(QStringLiteral("Invalid filename"), EINVAL);
     if (QFileInfo(path).isDir())
@@ -252,16 +250,18 @@ QByteArray ReadFileBytes(const QString& path) {
                            "socket) y no se abre.")
                 .arg(name));
     }
-    if (info.st_size > kMaxFileBytes) {
+    if (info.st_size > maxBytes) {
         ::close(fd);
-        throw FileError(QStringLiteral("«%1» mide %2 bytes: un archivo de método no pasa de "
-                                       "1 MiB (%3 bytes), y este no se abre.")
+        throw FileError(QStringLiteral("«%1» mide %2 bytes: %3 no pasa de %4 MiB (%5 bytes), y "
+                                       "este no se abre.")
                             .arg(name)
                             .arg(info.st_size)
-                            .arg(kMaxFileBytes));
+                            .arg(QString::fromUtf8(limit.kind))
+                            .arg(maxBytes / (1024 * 1024))
+                            .arg(maxBytes));
     }
     // One byte more than the limit shows a file that grew after it was measured.
-    QByteArray bytes(kMaxFileBytes + 1, Qt::Uninitialized);
+    QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
     qsizetype size = 0;
     while (size < bytes.size()) {
         const ssize_t got =
@@ -275,7 +275,7 @@ QByteArray ReadFileBytes(const QString& path) {
         size += got;
     }
     ::close(fd);
-    if (size > kMaxFileBytes)
+    if (size > maxBytes)
         throw FileError(QStringLiteral("«%1» creció mientras se leía y no se abre.").arg(name));
     bytes.truncate(size);
     return bytes;

@@ -1,13 +1,26 @@
 #pragma once
 
-// Files read whole and replaced whole: a file is read only when it is a regular one of at most
-// 1 MiB, and replaced only once its new bytes are complete, so a failure leaves the old one.
+// Files read whole and replaced whole: a file is read only when it is a regular one no larger than
+// what its kind holds, and replaced only once its new bytes are complete, so a failure leaves the
+// old one.
 
 #include <QByteArray>
 #include <QString>
 
-// The whole file; FileError with the platform's text when it cannot be read.
-QByteArray ReadFileBytes(const QString& path);
+// The most a kind of file holds, and how a message names it.
+struct ReadSizeLimit {
+    qsizetype bytes;
+    const char* kind;
+};
+// A method file: 1 MiB of lines and 8 MiB of extra data.
+inline constexpr ReadSizeLimit kMethodFileLimit{9 * 1024 * 1024, "un archivo de método"};
+// A spreadsheet's table to import.
+inline constexpr ReadSizeLimit kImportFileLimit{16 * 1024 * 1024,
+                                                "un archivo de datos para importar"};
+
+// The whole file; FileError with the platform's text when it cannot be read, and when it is
+// larger than the limit.
+QByteArray ReadFileBytes(const QString& path, ReadSizeLimit limit = kMethodFileLimit);
 
 // Replaces the file only once the new one is complete: on any failure the old file stays as it
 // was. FileError with the platform's text.

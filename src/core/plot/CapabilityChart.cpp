@@ -34,16 +34,6 @@ void AddNormalCurve(TPlotter& plotter, int curve, const CapabilityData& data, do
 
 } // namespace
 
-CapabilityData CalcCapabilityData(const MethodRecord& record, const LotSelection& selection,
-                                  const SpecLimits& spec) {
-    CapabilityData data;
-    data.figures = CalcCapability(record, selection, spec);
-    data.spec = spec;
-    for (const int lot : UsedLots(selection, CheckedLotCount(record)))
-        data.values.push_back(Checked::Store(StrToFloat(LotText(record, lot))));
-    return data;
-}
-
 HistogramBins MakeHistogram(const std::vector<double>& values) {
     HistogramBins bins;
     if (values.empty())

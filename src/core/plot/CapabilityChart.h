@@ -5,23 +5,12 @@
 // canvas, so that the window, the printer and the image export share one drawing.
 
 #include "Plotter.h"
-#include "stats/Capability.h"
+#include "stats/CapabilityData.h"
 
 #include <vector>
 
 class MethodRecord;
 class PrintDevice;
-
-// What the picture shows, computed once from the record.
-struct CapabilityData {
-    std::vector<double> values; // the used lots, as the chart plots them
-    Capability figures;
-    SpecLimits spec;
-};
-
-// The figures and the used lots' values; throws as CalcCapability does.
-CapabilityData CalcCapabilityData(const MethodRecord& record, const LotSelection& selection,
-                                  const SpecLimits& spec);
 
 // Equal bins from the smallest value to the largest, the largest in the last bin: about the
 // square root of the number of values, 5 to 12 of them. A constant set gets one bin of width 1

@@ -1,22 +1,18 @@
 #pragma once
 
-// The batch mode: the report and the CSV of a method made without a window.
+// The batch mode: the report and the CSV of a method made without a window, and the command line
+// that asks for them.
 
+#include "app/CommandLine.h"
 #include "platform/PrintDevice.h"
-#include "stats/Signals.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
+class MethodDocument;
 class QTextStream;
-
-// Whether the arguments can be dealt with without a window (a batch report, the usage, the
-// version, or an option error), so that the program can start without a display. An option that
-// the window system takes for itself keeps the window.
-bool NeedsNoWindow(const QStringList& arguments);
 
 // The command line. --help, --version, option errors and the batch options do their work here and
 // give the exit status (0 done, 1 failed, 2 wrong command line); otherwise nothing is returned and
@@ -30,32 +26,21 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
 // named file is written or none is; a failure's message goes to errors and the status is 1. An
 // output that is the method or the other output is refused with status 2. A chart that cannot be
 // drawn has the message on its page, and on errors: the files are written and the status is 1.
-// The marked signal rules and the trace line come from the request alone, never from the
-// settings of the account that runs it.
-struct BatchRequest {
-    QString method;
-    QString pdf;
-    QString csv;
-    QString rules = QStringLiteral("no"); // as ParseRuleList reads them
-    bool trace = true;
-};
+// What the outputs hold comes from the request alone, never from the settings of the account
+// that runs it.
 int RunBatch(const BatchRequest& request, QTextStream& errors);
 
 // --verify: the method file's history, newest last, and the verdict on out; 0 when intact, 1 when
 // not or when the file cannot be read (the message on errors).
 int RunVerify(const QString& method, QTextStream& out, QTextStream& errors);
 
-class PrintDevice;
-class W10Record;
 struct BatchBook {
-    std::vector<SignalRule> marks; // none: the charts as they are drawn unmarked
+    OutputOptions options;
     JobLabels labels;
 };
 // The batch PDF's pages on a device: the report sections in the order of the section chooser,
-// then the two charts, each on its own pages, numbered across the document. A chart that cannot
-// be drawn adds its page and message to failures.
-void PrintBatchBook(PrintDevice& device, const W10Record& record, const BatchBook& book,
+// then the two charts, each on its own pages, and the capability page of a method with a
+// specification, numbered across the document. A chart that cannot be drawn adds its page and
+// message to failures.
+void PrintBatchBook(PrintDevice& device, const MethodDocument& document, const BatchBook& book,
                     QStringList& failures);
-// The labels of a batch PDF of the method read from a file: its name, the fingerprint of what a
-// save of it would write, the time and account of the run, the version.
-JobLabels BatchLabels(const QString& path, const W10Record& record, bool trace);

@@ -20,12 +20,12 @@
 #include "print/Uopprt.h"
 #include "print/Uopprt1.h"
 #include "print/Uoprt.h"
+#include "stats/ChartSettings.h"
 #include "stats/LotSelection.h"
 #include "stats/LotSelectionDialog.h"
 #include "stats/ResultLines.h"
 #include "stats/SignalLines.h"
 #include "stats/SignalMenuItems.h"
-#include "stats/SignalSettings.h"
 #include "stats/SignalWindow.h"
 #include "stats/SpecLimitsDialog.h"
 #include "stats/Ucontrol.h"
@@ -294,20 +294,38 @@ void TMainForm::FileNew() {
     ApplyCommandEvent(CommandEvent::New);
 }
 
+MethodDocument* TMainForm::Document() const {
+    return Finforma != nullptr ? document_.get() : nullptr;
+}
+
+MethodExtras TMainForm::Extras() const {
+    const MethodDocument* document = Document();
+    return document != nullptr ? document->Extras() : MethodExtras();
+}
+
 void TMainForm::SetExtras(const MethodExtras& extras) {
-    extras_ = extras;
-    if (Finforma != nullptr) {
-        Finforma->SetAnnotations(extras.Annotations());
-        Finforma->SetModified(true);
+    if (MethodDocument* document = Document()) {
+        {
+            const RecordTexts::Quiet quiet(*document);
+            document->SetExtras(extras);
+        }
+        document->SetModified(true);
     }
 }
 
-void TMainForm::AddCapture(TFinforma* capture, const MethodExtras& extras) {
+void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> document) {
+    if (!document) {
+        document = std::make_shared<MethodDocument>();
+        document->SetCaptions(CurrentCaptions());
+    }
+    document_ = document;
+    capture->ShowRecord(document);
     Finforma = capture;
-    extras_ = extras;
-    connect(capture, &QObject::destroyed, this, [capture] {
-        if (Finforma == capture)
+    connect(capture, &QObject::destroyed, this, [this, capture] {
+        if (Finforma == capture) {
             Finforma = nullptr;
+            document_.reset();
+        }
     });
     connect(capture, &TFinforma::ModifiedChanged, this, [this](bool modified) {
         SetMarker(modified ? QStringLiteral("Modificado") : QString());
@@ -380,10 +398,8 @@ bool TMainForm::EditSpecification() {
     const std::optional<SpecLimits> chosen = dialog.Run(extras.spec, extras.WhyReadOnly());
     if (!chosen)
         return false;
-    if (chosen->lower != extras.spec.lower || chosen->upper != extras.spec.upper) {
-        extras.spec = *chosen;
-        SetExtras(extras);
-    }
+    if (chosen->lower != extras.spec.lower || chosen->upper != extras.spec.upper)
+        Document()->SetSpec(*chosen);
     return true;
 }
 
@@ -416,8 +432,7 @@ void TMainForm::mnucapacidadClick() {
     if (!specified() && (!EditSpecification() || Finforma == nullptr || !specified()))
         return;
     const MethodExtras extras = Extras();
-    CapabilityData data =
-        CalcCapabilityData(*Finforma, SelectionOf(Finforma->annotations()), extras.spec);
+    CapabilityData data = CalcCapabilityData(*Finforma, RecordSelection(*Finforma), extras.spec);
     AddChild(new TCapabilityWindow(*Finforma, std::move(data), [] {
         return Finforma != nullptr ? Finforma->windowTitle() : QString();
     }));

@@ -5,7 +5,7 @@
 
 #include "MainCommands.h"
 #include "app/CommandStates.h"
-#include "datafile/ExtraData.h"
+#include "document/MethodDocument.h"
 #include "platform/PrintDevice.h"
 #include "stats/Ucalculo.h"
 
@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -73,13 +74,15 @@ public:
     // Shows a new child window inside the client area and makes it the active one.
     QMdiSubWindow* AddChild(TChildForm* form);
     // Shows a capture window with its signals, its closing question and its pop-up items
-    // connected to this window's commands; extras are what its method holds beyond its lines.
-    void AddCapture(TFinforma* capture, const MethodExtras& extras = {});
+    // connected to this window's commands, editing the method's document (a new one when none is
+    // given).
+    void AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> document = {});
 
+    // The current method, which the capture window edits; null while there is none.
+    MethodDocument* Document() const;
     // What the current method holds beyond its lines (lot identities, exclusions, the baseline
     // of the limits, the specification, the history of its saves). A change marks the record
     // modified, as a change of its texts does.
-    // The lot annotations in them are the capture window's.
     MethodExtras Extras() const;
     void SetExtras(const MethodExtras& extras);
     // The extras a save writes: with the save's history entry, its reason asked when the setting
@@ -126,6 +129,10 @@ private:
     bool EditSpecification();
     // Validates the current record; false when the command must stop.
     bool CaptureValid() const;
+    // Writes the current method to the file with the extras of the save.
+    void WriteDocument(const QString& path, const MethodExtras& extras);
+    // The captions in force for a new method: those the charts show now.
+    MethodCaptions CurrentCaptions() const;
 
     CommandStates states_;
     MovingRanges ranges_;
@@ -133,7 +140,7 @@ private:
     QString openFileName_;
     QString importFileName_;
     QString saveFileName_ = QStringLiteral("Nuevo");
-    MethodExtras extras_;
+    std::shared_ptr<MethodDocument> document_;
     TControlLimits controlLimits_;
     std::array<QList<QObject*>, kCommandGroupCount> groupMembers_;
     QList<QPointer<QAction>> popupItems_;

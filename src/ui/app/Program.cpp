@@ -22,6 +22,7 @@
 
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -48,9 +49,23 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (NeedsNoWindow(arguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Whatever the environment or the line asks of the window system: a run without a window
+    // never needs a display, so the window system's own options are left out too.
+    std::vector<QByteArray> kept;
+    std::vector<char*> noWindowArgv;
+    int noWindowArgc = argc;
+    char** appArgv = argv;
+    if (NeedsNoWindow(arguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    EvalhistApplication app(argc, argv);
+        for (const QString& argument : WithoutWindowSystemOptions(arguments))
+            kept.push_back(argument.toLocal8Bit());
+        for (QByteArray& argument : kept)
+            noWindowArgv.push_back(argument.data());
+        noWindowArgv.push_back(nullptr);
+        noWindowArgc = static_cast<int>(kept.size());
+        appArgv = noWindowArgv.data();
+    }
+    EvalhistApplication app(noWindowArgc, appArgv);
     QApplication::setApplicationName(QStringLiteral("evalhist"));
     QApplication::setApplicationVersion(ProgramVersion());
     LoadRegionalSettings();

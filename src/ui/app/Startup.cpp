@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "Ufshow.h"
 #include "capture/Fdatos.h"
+#include "document/OutputOptions.h"
 #include "platform/HelpEngine.h"
 #include "platform/WindowKeys.h"
 #include "plot/FrmPlot.h"
@@ -78,12 +79,22 @@ void CreateForms() {
         chooser->SetMarginSource([] { return FOPRT->MarginChoice(); });
         return chooser;
     });
-    for (TChartWindow* chart :
-         {static_cast<TChartWindow*>(PlotForm), static_cast<TChartWindow*>(FrmPlot)}) {
+    const std::pair<TChartWindow*, std::size_t> charts[] = {{PlotForm, 0}, {FrmPlot, 1}};
+    for (const auto& [chart, index] : charts) {
         chart->SetCaptureSource(capture);
         chart->SetMethodFileSource(
             [] { return Finforma != nullptr ? Finforma->windowTitle() : QString(); });
+        chart->SetChartOptionsSource([] { return AccountOutputOptions().charts; });
         QObject::connect(chart, &TChartWindow::HintChanged, MainForm, &TMainForm::ShowHint);
+        // A caption changed in a chart's options is the method's: a save writes it.
+        QObject::connect(chart, &TChartWindow::CaptionsChanged, MainForm,
+                         [index = index](const ChartCaptions& captions) {
+                             if (MethodDocument* document = MainForm->Document()) {
+                                 MethodCaptions all = document->Captions();
+                                 all[index] = captions;
+                                 document->SetCaptions(all);
+                             }
+                         });
     }
     PlotForm->SetSpecSource([]() -> std::optional<SpecLimits> {
         if (MainForm == nullptr || Finforma == nullptr)

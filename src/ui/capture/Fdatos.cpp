@@ -149,6 +149,23 @@ TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
     });
 
     FormCreate();
+    // Every change of a field or a cell goes into the record at once.
+    const std::pair<QLineEdit*, void (RecordTexts::*)(const QString&)> fields[] = {
+        {emetodo_, &RecordTexts::SetMethodName},
+        {eanalista_, &RecordTexts::SetAnalyst},
+        {efecha_, &RecordTexts::SetDate},
+        {enumero_, &RecordTexts::SetLotCountText}};
+    for (const auto& [field, set] : fields) {
+        connect(field, &QLineEdit::textChanged, this, [this, field = field, set = set] {
+            if (!showing_)
+                ((*record_).*set)(WholeText(field));
+        });
+    }
+    connect(stgdatos_, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
+        if (!showing_ && item->column() == 0)
+            record_->SetValueText(item->row() + 1, item->text());
+    });
+    ListenToRecord();
     thojas_->setCurrentIndex(0);
     emetodo_->setFocus();
 }
@@ -286,21 +303,49 @@ void TFinforma::SetUpEditor(QLineEdit* editor) {
             [this, editor](const QPoint& pos) { poMenu_->popup(editor->mapToGlobal(pos)); });
     connect(editor, &QLineEdit::textEdited, this, [this] {
         lastPaste_.reset();
-        if (!modified_)
+        if (!IsModified())
             SetModified(true);
     });
 }
 
 void TFinforma::SetAnnotations(const LotAnnotations& annotations) {
-    if (annotations == annotations_)
+    if (annotations == record_->annotations())
         return;
-    annotations_ = annotations;
+    {
+        const RecordTexts::Quiet quiet(*record_);
+        record_->SetAnnotations(annotations);
+    }
     SetModified(true);
 }
 
 void TFinforma::SetModified(bool modified) {
-    modified_ = modified;
-    emit ModifiedChanged(modified);
+    record_->SetModified(modified);
+}
+
+void TFinforma::ListenToRecord() {
+    record_->SetModifiedListener([this](bool modified) { emit ModifiedChanged(modified); });
+}
+
+void TFinforma::ShowRecord(std::shared_ptr<RecordTexts> record) {
+    record_->SetModifiedListener({});
+    record_ = std::move(record);
+    const RecordTexts& shown = *record_;
+    showing_ = true;
+    lastPaste_.reset();
+    SetWholeText(emetodo_, shown.methodName());
+    SetWholeText(eanalista_, shown.analyst());
+    SetWholeText(efecha_, shown.date());
+    SetWholeText(enumero_, shown.lotCountText());
+    stgdatos_->setRowCount(shown.rowCount() - 1);
+    for (int row = 1; row < shown.rowCount(); ++row) {
+        stgdatos_->setVerticalHeaderItem(row - 1, new QTableWidgetItem(LotTitle(row)));
+        // The texts as written, whatever decimal mark the session reads them with.
+        stgdatos_->setItem(row - 1, 0, new QTableWidgetItem(shown.ValueTexts().at(row - 1)));
+    }
+    FitTitleColumn();
+    showing_ = false;
+    ListenToRecord();
+    emit ModifiedChanged(shown.IsModified());
 }
 
 void TFinforma::FormCreate() {
@@ -309,45 +354,23 @@ void TFinforma::FormCreate() {
         SetCellText(0, row, LotTitle(row));
 }
 
-QString TFinforma::methodName() const {
-    return WholeText(emetodo_);
-}
-QString TFinforma::analyst() const {
-    return WholeText(eanalista_);
-}
-QString TFinforma::date() const {
-    return WholeText(efecha_);
-}
-QString TFinforma::lotCountText() const {
-    return WholeText(enumero_);
-}
-int TFinforma::rowCount() const {
-    return stgdatos_->rowCount() + 1;
-}
-
-QString TFinforma::cellText(int column, int row) const {
-    if (row < 0 || row >= rowCount())
-        return QString();
-    if (row == 0)
-        return column == 1 ? stgdatos_->horizontalHeaderItem(0)->text() : QString();
-    const QTableWidgetItem* item = column == 0   ? stgdatos_->verticalHeaderItem(row - 1)
-                                   : column == 1 ? stgdatos_->item(row - 1, 0)
-                                                 : nullptr;
-    return item != nullptr ? item->text() : QString();
-}
-
 void TFinforma::SetCellText(int column, int row, const QString& text) {
     if (row < 1 || row >= rowCount())
         return;
-    if (column == 0)
+    const RecordTexts::Quiet quiet(*record_);
+    if (column == 0) {
         stgdatos_->setVerticalHeaderItem(row - 1, new QTableWidgetItem(text));
-    else if (column == 1)
+    } else if (column == 1) {
         stgdatos_->setItem(row - 1, 0, new QTableWidgetItem(text));
+        record_->SetValueText(row, text);
+    }
 }
 
 void TFinforma::SetRowCount(int count) {
+    const RecordTexts::Quiet quiet(*record_);
     lastPaste_.reset();
     stgdatos_->setRowCount(count - 1);
+    record_->SetRowCount(count);
     for (int row = 1; row < count; ++row)
         SetCellText(0, row, LotTitle(row));
     FitTitleColumn();
@@ -380,6 +403,7 @@ void TFinforma::FitTitleColumn() {
 
 void TFinforma::SetFields(const QString& method, const QString& analystName,
                           const QString& dateText, const QString& lotCount) {
+    const RecordTexts::Quiet quiet(*record_);
     SetWholeText(emetodo_, method);
     SetWholeText(eanalista_, analystName);
     SetWholeText(efecha_, dateText);
@@ -436,7 +460,7 @@ bool TFinforma::PasteColumn() {
         header =
             choice.header ? chooser.Table().rows.constFirst().value(choice.valueColumn) : QString();
         if (choice.idColumn >= 0) {
-            LotAnnotations annotations = annotations_;
+            LotAnnotations annotations = record_->annotations();
             for (qsizetype i = 0; i < values.size(); ++i) {
                 const int lot = first + 1 + static_cast<int>(i);
                 const auto id = lots.ids.find(static_cast<int>(i) + 1);
@@ -454,8 +478,9 @@ bool TFinforma::PasteColumn() {
         PutValue(first + i, values.at(i));
     }
     if (annotated) {
-        undo.annotations = annotations_;
-        annotations_ = *annotated;
+        undo.annotations = record_->annotations();
+        const RecordTexts::Quiet quiet(*record_);
+        record_->SetAnnotations(*annotated);
     }
     lastPaste_ = std::move(undo);
     SetModified(true);
@@ -478,8 +503,10 @@ bool TFinforma::UndoPaste() {
     const PasteUndo undo = *std::exchange(lastPaste_, std::nullopt);
     for (int i = 0; i < undo.before.size() && undo.first + i < stgdatos_->rowCount(); ++i)
         PutValue(undo.first + i, undo.before.at(i));
-    if (undo.annotations)
-        annotations_ = *undo.annotations;
+    if (undo.annotations) {
+        const RecordTexts::Quiet quiet(*record_);
+        record_->SetAnnotations(*undo.annotations);
+    }
     SetModified(true);
     return true;
 }
@@ -644,12 +671,29 @@ void TFinforma::btnsinumeroClick() {
     for (int lot = count + 1; lot < rowCount(); ++lot)
         if (!LotText(*this, lot).trimmed().isEmpty())
             lost.push_back(lot);
-    if (!lost.empty() &&
+    // Notes of the lots beyond the count stay with the method but no longer apply.
+    const LotAnnotations notes = annotations();
+    std::vector<int> ids;
+    std::vector<int> exclusions;
+    for (const auto& [lot, id] : notes.ids)
+        if (lot > count && !id.isEmpty())
+            ids.push_back(lot);
+    for (const auto& [lot, reason] : notes.exclusions)
+        if (lot > count)
+            exclusions.push_back(lot);
+    QStringList losses;
+    if (!lost.empty())
+        losses.append(QStringLiteral("se pierden los valores capturados %1").arg(LotList(lost)));
+    if (!exclusions.empty())
+        losses.append(QStringLiteral("deja de aplicarse la exclusión %1").arg(LotList(exclusions)));
+    if (!ids.empty())
+        losses.append(QStringLiteral("deja de aplicarse la identificación %1").arg(LotList(ids)));
+    if (!losses.isEmpty() &&
         !AppDialogs().AskYesNo(QStringLiteral("Número de lotes"),
-                               QStringLiteral("Con %1 lotes se pierden los valores capturados %2.\n"
+                               QStringLiteral("Con %1 lotes %2.\n"
                                               "¿Quiere cambiar el número de lotes?")
                                    .arg(count)
-                                   .arg(LotList(lost)),
+                                   .arg(losses.join(QStringLiteral("; "))),
                                Dialogs::Preset::No))
         return;
     SetRowCount(count + 1);
@@ -688,7 +732,7 @@ bool TFinforma::stgdatosExit() {
 }
 
 bool TFinforma::FormCloseQuery() {
-    if (modified_) {
+    if (IsModified()) {
         const bool save = AppDialogs().AskYesNo(
             QStringLiteral("Guardar archivo?"),
             QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"),
@@ -702,6 +746,7 @@ bool TFinforma::FormCloseQuery() {
                 return false;
         }
     }
-    modified_ = false;
+    record_->SetModifiedListener({});
+    record_->SetModified(false);
     return true;
 }

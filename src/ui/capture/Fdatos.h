@@ -2,6 +2,7 @@
 
 // Fdatos, the capture window: where the analyst types the method and its lot values.
 
+#include "capture/RecordTexts.h"
 #include "capture/ValidateCapture.h"
 #include "platform/ChildForm.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -21,8 +23,9 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
-// The capture window: holds the method record as the texts of four fields and of the value column
-// of a grid, and tests them as the focus leaves them.
+// The capture window: shows a method record in four fields and the value column of a grid, writes
+// every change back into it, and tests the texts as the focus leaves them. The record is the
+// data's home; the window holds none of it.
 class TFinforma final : public TChildForm, public CaptureOperations {
     Q_OBJECT
 public:
@@ -32,19 +35,22 @@ public:
     bool IsCapture() const override { return true; }
     QSize sizeHint() const override { return {630, 369}; }
 
-    // The record.
-    QString methodName() const override;
-    QString analyst() const override;
-    QString date() const override;
-    QString lotCountText() const override;
-    int rowCount() const override;
-    QString cellText(int column, int row) const override;
-    LotAnnotations annotations() const override { return annotations_; }
+    // The record shown, as its consumers read it.
+    QString methodName() const override { return record_->methodName(); }
+    QString analyst() const override { return record_->analyst(); }
+    QString date() const override { return record_->date(); }
+    QString lotCountText() const override { return record_->lotCountText(); }
+    int rowCount() const override { return record_->rowCount(); }
+    QString cellText(int column, int row) const override { return record_->cellText(column, row); }
+    LotAnnotations annotations() const override { return record_->annotations(); }
+
+    // The record the window edits: a new one of its own until it is given one to show.
+    const std::shared_ptr<RecordTexts>& Record() const { return record_; }
+    void ShowRecord(std::shared_ptr<RecordTexts> record);
 
     // The lots' identities, exclusions and baseline; changing them marks the record modified, as
-    // a change of its texts does (an opened method's are set with SetOpenedAnnotations).
+    // a change of its texts does.
     void SetAnnotations(const LotAnnotations& annotations);
-    void SetOpenedAnnotations(const LotAnnotations& annotations) { annotations_ = annotations; }
 
     // What the check and the file commands need of the window.
     void ShowPage(int page) override;
@@ -71,7 +77,7 @@ public:
     const QList<QAction*>& PopupItems() const { return popupItems_; }
 
     // Whether the record changed since it was created, opened or saved: "Modificado".
-    bool IsModified() const { return modified_; }
+    bool IsModified() const { return record_->IsModified(); }
     void SetModified(bool modified);
     // How a Yes to the closing question saves the record; whether it did.
     void SetSaveHandler(std::function<bool()> save) { save_ = std::move(save); }
@@ -92,7 +98,6 @@ protected:
     bool FormCloseQuery() override;
 
 private:
-    LotAnnotations annotations_;
     void BuildGeneralPage(QWidget* page);
     void BuildDataPage(QWidget* page);
     void FormCreate();
@@ -133,7 +138,10 @@ private:
     bool focusOnLotCount_ = false;
     bool focusCheckPending_ = false;
     QList<QAction*> popupItems_;
-    bool modified_ = false;
+    std::shared_ptr<RecordTexts> record_ = std::make_shared<RecordTexts>();
+    // While the widgets are filled from the record, their changes are not written back.
+    bool showing_ = false;
+    void ListenToRecord();
     struct PasteUndo {
         int first = 0; // the grid row of the first pasted value
         QStringList before;

@@ -8,11 +8,10 @@
 #include "platform/Errors.h"
 #include "platform/HelpContext.h"
 #include "platform/PrintDevice.h"
-#include "platform/ProgramSettings.h"
 #include "platform/QtCanvas.h"
 #include "plot/ChartPrinting.h"
+#include "stats/ChartSettings.h"
 #include "stats/SignalMenuItems.h"
-#include "stats/SignalSettings.h"
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -171,10 +170,9 @@ void TChartWindow::Render(QPainter& painter, const QSize& size) {
 }
 
 void TChartWindow::TakeSignalChoice() {
-    plotter_.MarkRules = ChartMarkRules();
-    plotter_.SpecLines.reset();
-    if (spec_ && ShowSpecSetting())
-        plotter_.SpecLines = spec_();
+    const ChartOptions options =
+        chartOptions_ ? chartOptions_() : ChartOptions{ChartMarkRules(), ShowSpecSetting()};
+    ApplyChartOptions(plotter_, options, spec_ ? spec_().value_or(SpecLimits{}) : SpecLimits{});
 }
 
 void TChartWindow::SetCaptions(const ChartCaptions& captions) {
@@ -192,7 +190,20 @@ void TChartWindow::OpcClick() {
     // The dialog belongs to the chart that opens it, so that it stacks above it.
     if (dialog->parentWidget() != this)
         dialog->setParent(this, dialog->windowFlags());
-    dialog->Run(plotter_, [this] { RedrawPlot(); });
+    // The captions are taken before a range that fails to convert: they count either way.
+    const auto captions = [this] {
+        return ChartCaptions{plotter_.Title, plotter_.XLabel, plotter_.YLabel};
+    };
+    const ChartCaptions before = captions();
+    try {
+        dialog->Run(plotter_, [this] { RedrawPlot(); });
+    } catch (...) {
+        if (captions() != before)
+            emit CaptionsChanged(captions());
+        throw;
+    }
+    if (captions() != before)
+        emit CaptionsChanged(captions());
 }
 
 QString TChartWindow::PointTip(const QPoint& position) const {

@@ -4,6 +4,7 @@
 
 #include "capture/ValidateCapture.h"
 #include "plot/ChartCaptions.h"
+#include "plot/ChartOptions.h"
 #include "plot/Plotter.h"
 
 #include <QDialog>
@@ -34,6 +35,11 @@ public:
     void SetSpecSource(std::function<std::optional<SpecLimits>()> source) {
         spec_ = std::move(source);
     }
+    // What the chart draws beyond the data, read at each paint; without a source, the account's
+    // settings.
+    void SetChartOptionsSource(std::function<ChartOptions()> source) {
+        chartOptions_ = std::move(source);
+    }
     QMenu* PlotterPopupMenu() const { return popup_; }
     // Shows the window modally; returns when it is closed.
     void ShowModal();
@@ -57,6 +63,8 @@ public:
 
 signals:
     void HintChanged(const QString& hint);
+    // The title and axis captions were changed in the options dialog.
+    void CaptionsChanged(const ChartCaptions& captions);
 
 protected:
     bool event(QEvent* event) override;
@@ -69,6 +77,7 @@ private:
 
     TPlotter plotter_;
     std::function<std::optional<SpecLimits>()> spec_;
+    std::function<ChartOptions()> chartOptions_;
     CaptureSource record_;
     std::function<QString()> methodFile_;
     std::function<TOptionsDialog*()> options_;

@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(EncodeW10(method), bytes);
     }
 
-    void onlyRegularFilesUpTo1MiBAreRead() {
+    void onlyRegularFilesUpToTheirLimitAreRead() {
         // A pipe would block the open for ever, a device read without end.
         const QString fifo = dir_.filePath(QStringLiteral("tuberia.w10"));
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -262,12 +262,18 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
         QCOMPARE(FailureOf([&] { ReadFileBytes(zero); }), notRegular.arg("ceros.w10"));
 
-        const qsizetype limit = 1024 * 1024;
+        const qsizetype limit = 9 * 1024 * 1024;
+        QCOMPARE(kMethodFileLimit.bytes, limit);
         const QByteArray largest = EncodeW10(Method(2)).leftJustified(limit, 'x');
         QCOMPARE(ReadFileBytes(Existing("mayor.w10", largest)), largest);
         QCOMPARE(FailureOf([&] { ReadFileBytes(Existing("enorme.w10", largest + "x")); }),
-                 QStringLiteral("«enorme.w10» mide 1048577 bytes: un archivo de método no pasa de "
-                                "1 MiB (1048576 bytes), y este no se abre."));
+                 QStringLiteral("«enorme.w10» mide 9437185 bytes: un archivo de método no pasa de "
+                                "9 MiB (9437184 bytes), y este no se abre."));
+        // A table to import is not a method, and its message says so.
+        const QByteArray table(kImportFileLimit.bytes + 1, 'x');
+        QCOMPARE(FailureOf([&] { ReadFileBytes(Existing("tabla.csv", table), kImportFileLimit); }),
+                 QStringLiteral("«tabla.csv» mide 16777217 bytes: un archivo de datos para "
+                                "importar no pasa de 16 MiB (16777216 bytes), y este no se abre."));
     }
 
     void saveWritesThroughLinks() {

@@ -1,10 +1,11 @@
 #include "app/Batch.h"
 #include "datafile/ExtraData.h"
 #include "datafile/W10File.h"
-#include "datafile/W10Record.h"
+#include "document/JobLabels.h"
+#include "document/MethodDocument.h"
 #include "platform/PageTrace.h"
 #include "platform/RecordSettings.h"
-#include "stats/SignalSettings.h"
+#include "stats/ChartSettings.h"
 #include "support/RecordingPrintDevice.h"
 #include "support/TestFiles.h"
 #include "support/TestSettings.h"
@@ -16,21 +17,29 @@
 
 namespace {
 
-W10Record Method(const char* fixture) {
+MethodDocument Method(const char* fixture) {
     QFile file(QStringLiteral(EVALHIST_FIXTURES "/w10/") + QLatin1String(fixture));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture");
-    return W10Record(DecodeW10(file.readAll()));
+    return MethodDocument::FromBytes(file.readAll());
+}
+
+OutputOptions Marking(const QString& rules) {
+    OutputOptions options;
+    const std::vector<SignalRule> marks = *ParseRuleList(rules);
+    if (!marks.empty())
+        options.charts.marks = marks;
+    return options;
 }
 
 const JobLabels kLabels{QStringLiteral("M"), QStringLiteral("Ana"), QStringLiteral("T")};
 
-QList<QStringList> Book(const W10Record& record, const QString& rules,
+QList<QStringList> Book(const MethodDocument& record, const QString& rules,
                         const JobLabels& labels = kLabels) {
     RecordingPrintDevice device;
     device.bottomMargin = 300;
     QStringList failures;
-    PrintBatchBook(device, record, {*ParseRuleList(rules), labels}, failures);
+    PrintBatchBook(device, record, {Marking(rules), labels}, failures);
     if (!failures.isEmpty())
         qFatal("a chart failed");
     QList<QStringList> pages;
@@ -59,7 +68,7 @@ private slots:
     // Three report sections and two charts: every page ends with the trace and its number over
     // the whole document, and nothing else on any page differs from the book without it.
     void everyPageNumberedOverTheBook() {
-        const W10Record record = Method("cien-lotes.w10");
+        const MethodDocument record = Method("cien-lotes.w10");
         const QList<QStringList> traced = Book(record, QStringLiteral("no"));
         const QList<QStringList> plain =
             Book(record, QStringLiteral("no"), {QStringLiteral("M"), QStringLiteral("Ana"), {}});
@@ -76,10 +85,8 @@ private slots:
 
     // The capability page of a method with a specification is numbered with the rest.
     void theCapabilityPageToo() {
-        W10Method method = Method("cien-lotes.w10").Method();
-        MethodExtras extras;
-        extras.spec = {95.0, 105.0};
-        const W10Record record(DecodeW10(EncodeW10(method) + EncodeExtras(extras)));
+        MethodDocument record = Method("cien-lotes.w10");
+        record.SetSpec({95.0, 105.0});
         const QList<QStringList> withSpec = Book(record, QStringLiteral("no"));
         const QList<QStringList> without = Book(Method("cien-lotes.w10"), QStringLiteral("no"));
         const qsizetype total = withSpec.size();
@@ -90,7 +97,7 @@ private slots:
 
     // What the account has chosen in its settings changes nothing in the batch output.
     void sameUnderAnyAccountSettings() {
-        const W10Record record = Method("cien-lotes.w10");
+        const MethodDocument record = Method("cien-lotes.w10");
         QTemporaryDir dir;
         const QString method = dir.filePath(QStringLiteral("cien.w10"));
         QVERIFY(QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/cien-lotes.w10"), method));
@@ -98,7 +105,7 @@ private slots:
             QString messages;
             QTextStream errors(&messages);
             const QString csv = dir.filePath(name);
-            if (RunBatch({method, QString(), csv}, errors) != 0)
+            if (RunBatch({method, QString(), csv, {}}, errors) != 0)
                 qFatal("batch failed");
             return std::make_pair(Book(record, QStringLiteral("no")), FileContents(csv));
         };
@@ -106,6 +113,7 @@ private slots:
         SetSignalRulesSetting({SignalRule::BeyondLimits, SignalRule::EightOnOneSide,
                                SignalRule::SixTrending, SignalRule::FifteenWithinOneSigma});
         SetMarkSignalsSetting(true);
+        SetShowSpecSetting(true);
         SetTraceSetting(false);
         const auto second = run(QStringLiteral("segunda.csv"));
         QCOMPARE(second.first, first.first);
@@ -115,7 +123,7 @@ private slots:
 
     // --senales marks the charts, and only the charts, with its rules.
     void rulesFromTheOption() {
-        const W10Record record = Method("cien-lotes.w10");
+        const MethodDocument record = Method("cien-lotes.w10");
         const QList<QStringList> none = Book(record, QStringLiteral("no"));
         const QList<QStringList> all = Book(record, QStringLiteral("1-8"));
         QCOMPARE(all.size(), none.size());
@@ -136,8 +144,8 @@ private slots:
         QVERIFY(
             QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10"), method));
         const QByteArray bytes = FileContents(method);
-        const W10Record record(DecodeW10(bytes));
-        const JobLabels labels = BatchLabels(method, record, true);
+        const MethodDocument record = MethodDocument::FromBytes(bytes, method);
+        const JobLabels labels = MethodJobLabels(record, true);
         QCOMPARE(labels.title, record.methodName());
         QVERIFY(!labels.author.isEmpty());
         QVERIFY2(labels.trace.startsWith(QStringLiteral("valoracion.w10 · SHA-256 ") +
@@ -145,7 +153,7 @@ private slots:
                  qPrintable(labels.trace));
         QVERIFY(labels.trace.contains(QStringLiteral(" por ") + CurrentUserAccount().login +
                                       QStringLiteral(" · evalhist ")));
-        QVERIFY(BatchLabels(method, record, false).trace.isEmpty());
+        QVERIFY(MethodJobLabels(record, false).trace.isEmpty());
     }
 };
 

@@ -84,6 +84,19 @@ private slots:
             << QStringList{"--csv", "a.csv"} << "Falta el archivo del método.";
         QTest::newRow("two methods") << QStringList{"--csv", "a.csv", "m.w10", "n.w10"}
                                      << "Sólo se procesa un método a la vez.";
+        // The batch's own options ask for a batch: without its PDF they are a mistake, never a
+        // window that opens the method.
+        QTest::newRow("rules without a PDF")
+            << QStringList{"--senales", "1-4", "m.w10"} << "--senales sólo vale con --pdf.";
+        QTest::newRow("no trace without a PDF")
+            << QStringList{"--sin-traza", "m.w10"} << "--sin-traza sólo vale con --pdf.";
+        QTest::newRow("specification beside a CSV only")
+            << QStringList{"--csv", "a.csv", "--especificacion", "m.w10"}
+            << "--especificacion sólo vale con --pdf.";
+        QTest::newRow("a rule that does not exist")
+            << QStringList{"--pdf", "a.pdf", "--senales", "1-9", "m.w10"}
+            << "Reglas no válidas en --senales: «1-9» (por ejemplo \"1-4\", \"1,5,7\" o "
+               "\"no\"; las reglas van de 1 a 8).";
     }
     void wrongCommandLines() {
         QFETCH(QStringList, arguments);
@@ -118,6 +131,8 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--bogus"} << true;
         QTest::newRow("error beside a window system option")
             << QStringList{"-style", "fusion", "--csv"} << true;
+        QTest::newRow("batch option without its output")
+            << QStringList{"--sin-traza", "m.w10"} << true;
     }
     void needsNoWindow() {
         QFETCH(QStringList, arguments);
@@ -173,7 +188,7 @@ private slots:
         QFile::link(QStringLiteral("x.pdf"), QStringLiteral("enlace.pdf"));
         QString errors;
         QTextStream stream(&errors);
-        const int status = RunBatch({QStringLiteral("valoracion.w10"), pdf, csv}, stream);
+        const int status = RunBatch({QStringLiteral("valoracion.w10"), pdf, csv, {}}, stream);
         const bool pdfWritten = QFile::exists(QStringLiteral("x.pdf"));
         QDir::setCurrent(before);
         QCOMPARE(status, 2);
@@ -195,7 +210,7 @@ private slots:
         const QString csv = dir_.filePath(QStringLiteral("enorme.csv"));
         QString errors;
         QTextStream stream(&errors);
-        QCOMPARE(RunBatch({method, pdf, csv}, stream), 1);
+        QCOMPARE(RunBatch({method, pdf, csv, {}}, stream), 1);
         QCOMPARE(errors, QStringLiteral("Página 4: No es posible escalar el eje Y con esos "
                                         "límites.\n"));
         QVERIFY(FileContents(pdf).startsWith("%PDF"));
@@ -206,7 +221,7 @@ private slots:
         const QString pdf = dir_.filePath(QStringLiteral("bien.pdf"));
         QString errors;
         QTextStream stream(&errors);
-        QCOMPARE(RunBatch({Method(), pdf, QString()}, stream), 0);
+        QCOMPARE(RunBatch({Method(), pdf, QString(), {}}, stream), 0);
         QVERIFY(errors.isEmpty());
         QVERIFY(FileContents(pdf).startsWith("%PDF"));
     }

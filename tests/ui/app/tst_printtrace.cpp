@@ -64,6 +64,18 @@ private slots:
         Trigger("FileSaveItem");
         QVERIFY(main_->PrintLabels().trace.startsWith(QStringLiteral("metodo.w10 · SHA-256 ") +
                                                       Sha256Hex(FileContents(path))));
+
+        // A title set in a chart's options is the method's, though not a change the closing
+        // question asks about: the page no longer shows the file's fingerprint as its own.
+        emit PlotForm->CaptionsChanged({QStringLiteral("Carta revisada"), QString(), QString()});
+        QVERIFY(!Finforma->IsModified());
+        const QString captioned = main_->PrintLabels().trace;
+        QVERIFY2(captioned.startsWith(QStringLiteral("metodo.w10 (modificado) · SHA-256 ")),
+                 qPrintable(captioned));
+        Trigger("FileSaveItem");
+        QVERIFY(FileContents(path).contains("\r\nCarta revisada\r\n"));
+        QVERIFY(main_->PrintLabels().trace.startsWith(QStringLiteral("metodo.w10 · SHA-256 ") +
+                                                      Sha256Hex(FileContents(path))));
     }
 
     void theSettingTurnsItOff() {

@@ -317,8 +317,10 @@ private slots:
         Finforma->SetRowCount(3);
         Finforma->SetCellText(1, 1, QStringLiteral("98.50"));
         Finforma->SetCellText(1, 2, QStringLiteral("100"));
-        OptionsDlg->SetCaptions({QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y")});
-        optdlg->SetCaptions({});
+        // The captions a chart's options set are the method's.
+        emit PlotForm->CaptionsChanged(
+            {QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("Y")});
+        emit FrmPlot->CaptionsChanged({});
         Finforma->SetModified(true);
         const QString path = dir_.filePath(QStringLiteral("Nuevo.w10"));
         dialogs_->saveAnswers = {path};

@@ -5,8 +5,9 @@
 #include "capture/Fdatos.h"
 #include "capture/ImportChooser.h"
 #include "capture/TableImport.h"
-#include "datafile/FileCommands.h"
 #include "datafile/MethodHistory.h"
+#include "document/JobLabels.h"
+#include "document/Notices.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -58,27 +59,33 @@ QString SaveFolder() {
     return QDir(folder).exists() ? folder : QString();
 }
 
-// The captions a save writes: those of the two options dialogs.
-MethodCaptions CurrentCaptions() {
-    return {OptionsDlg->Captions(), optdlg->Captions()};
+// Reads a method file whole and makes a capture window that shows it, read-only and titled with
+// the path. When the file cannot be read no window is made: the file's and the conversion's errors
+// are thrown, and RangeError for a number of lots outside 2 to 100.
+std::pair<TFinforma*, std::shared_ptr<MethodDocument>> OpenMethod(const QString& path) {
+    auto document = std::make_shared<MethodDocument>(MethodDocument::FromFile(path));
+    auto capture = std::make_unique<TFinforma>();
+    capture->setWindowTitle(path);
+    capture->ShowRecord(document);
+    capture->MakeReadOnly();
+    return {capture.release(), document};
 }
 
 } // namespace
 
+MethodCaptions TMainForm::CurrentCaptions() const {
+    // A dialog not made yet was never filled: its captions are empty.
+    const auto captions = [](const TOptionsDialog* dialog) {
+        return dialog != nullptr ? dialog->Captions() : ChartCaptions{};
+    };
+    return {captions(OptionsDlg.IfMade()), captions(optdlg.IfMade())};
+}
+
 JobLabels TMainForm::PrintLabels() const {
-    if (!Finforma)
+    const MethodDocument* document = Document();
+    if (document == nullptr)
         return {};
-    const UserAccount account = CurrentUserAccount();
-    JobLabels labels{Finforma->methodName(),
-                     account.fullName.isEmpty() ? account.login : account.fullName, QString()};
-    if (TraceSetting()) {
-        const bool saved = Finforma->windowTitle() != kNewName;
-        labels.trace =
-            TraceText({TraceFileName(saved ? saveFileName_ : QString(), Finforma->IsModified()),
-                       MethodBytes(*Finforma, CurrentCaptions(), Extras()),
-                       QDateTime::currentDateTime(), account.login, ProgramVersion()});
-    }
-    return labels;
+    return MethodJobLabels(*document, TraceSetting());
 }
 
 void TMainForm::FileOpen() {
@@ -103,38 +110,44 @@ void TMainForm::OpenFiles(const QStringList& paths) {
 void TMainForm::OpenFile(const QString& path) {
     openFileName_ = path;
     BusyCursor busy;
-    MethodCaptions captions;
-    MethodExtras extras;
-    TFinforma* capture = nullptr;
+    std::pair<TFinforma*, std::shared_ptr<MethodDocument>> opened;
     try {
-        capture = OpenMethod(path, captions, extras);
+        opened = OpenMethod(path);
     } catch (const RangeError& error) {
         AppDialogs().PlainMessage(error.message());
         return;
     }
+    const auto& [capture, document] = opened;
     saveFileName_ = path;
+    const MethodCaptions& captions = document->Captions();
     PlotForm->SetCaptions(captions[0]);
     FrmPlot->SetCaptions(captions[1]);
-    // A later save writes the captions of the options dialogs: they start as the file's.
+    // The options dialogs keep their fields between uses: they start as the file's.
     OptionsDlg->SetCaptions(captions[0]);
     optdlg->SetCaptions(captions[1]);
-    capture->SetOpenedAnnotations(extras.Annotations());
-    AddCapture(capture, extras);
+    AddCapture(capture, document);
     ApplyCommandEvent(CommandEvent::Open);
-}
-
-MethodExtras TMainForm::Extras() const {
-    MethodExtras extras = extras_;
-    if (Finforma != nullptr)
-        extras.SetAnnotations(Finforma->annotations());
-    return extras;
+    // What the method could not give as it was written is said once, where the user sees it.
+    QStringList notices;
+    if (document->Extras().unreadable)
+        notices.append(UnreadableExtrasNotice(QFileInfo(path).fileName()));
+    if (document->WrittenWithOtherMark())
+        notices.append(OtherMarkNotice(QFileInfo(path).fileName()));
+    if (!notices.isEmpty()) {
+        ShowHint(notices.constFirst());
+        AppDialogs().PlainMessage(notices.join(QStringLiteral("\n\n")));
+    }
 }
 
 std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
     MethodExtras extras = Extras();
     // Extras this version cannot change are written back as they came, without a new entry.
-    if (!extras.WhyReadOnly().isEmpty())
+    if (!extras.WhyReadOnly().isEmpty()) {
+        AppDialogs().PlainMessage(extras.WhyReadOnly() +
+                                  QStringLiteral("\nEste guardado no añade ninguna entrada al "
+                                                 "historial del método."));
         return extras;
+    }
     QString reason;
     if (AskReasonSetting()) {
         const QString preset = extras.history.empty() ? QStringLiteral("Creación") : QString();
@@ -150,16 +163,16 @@ std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
         }
     }
     const UserAccount account = CurrentUserAccount();
-    AppendHistory(extras, MethodBytes(*Finforma, CurrentCaptions(), {}),
+    AppendHistory(extras, Document()->LineBytes(),
                   {QDateTime::currentDateTime(), account.login, account.fullName, account.computer,
                    ProgramVersion(), reason});
     return extras;
 }
 
 void TMainForm::FileHistory() {
-    if (!Finforma)
+    if (Document() == nullptr)
         return;
-    QStringList lines = HistoryLines(extras_.history);
+    QStringList lines = HistoryLines(Extras().history);
     if (Finforma->windowTitle() == kNewName) {
         lines.append(QStringLiteral("El método no se ha guardado."));
     } else {
@@ -169,6 +182,13 @@ void TMainForm::FileHistory() {
             lines.append(QStringLiteral("Hay cambios sin guardar."));
     }
     AppDialogs().PlainMessage(lines.join(QLatin1Char('\n')));
+}
+
+void TMainForm::WriteDocument(const QString& path, const MethodExtras& extras) {
+    MethodDocument& document = *Document();
+    const QByteArray bytes = document.SaveBytes(extras);
+    WriteMethodFile(path, bytes);
+    document.Saved(path, bytes, extras);
 }
 
 bool TMainForm::FileSave() {
@@ -182,9 +202,7 @@ bool TMainForm::FileSave() {
     if (!extras)
         return false;
     BusyCursor busy;
-    WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), *extras);
-    extras_.history = extras->history;
-    Finforma->SetModified(false);
+    WriteDocument(saveFileName_, *extras);
     return true;
 }
 
@@ -202,13 +220,11 @@ bool TMainForm::FileSaveAs() {
         return false;
 
     BusyCursor busy;
-    WriteMethod(path, *Finforma, CurrentCaptions(), *extras);
-    extras_.history = extras->history;
+    WriteDocument(path, *extras);
     // Only a written file becomes the method's file, so "&Guardar" never writes where the
     // caption does not say.
     saveFileName_ = path;
     Finforma->setWindowTitle(path);
-    Finforma->SetModified(false);
     return true;
 }
 
@@ -225,7 +241,7 @@ void TMainForm::FileImport() {
     QByteArray bytes;
     {
         BusyCursor busy;
-        bytes = ReadFileBytes(path);
+        bytes = ReadFileBytes(path, kImportFileLimit);
     }
     const std::optional<DecodedTable> text = DecodeTableBytes(bytes);
     if (!text) {
@@ -245,6 +261,7 @@ void TMainForm::FileImport() {
         return;
 
     auto* capture = new TFinforma;
+    AddCapture(capture);
     capture->SetFields(QString(), QString(), QString(), QString::number(count));
     capture->SetRowCount(count + 1);
     for (int lot = 1; lot <= count; ++lot)
@@ -252,11 +269,6 @@ void TMainForm::FileImport() {
     LotAnnotations annotations;
     annotations.ids = lots.ids;
     capture->SetAnnotations(annotations);
-    // The identities are saved with the method as its extra data.
-    MethodExtras extras;
-    for (const auto& [lot, id] : lots.ids)
-        extras.lots[lot].id = id;
-    AddCapture(capture, extras);
     ApplyCommandEvent(CommandEvent::New);
     // Nothing of it is in a file yet: closing asks whether to save it.
     capture->SetModified(true);

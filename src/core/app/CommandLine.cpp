@@ -1,0 +1,186 @@
+#include "CommandLine.h"
+
+#include "stats/RuleList.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Options that Qt takes from the command line for the window system before the program sees
+// them, with a value and without.
+const char* const kWindowSystemOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "title",         "name",   "visual",
+    "ncols"};
+const char* const kWindowSystemFlags[] = {"reverse", "widgetcount", "nograb",        "dograb",
+                                          "sync",    "cmap",        "qmljsdebugger", "testability"};
+
+bool Listed(const QString& name, const auto& list) {
+    return std::any_of(std::begin(list), std::end(list),
+                       [&name](const char* option) { return name == QLatin1String(option); });
+}
+
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Muestra esta ayuda.")};
+    QCommandLineOption helpAll{QStringLiteral("help-all"), QStringLiteral("Muestra esta ayuda.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Muestra la versión del programa.")};
+    QCommandLineOption pdf{
+        QStringLiteral("pdf"),
+        QStringLiteral("Escribe en <pdf> el informe y las dos gráficas del método, sin ventanas "
+                       "(\"-\": la salida estándar)."),
+        QStringLiteral("pdf")};
+    QCommandLineOption csv{
+        QStringLiteral("csv"),
+        QStringLiteral("Escribe en <csv> los datos y resultados del método, sin ventanas "
+                       "(\"-\": la salida estándar)."),
+        QStringLiteral("csv")};
+    QCommandLineOption rules{
+        QStringLiteral("senales"),
+        QStringLiteral("Con --pdf, marca en las cartas las señales de estas reglas: \"1-4\", "
+                       "\"1-8\", \"1,5,7\" o \"no\" (sin marcas, por omisión)."),
+        QStringLiteral("reglas"), QStringLiteral("no")};
+    QCommandLineOption spec{
+        QStringLiteral("especificacion"),
+        QStringLiteral("Con --pdf, dibuja en la carta de control los límites de especificación "
+                       "del método (LIE y LSE), si los tiene.")};
+    QCommandLineOption verify{
+        QStringLiteral("verify"),
+        QStringLiteral("Muestra el historial del método y si coincide con sus datos, sin ventanas "
+                       "(estado 0: íntegro; 1: no).")};
+    QCommandLineOption noTrace{
+        QStringLiteral("sin-traza"),
+        QStringLiteral("Con --pdf, sin la línea de trazabilidad al pie de cada página.")};
+
+    Options() {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            QStringLiteral("Evaluación histórica de métodos analíticos por cartas de control.\n"
+                           "Sin opciones abre la ventana del programa con el método indicado."));
+        helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOptions({help, helpAll, version, pdf, csv, rules, spec, noTrace, verify});
+        parser.addPositionalArgument(QStringLiteral("archivo.w10"),
+                                     QStringLiteral("El método; con --pdf o --csv, uno solo."),
+                                     QStringLiteral("[archivo.w10...]"));
+    }
+};
+
+CommandLineRequest Usage(const QString& text) {
+    CommandLineRequest request;
+    request.action = CommandLineRequest::Action::Usage;
+    request.text = text;
+    return request;
+}
+
+std::optional<QString> OutputNameFault(const QCommandLineParser& parser,
+                                       const QCommandLineOption& option) {
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString name = QStringLiteral("--") + option.names().constFirst();
+    const QStringList values = parser.values(option);
+    if (values.size() > 1)
+        return QStringLiteral("%1 se indica una sola vez.").arg(name);
+    if (values.constFirst().isEmpty())
+        return QStringLiteral("Falta el nombre del archivo de %1.").arg(name);
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList WithoutWindowSystemOptions(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i > 0 && argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("--")) {
+            QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+            const bool joined = name.contains(QLatin1Char('='));
+            name = name.section(QLatin1Char('='), 0, 0);
+            if (Listed(name, kWindowSystemOptionsWithValue)) {
+                if (!joined)
+                    ++i;
+                continue;
+            }
+            if (Listed(name, kWindowSystemFlags))
+                continue;
+        }
+        kept.append(argument);
+    }
+    return kept;
+}
+
+CommandLineRequest ParseCommandLine(const QStringList& arguments) {
+    using Action = CommandLineRequest::Action;
+    Options line;
+    QCommandLineParser& parser = line.parser;
+    if (!parser.parse(arguments))
+        return Usage(parser.errorText() + QLatin1Char('\n') +
+                     QStringLiteral("Las opciones se ven con «evalhist --help»."));
+    CommandLineRequest request;
+    if (parser.isSet(line.help) || parser.isSet(line.helpAll)) {
+        request.action = Action::Help;
+        request.text = parser.helpText();
+        return request;
+    }
+    if (parser.isSet(line.version)) {
+        request.action = Action::Version;
+        request.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                       QCoreApplication::applicationVersion();
+        return request;
+    }
+    request.files = parser.positionalArguments();
+    const bool outputs = parser.isSet(line.pdf) || parser.isSet(line.csv);
+    if (parser.isSet(line.verify)) {
+        if (outputs)
+            return Usage(QStringLiteral("--verify no se combina con --pdf ni con --csv."));
+        if (request.files.size() != 1)
+            return Usage(request.files.isEmpty()
+                             ? QStringLiteral("Falta el archivo del método.")
+                             : QStringLiteral("Sólo se verifica un método a la vez."));
+        request.action = Action::Verify;
+        return request;
+    }
+    // The options of a batch run mean nothing to the window: a line that gives them without an
+    // output is a mistake, not a request to open the method.
+    for (const QCommandLineOption* option : {&line.rules, &line.spec, &line.noTrace}) {
+        if (!parser.isSet(*option) || parser.isSet(line.pdf))
+            continue;
+        return Usage(QStringLiteral("--%1 sólo vale con --pdf.").arg(option->names().constFirst()));
+    }
+    if (!outputs)
+        return request;
+    for (const QCommandLineOption* option : {&line.pdf, &line.csv}) {
+        if (const std::optional<QString> fault = OutputNameFault(parser, *option))
+            return Usage(*fault);
+    }
+    if (request.files.size() != 1)
+        return Usage(request.files.isEmpty()
+                         ? QStringLiteral("Falta el archivo del método.")
+                         : QStringLiteral("Sólo se procesa un método a la vez."));
+    const std::optional<std::vector<SignalRule>> marks = ParseRuleList(parser.value(line.rules));
+    if (!marks)
+        return Usage(QStringLiteral("Reglas no válidas en --senales: «%1» (por ejemplo \"1-4\", "
+                                    "\"1,5,7\" o \"no\"; las reglas van de 1 a %2).")
+                         .arg(parser.value(line.rules))
+                         .arg(kSignalRuleCount));
+    request.action = Action::Batch;
+    request.batch.method = request.files.constFirst();
+    request.batch.pdf = parser.value(line.pdf);
+    request.batch.csv = parser.value(line.csv);
+    if (!marks->empty())
+        request.batch.options.charts.marks = *marks;
+    request.batch.options.charts.specLines = parser.isSet(line.spec);
+    request.batch.options.trace = !parser.isSet(line.noTrace);
+    return request;
+}
+
+bool NeedsNoWindow(const QStringList& arguments) {
+    const CommandLineRequest request = ParseCommandLine(WithoutWindowSystemOptions(arguments));
+    return request.action != CommandLineRequest::Action::Window;
+}

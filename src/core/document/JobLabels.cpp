@@ -1,0 +1,15 @@
+#include "JobLabels.h"
+
+#include "MethodDocument.h"
+#include "platform/PageTrace.h"
+#include "platform/ProgramVersion.h"
+
+JobLabels MethodJobLabels(const MethodDocument& document, bool trace, const QDateTime& time) {
+    const UserAccount account = CurrentUserAccount();
+    JobLabels labels{document.methodName(),
+                     account.fullName.isEmpty() ? account.login : account.fullName, QString()};
+    if (trace)
+        labels.trace = TraceText({TraceFileName(document.Path(), document.DiffersFromFile()),
+                                  document.SaveBytes(), time, account.login, ProgramVersion()});
+    return labels;
+}

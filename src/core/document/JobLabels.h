@@ -1,0 +1,17 @@
+#pragma once
+
+// What a printed page or an exported file says of itself for a method: its title, who printed
+// it, and the trace line naming the file, the fingerprint of what a save writes, the time, the
+// account and the version.
+
+#include "platform/PrintDevice.h"
+
+#include <QDateTime>
+
+class MethodDocument;
+
+// The labels of a job of the document now, by the account that runs the program; the trace line
+// only when asked for. The file is "(modificado)" whenever a save would write other bytes than it
+// holds.
+JobLabels MethodJobLabels(const MethodDocument& document, bool trace,
+                          const QDateTime& time = QDateTime::currentDateTime());

@@ -1,0 +1,8 @@
+#include "OutputOptions.h"
+
+#include "platform/RecordSettings.h"
+#include "stats/ChartSettings.h"
+
+OutputOptions AccountOutputOptions() {
+    return {{ChartMarkRules(), ShowSpecSetting()}, TraceSetting()};
+}
