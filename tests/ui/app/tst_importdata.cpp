@@ -3,6 +3,7 @@
 #include "capture/Fdatos.h"
 #include "capture/ImportChooser.h"
 #include "capture/ValidateCapture.h"
+#include "platform/HelpContext.h"
 #include "platform/RegionalSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
@@ -61,7 +62,7 @@ class TestImportData : public QObject {
                 chooser->reject();
                 return;
             }
-            chooser->findChild<QPushButton*>(QStringLiteral("aceptar"))->click();
+            chooser->findChild<QPushButton*>(QStringLiteral("btnaceptar"))->click();
         });
         Action("FileImportItem")->trigger();
         Settle();
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
         QCOMPARE(item->statusTip(),
                  QStringLiteral("Importa los datos de una hoja de cálculo a un método nuevo"));
-        QCOMPARE(item->property("helpContext").toInt(), kImportHelpContext);
+        QCOMPARE(OwnHelpContext(item), kImportHelpContext);
     }
 
     // It makes a new method: available exactly when "&Nuevo" is.
@@ -229,7 +230,7 @@ private slots:
         const QString path = Write(QStringLiteral("cien.csv"), bytes);
         QString refused;
         Import(path, [&refused](ImportChooser& chooser) {
-            auto* accept = chooser.findChild<QPushButton*>(QStringLiteral("aceptar"));
+            auto* accept = chooser.findChild<QPushButton*>(QStringLiteral("btnaceptar"));
             chooser.findChild<QCheckBox*>(QStringLiteral("encabezado"))->setChecked(false);
             if (!accept->isEnabled())
                 refused = chooser.Summary();

@@ -97,7 +97,7 @@ class TestPasteGrid : public QObject, private ProgramFixture {
                 chooser->reject();
                 return;
             }
-            chooser->findChild<QPushButton*>(QStringLiteral("aceptar"))->click();
+            chooser->findChild<QPushButton*>(QStringLiteral("btnaceptar"))->click();
         });
     }
     static std::function<bool(ImportChooser&)> PickValues(int column) {
@@ -332,7 +332,7 @@ private slots:
         bool refused = false;
         AnswerChooser([&refused](ImportChooser& chooser) {
             auto* header = chooser.findChild<QCheckBox*>(QStringLiteral("encabezado"));
-            auto* accept = chooser.findChild<QPushButton*>(QStringLiteral("aceptar"));
+            auto* accept = chooser.findChild<QPushButton*>(QStringLiteral("btnaceptar"));
             header->setChecked(false);
             refused = !accept->isEnabled() &&
                       chooser.Summary() ==
