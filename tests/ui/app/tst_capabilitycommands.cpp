@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "platform/HelpContext.h"
 #include "plot/CapabilityWindow.h"
 #include "plot/PlotForm.h"
 #include "stats/SignalSettings.h"
@@ -77,9 +78,9 @@ private slots:
                  QStringLiteral("Límites de especificación..."));
         QCOMPARE(Action("mnumostrarespec")->text(),
                  QStringLiteral("Mostrar la especificación en la carta de control"));
-        QCOMPARE(Action("mnucapacidad")->property("helpContext").toInt(), 40);
-        QCOMPARE(Action("mnuespecificacion")->property("helpContext").toInt(), 41);
-        QCOMPARE(Action("mnumostrarespec")->property("helpContext").toInt(), 42);
+        QCOMPARE(OwnHelpContext(Action("mnucapacidad")), 40);
+        QCOMPARE(OwnHelpContext(Action("mnuespecificacion")), 41);
+        QCOMPARE(OwnHelpContext(Action("mnumostrarespec")), 42);
         QVERIFY(Action("mnumostrarespec")->isCheckable());
         QVERIFY(!Action("mnumostrarespec")->isChecked());
     }

@@ -5,6 +5,7 @@
 #include "capture/Fdatos.h"
 #include "datafile/ExtraData.h"
 #include "datafile/MethodHistory.h"
+#include "platform/HelpContext.h"
 #include "platform/PageTrace.h"
 #include "platform/RecordSettings.h"
 #include "support/ScriptedDialogs.h"
@@ -138,7 +139,7 @@ private slots:
         QAction* item = main_->findChild<QAction*>(QStringLiteral("FileHistoryItem"));
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("Historial del método"));
-        QCOMPARE(item->property("helpContext").toInt(), 43);
+        QCOMPARE(OwnHelpContext(item), 43);
         const QList<QAction*> file =
             main_->findChild<QMenu*>(QStringLiteral("FileMenu"))->actions();
         QVERIFY(file.indexOf(item) ==
