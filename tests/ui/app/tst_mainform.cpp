@@ -106,6 +106,55 @@ private slots:
         }
     }
 
+    // Each item added to the menus has a letter of its own there.
+    void acceleratorsOfTheAddedItems_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CSV") << "FileMenu"
+                             << "FileExportCsvItem"
+                             << "&Exportar datos (CSV)...";
+        QTest::newRow("import") << "FileMenu"
+                                << "FileImportItem"
+                                << "I&mportar datos...";
+        QTest::newRow("history") << "FileMenu"
+                                 << "FileHistoryItem"
+                                 << "&Historial del método";
+        QTest::newRow("trace") << "FileMenu"
+                               << "FileTraceItem"
+                               << "&Trazabilidad en las impresiones";
+        QTest::newRow("reason") << "FileMenu"
+                                << "FileReasonItem"
+                                << "&Pedir el motivo al guardar";
+        QTest::newRow("show spec") << "mnucalculos"
+                                   << "mnumostrarespec"
+                                   << "M&ostrar la especificación en la carta de control";
+        QTest::newRow("lots") << "mnucalculos"
+                              << "mnulotes"
+                              << "&Lotes del cálculo...";
+        QTest::newRow("spec") << "mnucalculos"
+                              << "mnuespecificacion"
+                              << "Límites de es&pecificación...";
+        QTest::newRow("capability") << "mnucalculos"
+                                    << "mnucapacidad"
+                                    << "Capaci&dad del método";
+        QTest::newRow("rules") << "mnucalculos"
+                               << "mnureglas"
+                               << "&Reglas de señales...";
+        QTest::newRow("marks") << "mnucalculos"
+                               << "mnumarcar"
+                               << "&Marcar señales en las cartas";
+    }
+    void acceleratorsOfTheAddedItems() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        QAction* action = Action(item.toLatin1().constData());
+        QCOMPARE(action->text(), text);
+        QCOMPARE(WindowTesting::AcceleratorClashes(form_->findChild<QMenu*>(menu), action),
+                 QStringList());
+    }
+
     void layout() {
         QCOMPARE(
             form_->windowTitle(),
