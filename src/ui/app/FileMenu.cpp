@@ -185,6 +185,7 @@ bool TMainForm::FileSave() {
     WriteMethod(saveFileName_, *Finforma, CurrentCaptions(), *extras);
     extras_.history = extras->history;
     Finforma->SetModified(false);
+    ApplyCommandEvent(CommandEvent::Saved);
     return true;
 }
 
@@ -209,6 +210,7 @@ bool TMainForm::FileSaveAs() {
     saveFileName_ = path;
     Finforma->setWindowTitle(path);
     Finforma->SetModified(false);
+    ApplyCommandEvent(CommandEvent::Saved);
     return true;
 }
 
@@ -257,7 +259,7 @@ void TMainForm::FileImport() {
     for (const auto& [lot, id] : lots.ids)
         extras.lots[lot].id = id;
     AddCapture(capture, extras);
-    ApplyCommandEvent(CommandEvent::New);
+    ApplyCommandEvent(CommandEvent::Imported);
     // Nothing of it is in a file yet: closing asks whether to save it.
     capture->SetModified(true);
 }

@@ -309,8 +309,10 @@ void TMainForm::AddCapture(TFinforma* capture, const MethodExtras& extras) {
         if (Finforma == capture)
             Finforma = nullptr;
     });
-    connect(capture, &TFinforma::ModifiedChanged, this, [this](bool modified) {
+    connect(capture, &TFinforma::ModifiedChanged, this, [this, capture](bool modified) {
         SetMarker(modified ? QStringLiteral("Modificado") : QString());
+        if (modified && capture->IsReadOnly())
+            ApplyCommandEvent(CommandEvent::OpenedChanged);
     });
     connect(capture, &TFinforma::Accepted, this,
             [this] { ApplyCommandEvent(CommandEvent::Accept); });

@@ -213,7 +213,7 @@ void TFinforma::BuildDataPage(QWidget* page) {
                                QAbstractItemView::SelectedClicked |
                                QAbstractItemView::EditKeyPressed);
     connect(stgdatos_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0 && Within(QApplication::focusWidget(), stgdatos_))
+        if (row >= 0 && !readOnly_ && Within(QApplication::focusWidget(), stgdatos_))
             OpenEditor();
     });
     stgdatos_->setItemDelegate(new CellDelegate(
@@ -386,12 +386,30 @@ void TFinforma::SetFields(const QString& method, const QString& analystName,
     SetWholeText(enumero_, lotCount);
 }
 
+// The values stay in reach: the grid scrolls and its cells are selected and copied, never edited.
 void TFinforma::MakeReadOnly() {
     for (QLineEdit* edit : {emetodo_, eanalista_, efecha_, enumero_})
         edit->setReadOnly(true);
-    stgdatos_->setEnabled(false);
+    readOnly_ = true;
+    stgdatos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stgdatos_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     pegar_->setEnabled(false);
     lastPaste_.reset();
+}
+
+// The selected values, one per line, as a paste into another method takes them.
+void TFinforma::CopyValues() const {
+    QList<int> rows;
+    for (const QModelIndex& index : stgdatos_->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    if (rows.isEmpty() && stgdatos_->currentRow() >= 0)
+        rows.append(stgdatos_->currentRow());
+    std::sort(rows.begin(), rows.end());
+    QStringList values;
+    for (const int row : std::as_const(rows))
+        values.append(cellText(1, row + 1));
+    if (!values.isEmpty())
+        QGuiApplication::clipboard()->setText(values.join(QLatin1Char('\n')));
 }
 
 bool TFinforma::PasteColumn() {
@@ -401,7 +419,7 @@ bool TFinforma::PasteColumn() {
     if (pasted.lines.size() < 2 && !(pasted.lines.size() == 1 && text.contains(u'\t')))
         return false;
     const int first = stgdatos_->currentRow();
-    if (!stgdatos_->isEnabled() || first < 0)
+    if (readOnly_ || first < 0)
         return true;
     const int free = stgdatos_->rowCount() - first;
     const auto tooMany = [first, free](qsizetype count) {
@@ -473,7 +491,7 @@ bool TFinforma::PasteColumn() {
 }
 
 bool TFinforma::UndoPaste() {
-    if (!lastPaste_ || !stgdatos_->isEnabled())
+    if (!lastPaste_ || readOnly_)
         return false;
     const PasteUndo undo = *std::exchange(lastPaste_, std::nullopt);
     for (int i = 0; i < undo.before.size() && undo.first + i < stgdatos_->rowCount(); ++i)
@@ -567,6 +585,15 @@ void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
 }
 
 bool TFinforma::GridKey(QKeyEvent* event) {
+    if (readOnly_) {
+        if (event->matches(QKeySequence::Copy)) {
+            CopyValues();
+            return true;
+        }
+        if (IsTab(event) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return GridTab(event->key() == Qt::Key_Backtab);
+        return false;
+    }
     if (event->matches(QKeySequence::Undo) && UndoPaste())
         return true;
     if (event->matches(QKeySequence::Paste)) {
@@ -585,7 +612,7 @@ bool TFinforma::GridKey(QKeyEvent* event) {
 bool TFinforma::GridTab(bool backwards) {
     const int row = stgdatos_->currentRow();
     const int target = backwards ? row - 1 : row + 1;
-    if (tabBetweenCells_ && target >= 0 && target < stgdatos_->rowCount()) {
+    if (tabBetweenCells_ && !readOnly_ && target >= 0 && target < stgdatos_->rowCount()) {
         stgdatos_->setCurrentCell(target, 0);
         return true;
     }
@@ -613,6 +640,10 @@ void TFinforma::FocusSettled() {
     focusOnLotCount_ = now == enumero_;
     if (ownMoveTarget_ != nullptr && Within(now, ownMoveTarget_)) {
         ownMoveTarget_ = nullptr;
+    } else if (readOnly_) {
+        // Nothing in the grid can change: there is nothing to test on its way in or out.
+        if (wasOnLotCount && !focusOnLotCount_ && !enumeroExit())
+            return;
     } else {
         if (wasOnLotCount && !focusOnLotCount_ && !enumeroExit())
             return;
@@ -621,7 +652,7 @@ void TFinforma::FocusSettled() {
         if (focusInGrid_ && !wasInGrid && wasInWindow)
             RunGuarded([this] { stgdatosEnter(); });
     }
-    if (focusInGrid_ && Within(QApplication::focusWidget(), stgdatos_))
+    if (focusInGrid_ && !readOnly_ && Within(QApplication::focusWidget(), stgdatos_))
         OpenEditor();
 }
 
@@ -637,7 +668,7 @@ bool TFinforma::enumeroExit() {
 void TFinforma::btnsinumeroClick() {
     emit Accepted();
     // A new record takes the accepted number of lots; enumeroExit reports a number it refuses.
-    if (!stgdatos_->isEnabled() || LotCountFieldFault(lotCountText()))
+    if (readOnly_ || LotCountFieldFault(lotCountText()))
         return;
     const int count = LotCount(*this);
     std::vector<int> lost;

@@ -73,11 +73,11 @@ private slots:
     }
 
     void items() {
-        QCOMPARE(Action("mnucapacidad")->text(), QStringLiteral("Capacidad del método"));
+        QCOMPARE(Action("mnucapacidad")->text(), QStringLiteral("Capaci&dad del método"));
         QCOMPARE(Action("mnuespecificacion")->text(),
-                 QStringLiteral("Límites de especificación..."));
+                 QStringLiteral("Límites de es&pecificación..."));
         QCOMPARE(Action("mnumostrarespec")->text(),
-                 QStringLiteral("Mostrar la especificación en la carta de control"));
+                 QStringLiteral("M&ostrar la especificación en la carta de control"));
         QCOMPARE(OwnHelpContext(Action("mnucapacidad")), 40);
         QCOMPARE(OwnHelpContext(Action("mnuespecificacion")), 41);
         QCOMPARE(OwnHelpContext(Action("mnumostrarespec")), 42);

@@ -138,7 +138,7 @@ private slots:
     void theHistoryCommand() {
         QAction* item = main_->findChild<QAction*>(QStringLiteral("FileHistoryItem"));
         QVERIFY(item);
-        QCOMPARE(item->text(), QStringLiteral("Historial del método"));
+        QCOMPARE(item->text(), QStringLiteral("&Historial del método"));
         QCOMPARE(OwnHelpContext(item), 43);
         const QList<QAction*> file =
             main_->findChild<QMenu*>(QStringLiteral("FileMenu"))->actions();

@@ -98,7 +98,7 @@ private slots:
         QVERIFY(items.at(at + 4)->isSeparator());
         QCOMPARE(items.at(at + 5), Action("FileExitItem"));
         QAction* item = Action("FileImportItem");
-        QCOMPARE(item->text(), QStringLiteral("Importar datos..."));
+        QCOMPARE(item->text(), QStringLiteral("I&mportar datos..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
         QCOMPARE(item->statusTip(),
                  QStringLiteral("Importa los datos de una hoja de cálculo a un método nuevo"));
@@ -176,6 +176,10 @@ private slots:
         QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
         QVERIFY(!Action("FileNewItem")->isEnabled());
         QVERIFY(!Action("FileImportItem")->isEnabled());
+        // Every value is there: nothing waits for the grid to be entered.
+        for (const char* on : {"mnucalculos", "mnuamovil", "mnulotes", "FileSaveItem",
+                               "FilePrintItem", "FileExportCsvItem"})
+            QVERIFY2(Action(on)->isEnabled(), on);
         // Once the method has its name, analyst and date, it passes the capture check.
         Finforma->SetFields(QStringLiteral("Valoración"), QStringLiteral("Analista"),
                             QStringLiteral("2024-03-01"), Finforma->lotCountText());

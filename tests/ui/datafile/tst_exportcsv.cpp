@@ -45,7 +45,7 @@ private slots:
                               "FileImportItem", "FileHistoryItem", "FileTraceItem",
                               "FileReasonItem", "-", "FileExitItem"}));
         QAction* item = Action("FileExportCsvItem");
-        QCOMPARE(item->text(), QStringLiteral("Exportar datos (CSV)..."));
+        QCOMPARE(item->text(), QStringLiteral("&Exportar datos (CSV)..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
         QCOMPARE(item->statusTip(),
                  QStringLiteral("Exporta los datos y resultados a una hoja de cálculo"));
