@@ -422,25 +422,45 @@ bool TFinforma::PasteColumn() {
     if (readOnly_ || first < 0)
         return true;
     const int free = stgdatos_->rowCount() - first;
-    const auto tooMany = [first, free](qsizetype count) {
-        return QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 quedan %3 lotes "
-                              "libres.\nAumente primero el número de lotes.")
+    const auto tooMany = [first](qsizetype count) {
+        return QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 caben %3; un "
+                              "método tiene de 2 a 100 lotes.")
             .arg(count)
             .arg(first + 1)
-            .arg(free);
+            .arg(kMaxLots - first);
     };
-    if (pasted.ValueCount() > free) {
-        AppDialogs().PlainMessage(tooMany(pasted.ValueCount()));
+    // More values than lots: the count grows to take them, if the user wants.
+    const auto fits = [this, first, free, tooMany](qsizetype count) {
+        if (count <= free)
+            return true;
+        if (first + count > kMaxLots) {
+            AppDialogs().PlainMessage(tooMany(count));
+            return false;
+        }
+        const int needed = first + static_cast<int>(count);
+        if (!AppDialogs().AskYesNo(
+                QStringLiteral("Número de lotes"),
+                QStringLiteral("El portapapeles tiene %1 valores; el método, %2 lotes. "
+                               "¿Aumentar a %3?")
+                    .arg(count)
+                    .arg(stgdatos_->rowCount())
+                    .arg(needed),
+                Dialogs::Preset::Yes))
+            return false;
+        SetWholeText(enumero_, QString::number(needed));
+        SetRowCount(needed + 1);
         return true;
-    }
+    };
+    if (pasted.columnCount < 2 && !fits(pasted.ValueCount()))
+        return true;
     QStringList values = pasted.Column(0);
     QString header = pasted.header ? pasted.lines.constFirst().value(0) : QString();
     std::optional<LotAnnotations> annotated;
     if (pasted.columnCount > 1) {
         ImportChooser chooser(QStringLiteral("Pegar"), TableOfLines(pasted.lines), this);
         chooser.SetFirstLot(first + 1);
-        chooser.SetCheck([free, tooMany](const ImportedLots& lots) {
-            return lots.Count() > free ? tooMany(lots.Count()) : QString();
+        chooser.SetCheck([first, tooMany](const ImportedLots& lots) {
+            return first + lots.Count() > kMaxLots ? tooMany(lots.Count()) : QString();
         });
         const bool accepted = chooser.exec() == QDialog::Accepted;
         // The grid had the focus: typing goes on where the paste left it.
@@ -450,6 +470,8 @@ bool TFinforma::PasteColumn() {
             return true;
         const ImportChoice choice = chooser.Choice();
         const ImportedLots lots = chooser.Lots();
+        if (!fits(lots.Count()))
+            return true;
         values = lots.values;
         header =
             choice.header ? chooser.Table().rows.constFirst().value(choice.valueColumn) : QString();
@@ -710,6 +732,12 @@ bool TFinforma::stgdatosExit() {
     tabBetweenCells_ = true;
     if (stgdatos_->rowCount() > 0)
         stgdatos_->setCurrentCell(0, 0);
+    // Nothing typed yet: the way back to the number of lots stays open.
+    bool empty = true;
+    for (int row = 1; row < rowCount() && empty; ++row)
+        empty = cellText(1, row).trimmed().isEmpty();
+    if (empty)
+        return true;
     const std::optional<QString> fault = LotValuesFault(*this);
     if (!fault)
         return true;
