@@ -499,13 +499,11 @@ bool TFinforma::PasteColumn() {
     }
     lastPaste_ = std::move(undo);
     SetModified(true);
+    // Short enough for the status line whatever the header: it names the line it left out.
     if (!header.isEmpty()) {
-        emit HintChanged(
-            QStringLiteral(
-                "Se pegaron %1 valores desde el lote %2; se omitió el encabezado \"%3\".")
-                .arg(values.size())
-                .arg(first + 1)
-                .arg(TextExcerpt(header, 60)));
+        emit HintChanged(QStringLiteral("Pegados %1 valores desde el lote %2; sin el encabezado.")
+                             .arg(values.size())
+                             .arg(first + 1));
     }
     if (first + values.size() == stgdatos_->rowCount())
         emit LastRowKeyTyped();

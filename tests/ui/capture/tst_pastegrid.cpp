@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -286,17 +287,16 @@ private slots:
         QTest::newRow("a column") << 0 << "Recobro (%)\r\n99.5\r\n100.2\r\n98.7\r\n"
                                   << QStringList{"99.5", "100.2", "98.7", "", "", "", "", "", ""}
                                   << false
-                                  << "Se pegaron 3 valores desde el lote 1; se omitió el "
-                                     "encabezado \"Recobro (%)\".";
+                                  << "Pegados 3 valores desde el lote 1; sin el encabezado.";
         QTest::newRow("lot and value")
             << 0 << "Lote\tRecobro (%)\n1\t99.5\n2\t100.2\n3\t98.7\n"
             << QStringList{"99.5", "100.2", "98.7", "", "", "", "", "", ""} << true
-            << "Se pegaron 3 valores desde el lote 1; se omitió el encabezado \"Recobro (%)\".";
+            << "Pegados 3 valores desde el lote 1; sin el encabezado.";
         // The header is not counted against the three lots left.
         QTest::newRow("into the last three lots")
             << 6 << "Recobro (%)\n99.5\n100.2\n98.7"
             << QStringList{"", "", "", "", "", "", "99.5", "100.2", "98.7"} << false
-            << "Se pegaron 3 valores desde el lote 7; se omitió el encabezado \"Recobro (%)\".";
+            << "Pegados 3 valores desde el lote 7; sin el encabezado.";
     }
     void headerIsLeftOut() {
         QFETCH(int, row);
@@ -310,6 +310,12 @@ private slots:
         PasteByKey(text);
         QCOMPARE(Values(), values);
         QCOMPARE(StatusLine(), status);
+        // Whole in the status line, with the widest numbers it can hold.
+        const QLabel* line = Find<QLabel>("StatusLine");
+        const QString widest = QString(status).replace(QRegularExpression(QStringLiteral("\\d+")),
+                                                       QStringLiteral("100"));
+        QVERIFY2(line->fontMetrics().horizontalAdvance(widest) <= line->contentsRect().width(),
+                 qPrintable(widest));
         QCOMPARE(dialogs_->messages, QStringList());
         QCOMPARE(offers_.size(), asked ? 1 : 0);
         QVERIFY(Modified());
@@ -363,8 +369,8 @@ private slots:
                                          {9, QStringLiteral("L-9")}};
         QCOMPARE(Finforma->annotations().ids, ids);
         QVERIFY(Modified());
-        QCOMPARE(StatusLine(), QStringLiteral("Se pegaron 3 valores desde el lote 3; se omitió el "
-                                              "encabezado \"Recobro (%)\"."));
+        QCOMPARE(StatusLine(),
+                 QStringLiteral("Pegados 3 valores desde el lote 3; sin el encabezado."));
         QVERIFY(Finforma->UndoPaste());
         QCOMPARE(Values(), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
         QCOMPARE(Finforma->annotations(), before);
