@@ -352,7 +352,8 @@ void TMainForm::mnuamovilClick() {
         return;
     CalcMovingRanges(*Finforma, ranges_);
     auto* window = new TFamovil;
-    window->AppendLines(MovingRangeLines(ranges_, CheckedLotCount(*Finforma)));
+    window->AppendLines(
+        MovingRangeLines(ranges_, CheckedLotCount(*Finforma), Finforma->annotations()));
     AddChild(window);
 }
 
