@@ -5,14 +5,18 @@
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace WindowTesting;
@@ -153,6 +157,41 @@ private slots:
         QCOMPARE(action->text(), text);
         QCOMPARE(WindowTesting::AcceleratorClashes(form_->findChild<QMenu*>(menu), action),
                  QStringList());
+    }
+
+    // A disabled button's picture reads as unavailable on a dark tool bar too: it stands out from
+    // the bar less than half as much as the enabled picture.
+    void disabledPicturesAreFaintOnADarkBar() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::Button, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        const QColor bar = dark.color(QPalette::Button);
+        const auto contrast = [&bar](const QPixmap& picture) {
+            QImage image(picture.size(), QImage::Format_RGB32);
+            image.fill(bar);
+            QPainter painter(&image);
+            painter.drawPixmap(0, 0, picture);
+            painter.end();
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    sum += std::abs(qGray(image.pixel(x, y)) - qGray(bar.rgb()));
+            return sum;
+        };
+        for (const char* name : {"spdnuevo", "spdabrir", "spdguardar", "spdprint", "spdclose",
+                                 "spdexit", "spdmosaico", "spdcascada", "spdcontenido"}) {
+            const QIcon icon = Button(name)->icon();
+            const QSize size = Button(name)->iconSize();
+            const qint64 enabled = contrast(icon.pixmap(size, QIcon::Normal));
+            const qint64 disabled = contrast(icon.pixmap(size, QIcon::Disabled));
+            QVERIFY2(enabled > 0 && 2 * disabled < enabled,
+                     qPrintable(
+                         QStringLiteral("%1: %2 against %3").arg(name).arg(disabled).arg(enabled)));
+        }
+        QApplication::setPalette(before);
     }
 
     void layout() {
