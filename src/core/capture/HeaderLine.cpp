@@ -31,7 +31,7 @@ bool IsHeaderLine(const QList<QStringList>& lines, const IsNumberText& isNumber)
     for (const QStringList& line : lines)
         columns = std::max(columns, line.size());
     for (int column = 0; column < columns; ++column) {
-        if (MostlyNumbers(lines, 1, column, isNumber))
+        if (!first.value(column).isEmpty() && MostlyNumbers(lines, 1, column, isNumber))
             return true;
     }
     return false;

@@ -17,5 +17,5 @@ bool MostlyNumbers(const QList<QStringList>& lines, qsizetype from, int column,
                    const IsNumberText& isNumber);
 
 // The first line is a header when one of its fields holds a letter, none of them is a number, and
-// below it some column holds mostly numbers. A single line is never one.
+// it names a column that below it holds mostly numbers. A single line is never one.
 bool IsHeaderLine(const QList<QStringList>& lines, const IsNumberText& isNumber);
