@@ -105,7 +105,7 @@ QPixmap Greyed(const QPixmap& pixmap) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const int grey = 96 + qGray(line[x]) / 3;
-            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 3);
         }
     }
     return QPixmap::fromImage(image);

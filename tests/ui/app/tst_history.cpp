@@ -178,9 +178,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("atFirst");
         QTest::newRow("trace") << "FileTraceItem"
-                               << "Trazabilidad en las impresiones" << true;
+                               << "&Trazabilidad en las impresiones" << true;
         QTest::newRow("reason") << "FileReasonItem"
-                                << "Pedir el motivo al guardar" << false;
+                                << "&Pedir el motivo al guardar" << false;
     }
     void theSettingsItems() {
         QFETCH(QString, name);

@@ -481,6 +481,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Grid());
         QCOMPARE(Finforma->cellText(1, 100), QStringLiteral("100.5"));
         QVERIFY(!Finforma->IsModified());
+        QTest::keyClick(Grid(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(Grid(), Qt::Key_Up, Qt::ShiftModifier);
         QTest::keyClick(Grid(), Qt::Key_Up, Qt::ShiftModifier);
         QTest::keyClick(Grid(), Qt::Key_C, Qt::ControlModifier);

@@ -118,7 +118,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), table);
         // An identity typed in goes with Tab, which leaves the table.
         table->setCurrentCell(3, TLotSelectionDialog::IdColumn);
-        QTest::keyClicks(table, QStringLiteral("L-04"));
+        QTest::keyClick(table, 'L');
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-04"));
         QVERIFY(table->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), first);
