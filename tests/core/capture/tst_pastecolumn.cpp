@@ -123,8 +123,7 @@ private slots:
         QTest::newRow("a header over identities and values")
             << "Lote\tRecobro\nL-1\t99.5\nL-2\tx\nL-3\t100" << true;
         QTest::newRow("one line alone") << "Valor" << false;
-        QTest::newRow("the column of numbers has no name")
-            << "\tNota\n98.5\tok\n99.1\tok" << false;
+        QTest::newRow("the column of numbers has no name") << "\tNota\n98.5\tok\n99.1\tok" << false;
     }
     void headerRuleSharedWithImport() {
         QFETCH(QString, text);
