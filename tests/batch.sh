@@ -204,7 +204,7 @@ if locale -a 2>/dev/null | grep -qiE '^es_ES\.utf-?8$'; then
         "$program" --csv - "$fixtures/w10/coma-decimal.w10" >"$out/stdout" 2>"$out/stderr"
     status=$?
     [ "$status" -eq 0 ] || fail "es_ES --csv: status $status: $(cat "$out/stderr")"
-    expect_text "$out/stdout" "Lote;Valor;Amplitud móvil"
+    expect_text "$out/stdout" "Lote;Valor;Amplitud móvil (lote anterior a este)"
     expect_text "$out/stdout" "1;99,8;"
 fi
 

@@ -51,6 +51,23 @@ QStringList MenuEntryNames(const QMenu* menu) {
     return names;
 }
 
+QStringList AcceleratorClashes(const QMenu* menu, const QAction* item) {
+    const auto letter = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    const QChar own = letter(item->text());
+    if (own.isNull())
+        return {item->text()};
+    QStringList clashes;
+    for (const QAction* other : menu->actions()) {
+        if (other != item && other->isVisible() && !other->isSeparator() &&
+            letter(other->text()) == own)
+            clashes.append(other->text());
+    }
+    return clashes;
+}
+
 int OpenChildren(const TMainForm& main) {
     int open = 0;
     for (const QMdiSubWindow* window : main.ClientArea()->subWindowList())

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QMenu;
 class TChartWindow;
 class TMainForm;
@@ -28,6 +29,10 @@ void Settle();
 
 // The object names of a menu's entries in their order, "-" for a separator without a name.
 QStringList MenuEntryNames(const QMenu* menu);
+
+// The texts of the menu's other shown items whose accelerator letter is the item's own; the item's
+// text alone when it has no accelerator.
+QStringList AcceleratorClashes(const QMenu* menu, const QAction* item);
 
 // The child windows still open in the main window.
 int OpenChildren(const TMainForm& main);

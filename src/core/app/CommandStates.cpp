@@ -6,7 +6,7 @@ namespace {
 enum Setting : char { Off, On, Keep };
 
 //                                                       N     A     C     G     P     K     R     W
-constexpr std::array<std::array<Setting, kCommandGroupCount>, 9> kTable{{
+constexpr std::array<std::array<Setting, kCommandGroupCount>, 12> kTable{{
     /* Start          */ {On, Off, Off, Off, Off, Off, Off, Off},
     /* New            */ {Off, Off, On, Off, Keep, Keep, Keep, Keep},
     /* Open           */ {Off, Off, On, Off, On, On, On, On},
@@ -16,6 +16,9 @@ constexpr std::array<std::array<Setting, kCommandGroupCount>, 9> kTable{{
     /* CloseOnCapture */ {On, Off, Off, Off, Off, Keep, Off, Off},
     /* LastChild      */ {On, On, Off, Off, Off, Keep, Off, Off},
     /* CaptureGone    */ {Keep, Keep, Keep, Off, Off, Keep, Off, Keep},
+    /* Imported       */ {Off, Off, On, On, On, On, On, On},
+    /* Saved          */ {Keep, Keep, Keep, Keep, On, On, On, Keep},
+    /* OpenedChanged  */ {Keep, Keep, Keep, On, Keep, Keep, Keep, Keep},
 }};
 
 } // namespace

@@ -34,6 +34,9 @@ enum class CommandEvent {
     CloseOnCapture, // "&Cerrar" on the capture window, after it has closed
     LastChild,      // a child window closes while it is the only one
     CaptureGone,    // the capture window closes while other child windows stay
+    Imported,       // "Importar datos..." has made a capture window holding every lot's value
+    Saved,          // the record has been written to its file, whole and valid
+    OpenedChanged,  // what an opened record lets be changed (annotations, specification) changed
 };
 
 class CommandStates {

@@ -1,6 +1,7 @@
 #include "PasteColumn.h"
 
 #include "Conversions.h"
+#include "HeaderLine.h"
 #include "MethodRecord.h"
 #include "platform/Errors.h"
 #include "platform/LineEnds.h"
@@ -19,12 +20,6 @@ bool Converts(const QString& text) {
     } catch (const ConversionError&) {
         return false;
     }
-}
-
-// A word, not a mistyped number: a value with the wrong separator is no header and stays a value.
-bool IsHeading(const QString& text) {
-    return !Converts(text) &&
-           std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
 }
 
 QString FieldOf(const QStringList& line, int column) {
@@ -83,11 +78,7 @@ PastedText SplitPasted(const QString& text) {
             --used;
         pasted.columnCount = std::max(pasted.columnCount, static_cast<int>(used));
     }
-    for (int column = 0; column < pasted.columnCount && !pasted.header; ++column) {
-        pasted.header = !pasted.lines.isEmpty() &&
-                        IsHeading(FieldOf(pasted.lines.constFirst(), column)) &&
-                        AllConvert(pasted.lines, 1, column);
-    }
+    pasted.header = IsHeaderLine(pasted.lines, Converts);
     return pasted;
 }
 

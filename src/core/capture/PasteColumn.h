@@ -11,8 +11,7 @@
 // dropped; an empty line before them is an empty value.
 struct PastedText {
     QList<QStringList> lines;
-    // The first line names the columns: one of its fields does not convert and holds a word,
-    // while the values below it in that column convert (missing ones aside).
+    // The first line names the columns (IsHeaderLine).
     bool header = false;
     // Fields a line has at most, empty fields at the end of a line left out.
     int columnCount = 0;

@@ -1,6 +1,7 @@
 #include "TableImport.h"
 
 #include "Conversions.h"
+#include "HeaderLine.h"
 #include "MethodRecord.h"
 #include "platform/Errors.h"
 #include "platform/LineEnds.h"
@@ -97,10 +98,30 @@ bool IsDecimalCommaLine(const Record& record) {
            IsDigits(record.fields.at(1), 0);
 }
 
+// Texts that count 1, 2, 3, ... from the first on: lot numbers, never values.
+bool CountsFromOne(const QStringList& texts) {
+    if (texts.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts.at(i) != QString::number(i + 1))
+            return false;
+    }
+    return true;
+}
+
+// Lines such as 1,99 2,101 3,100 are two integer columns, the lots' numbers and their values.
 bool IsDecimalCommaColumn(const QList<Record>& records) {
     const Record& first = records.constFirst();
-    return (first.fields.size() == 1 || IsDecimalCommaLine(first)) &&
-           std::all_of(records.cbegin() + 1, records.cend(), IsDecimalCommaLine);
+    if (!(first.fields.size() == 1 || IsDecimalCommaLine(first)) ||
+        !std::all_of(records.cbegin() + 1, records.cend(), IsDecimalCommaLine))
+        return false;
+    QStringList wholes;
+    for (const Record& record : records)
+        wholes.append(record.fields.constFirst());
+    const auto counts = [](const QStringList& numbers) {
+        return numbers.size() > 1 && CountsFromOne(numbers);
+    };
+    return !counts(wholes) && !counts(wholes.mid(1));
 }
 
 QChar DetectSeparator(const QString& text) {
@@ -168,10 +189,6 @@ QString FieldOf(const QStringList& row, int column) {
     return column >= 0 && column < row.size() ? row.at(column) : QString();
 }
 
-bool HasLetter(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
-}
-
 void Complete(ImportedTable& table) {
     table.columnCount = 0;
     for (const QStringList& row : std::as_const(table.rows)) {
@@ -180,16 +197,8 @@ void Complete(ImportedTable& table) {
             --used;
         table.columnCount = std::max(table.columnCount, static_cast<int>(used));
     }
-    table.header = false;
-    if (table.rows.size() < 2)
-        return;
-    const QStringList& first = table.rows.constFirst();
-    const bool words = std::any_of(first.cbegin(), first.cend(), HasLetter) &&
-                       std::none_of(first.cbegin(), first.cend(), [&table](const QString& field) {
-                           return table.IsNumber(field);
-                       });
-    for (int column = 0; words && column < table.columnCount && !table.header; ++column)
-        table.header = table.IsNumeric(column, true);
+    table.header =
+        IsHeaderLine(table.rows, [&table](const QString& field) { return table.IsNumber(field); });
 }
 
 } // namespace
@@ -251,22 +260,24 @@ bool ImportedTable::IsNumber(const QString& field) const {
 }
 
 bool ImportedTable::IsNumeric(int column, bool withHeader) const {
-    qsizetype fields = 0;
-    qsizetype numbers = 0;
-    for (qsizetype i = withHeader ? 1 : 0; i < rows.size(); ++i) {
-        const QString field = FieldOf(rows.at(i), column);
-        if (field.isEmpty())
-            continue;
-        ++fields;
-        if (IsNumber(field))
-            ++numbers;
-    }
-    return numbers > 0 && 2 * numbers > fields;
+    return MostlyNumbers(rows, withHeader ? 1 : 0, column,
+                         [this](const QString& field) { return IsNumber(field); });
+}
+
+bool ImportedTable::CountsLots(int column, bool withHeader) const {
+    QStringList texts;
+    for (qsizetype i = withHeader ? 1 : 0; i < rows.size(); ++i)
+        texts.append(FieldOf(rows.at(i), column));
+    return CountsFromOne(texts);
 }
 
 int ImportedTable::PresetValueColumn(bool withHeader) const {
     int numeric = -1;
+    int other = -1;
     for (int column = columnCount - 1; column >= 0; --column) {
+        if (CountsLots(column, withHeader))
+            continue;
+        other = column;
         if (!IsNumeric(column, withHeader))
             continue;
         if (numeric < 0)
@@ -277,7 +288,7 @@ int ImportedTable::PresetValueColumn(bool withHeader) const {
                 return column;
         }
     }
-    return std::max(numeric, 0);
+    return numeric >= 0 ? numeric : std::max(other, 0);
 }
 
 int ImportedTable::PresetIdColumn(int valueColumn, bool withHeader) const {

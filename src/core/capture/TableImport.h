@@ -56,8 +56,7 @@ struct ImportedTable {
     QChar separator = kNoSeparator;
     QChar decimalMark = u'.';
     int columnCount = 0;
-    // The first row names the columns: none of its fields converts as a number, one holds a
-    // word, and a column below it holds numbers (IsNumeric).
+    // The first row names the columns (IsHeaderLine, numbers in the table's decimal mark).
     bool header = false;
 
     // A field as a lot value: a number in the table's decimal mark becomes a text in the user's
@@ -67,8 +66,10 @@ struct ImportedTable {
     // Most fields of the column below the header (if any) are numbers, empty ones aside: a
     // mistyped value leaves it a column of values.
     bool IsNumeric(int column, bool header) const;
-    // The column to offer for the values: the rightmost numeric one that holds a fraction, else
-    // the rightmost numeric one, else the first.
+    // Whether the column below the header counts 1, 2, 3, ...: the lots' numbers.
+    bool CountsLots(int column, bool header) const;
+    // The column to offer for the values, never one that counts the lots: the rightmost numeric
+    // one that holds a fraction, else the rightmost numeric one, else the leftmost other one.
     int PresetValueColumn(bool header) const;
     // The column to offer for the identities: the leftmost other one whose texts differ from lot
     // to lot, one of them no number (not a unit or a note repeated on every line); -1 for none.
@@ -82,7 +83,8 @@ struct ImportedTable {
 
 // Reads a table. With no separator or decimal mark given, each is found from the text: the
 // separator (tab, ";" or ",") that splits every line into the same number of fields, more than
-// one; lines that are each one number with a decimal comma are one column. The decimal mark that
+// one; lines that are each one number with a decimal comma are one column, unless the numbers
+// before the commas count 1, 2, 3, ... The decimal mark that
 // more fields use as a number, else the user's own.
 ImportedTable ReadTable(const QString& text, std::optional<QChar> separator = std::nullopt,
                         std::optional<QChar> decimalMark = std::nullopt);

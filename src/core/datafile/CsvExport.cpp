@@ -48,7 +48,7 @@ QByteArray EncodeCsv(const MethodRecord& record) {
     const LotAnnotations annotations = record.annotations();
     const bool ids = annotations.HasIds();
     QStringList title{QStringLiteral("Lote"), QStringLiteral("Valor"),
-                      QStringLiteral("Amplitud móvil")};
+                      QStringLiteral("Amplitud móvil (lote anterior a este)")};
     if (ids)
         title.insert(1, QStringLiteral("Identificación"));
     row(title);

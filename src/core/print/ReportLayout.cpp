@@ -7,6 +7,7 @@
 #include "platform/PrintDevice.h"
 #include "platform/TextExcerpt.h"
 #include "stats/LotSelection.h"
+#include "stats/ResultLines.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -235,9 +236,14 @@ ReportSection MovingRangesSection(const ReportStyle& style, const MethodRecord& 
     section.head.push_back(style.rangesHeading);
     section.listLine = style.firstRangeLine;
     const int count = std::min(LotCount(record), MovingRanges::kSize + 1);
-    for (int k = 1; k <= count - 1; ++k)
-        section.rows.push_back(
-            {{0, style.left, style.rangeLine.arg(k).arg(FormatGeneral(ranges[k], kPrecision))}});
+    const LotAnnotations annotations = record.annotations();
+    const bool named = annotations.HasIds();
+    for (int k = 1; k <= count - 1; ++k) {
+        QString line = style.rangeLine.arg(k).arg(FormatGeneral(ranges[k], kPrecision));
+        if (named)
+            line += QStringLiteral("   ") + RangeLots(annotations, k);
+        section.rows.push_back({{0, style.left, line}});
+    }
     section.listHeading.push_back(style.rangesHeading);
     section.pageMethod = PageMethod(style, record);
     section.tailAnchor = style.rangesIdentAnchor;

@@ -14,12 +14,24 @@ QString Figure(double value) {
 
 } // namespace
 
-QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount) {
+QString RangeLots(const LotAnnotations& annotations, int k) {
+    return QStringLiteral("entre los lotes %1 y %2")
+        .arg(annotations.Named(k), annotations.Named(k + 1));
+}
+
+QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount,
+                             const LotAnnotations& annotations) {
     QStringList lines{
         QStringLiteral("VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES"),
         QString()};
-    for (int k = 1; k <= lotCount - 1; ++k)
-        lines.append(QStringLiteral("Amplitud Móvil (%1 ) = ").arg(k) + Figure(ranges[k]));
+    // Lots with identities are named; without any, each line is as it always was.
+    const bool named = annotations.HasIds();
+    for (int k = 1; k <= lotCount - 1; ++k) {
+        QString line = QStringLiteral("Amplitud Móvil (%1 ) = ").arg(k) + Figure(ranges[k]);
+        if (named)
+            line += QStringLiteral("   ") + RangeLots(annotations, k);
+        lines.append(line);
+    }
     return lines;
 }
 
@@ -84,7 +96,7 @@ void WriteReport(const MethodRecord& record, MovingRanges& ranges, TControlLimit
     const int lotCount = LotCount(record);
     appendAll(WithSelection(record, GeneralInfoLines(record, lotCount)));
     CalcMovingRanges(record, ranges);
-    appendAll(MovingRangeLines(ranges, lotCount));
+    appendAll(MovingRangeLines(ranges, lotCount, record.annotations()));
     append(QString());
     CalcRecordLimits(record, limits, ranges);
     appendAll(ControlLimitLines(limits));

@@ -3,6 +3,7 @@
 // The lines of text of the result windows and the report window.
 
 #include "Ucalculo.h"
+#include "capture/LotAnnotations.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,8 +12,13 @@
 
 class MethodRecord;
 
-// The lines of the moving-range window: a heading, an empty line and one line per range.
-QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount);
+// "entre los lotes 7 (L-2301-045) y 8": the two lots of the moving range k, named.
+QString RangeLots(const LotAnnotations& annotations, int k);
+
+// The lines of the moving-range window: a heading, an empty line and one line per range, which
+// names its two lots when the method has lot identities.
+QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount,
+                             const LotAnnotations& annotations = {});
 
 // The 17 lines of the control-limits window.
 QStringList ControlLimitLines(const TControlLimits& limits);

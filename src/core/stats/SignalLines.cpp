@@ -89,9 +89,9 @@ QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits
     lines.append(QStringLiteral("Regla: una amplitud móvil sobre el límite superior de control"));
     lines.append(RangeSignalCountText(rangeSignals.size()));
     for (const int k : rangeSignals)
-        lines.append(QStringLiteral("Amplitud Móvil (%1 ) = %2   entre los lotes %1 y %3")
+        lines.append(QStringLiteral("Amplitud Móvil (%1 ) = %2   ")
                          .arg(k)
-                         .arg(FormatGeneral(ranges[k], kPrecision))
-                         .arg(k + 1));
+                         .arg(FormatGeneral(ranges[k], kPrecision)) +
+                     RangeLots(annotations, k));
     return WithSelection(record, lines);
 }

@@ -327,8 +327,10 @@ void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> d
             document_.reset();
         }
     });
-    connect(capture, &TFinforma::ModifiedChanged, this, [this](bool modified) {
+    connect(capture, &TFinforma::ModifiedChanged, this, [this, capture](bool modified) {
         SetMarker(modified ? QStringLiteral("Modificado") : QString());
+        if (modified && capture->IsReadOnly())
+            ApplyCommandEvent(CommandEvent::OpenedChanged);
     });
     connect(capture, &TFinforma::Accepted, this,
             [this] { ApplyCommandEvent(CommandEvent::Accept); });
@@ -368,7 +370,8 @@ void TMainForm::mnuamovilClick() {
         return;
     CalcMovingRanges(*Finforma, ranges_);
     auto* window = new TFamovil;
-    window->AppendLines(MovingRangeLines(ranges_, CheckedLotCount(*Finforma)));
+    window->AppendLines(
+        MovingRangeLines(ranges_, CheckedLotCount(*Finforma), Finforma->annotations()));
     AddChild(window);
 }
 

@@ -203,6 +203,7 @@ bool TMainForm::FileSave() {
         return false;
     BusyCursor busy;
     WriteDocument(saveFileName_, *extras);
+    ApplyCommandEvent(CommandEvent::Saved);
     return true;
 }
 
@@ -225,6 +226,7 @@ bool TMainForm::FileSaveAs() {
     // caption does not say.
     saveFileName_ = path;
     Finforma->setWindowTitle(path);
+    ApplyCommandEvent(CommandEvent::Saved);
     return true;
 }
 
@@ -269,7 +271,7 @@ void TMainForm::FileImport() {
     LotAnnotations annotations;
     annotations.ids = lots.ids;
     capture->SetAnnotations(annotations);
-    ApplyCommandEvent(CommandEvent::New);
+    ApplyCommandEvent(CommandEvent::Imported);
     // Nothing of it is in a file yet: closing asks whether to save it.
     capture->SetModified(true);
 }

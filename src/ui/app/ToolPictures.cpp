@@ -1,5 +1,6 @@
 #include "ToolPictures.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -95,6 +96,21 @@ void Draw(QPainter& p, ToolPicture picture) {
     }
 }
 
+// The greyed form: grey and faint, so that it reads as unavailable on a light or a dark tool bar
+// alike (the form Qt derives keeps black outlines and white faces, which look enabled on a dark
+// one).
+QPixmap Greyed(const QPixmap& pixmap) {
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 96 + qGray(line[x]) / 3;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 3);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
 } // namespace
 
 QIcon MakeToolPicture(ToolPicture picture) {
@@ -104,5 +120,7 @@ QIcon MakeToolPicture(ToolPicture picture) {
     painter.setRenderHint(QPainter::Antialiasing);
     Draw(painter, picture);
     painter.end();
-    return QIcon(pixmap);
+    QIcon icon(pixmap);
+    icon.addPixmap(Greyed(pixmap), QIcon::Disabled);
+    return icon;
 }

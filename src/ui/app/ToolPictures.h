@@ -4,8 +4,8 @@
 
 #include <QIcon>
 
-// The tool bar's pictures, drawn in code so that they stay sharp and need no image files. Qt
-// derives the greyed form of each for a disabled button.
+// The tool bar's pictures, drawn in code so that they stay sharp and need no image files, each with
+// its own greyed form for a disabled button, faint on any tool bar.
 enum class ToolPicture {
     NewSheet,
     OpenFolder,

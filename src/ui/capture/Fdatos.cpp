@@ -230,7 +230,7 @@ void TFinforma::BuildDataPage(QWidget* page) {
                                QAbstractItemView::SelectedClicked |
                                QAbstractItemView::EditKeyPressed);
     connect(stgdatos_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0 && Within(QApplication::focusWidget(), stgdatos_))
+        if (row >= 0 && !readOnly_ && Within(QApplication::focusWidget(), stgdatos_))
             OpenEditor();
     });
     stgdatos_->setItemDelegate(new CellDelegate(
@@ -410,12 +410,30 @@ void TFinforma::SetFields(const QString& method, const QString& analystName,
     SetWholeText(enumero_, lotCount);
 }
 
+// The values stay in reach: the grid scrolls and its cells are selected and copied, never edited.
 void TFinforma::MakeReadOnly() {
     for (QLineEdit* edit : {emetodo_, eanalista_, efecha_, enumero_})
         edit->setReadOnly(true);
-    stgdatos_->setEnabled(false);
+    readOnly_ = true;
+    stgdatos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stgdatos_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     pegar_->setEnabled(false);
     lastPaste_.reset();
+}
+
+// The selected values, one per line, as a paste into another method takes them.
+void TFinforma::CopyValues() const {
+    QList<int> rows;
+    for (const QModelIndex& index : stgdatos_->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    if (rows.isEmpty() && stgdatos_->currentRow() >= 0)
+        rows.append(stgdatos_->currentRow());
+    std::sort(rows.begin(), rows.end());
+    QStringList values;
+    for (const int row : std::as_const(rows))
+        values.append(cellText(1, row + 1));
+    if (!values.isEmpty())
+        QGuiApplication::clipboard()->setText(values.join(QLatin1Char('\n')));
 }
 
 bool TFinforma::PasteColumn() {
@@ -425,28 +443,48 @@ bool TFinforma::PasteColumn() {
     if (pasted.lines.size() < 2 && !(pasted.lines.size() == 1 && text.contains(u'\t')))
         return false;
     const int first = stgdatos_->currentRow();
-    if (!stgdatos_->isEnabled() || first < 0)
+    if (readOnly_ || first < 0)
         return true;
     const int free = stgdatos_->rowCount() - first;
-    const auto tooMany = [first, free](qsizetype count) {
-        return QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 quedan %3 lotes "
-                              "libres.\nAumente primero el número de lotes.")
+    const auto tooMany = [first](qsizetype count) {
+        return QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 caben %3; un "
+                              "método tiene de 2 a 100 lotes.")
             .arg(count)
             .arg(first + 1)
-            .arg(free);
+            .arg(kMaxLots - first);
     };
-    if (pasted.ValueCount() > free) {
-        AppDialogs().PlainMessage(tooMany(pasted.ValueCount()));
+    // More values than lots: the count grows to take them, if the user wants.
+    const auto fits = [this, first, free, tooMany](qsizetype count) {
+        if (count <= free)
+            return true;
+        if (first + count > kMaxLots) {
+            AppDialogs().PlainMessage(tooMany(count));
+            return false;
+        }
+        const int needed = first + static_cast<int>(count);
+        if (!AppDialogs().AskYesNo(
+                QStringLiteral("Número de lotes"),
+                QStringLiteral("El portapapeles tiene %1 valores; el método, %2 lotes. "
+                               "¿Aumentar a %3?")
+                    .arg(count)
+                    .arg(stgdatos_->rowCount())
+                    .arg(needed),
+                Dialogs::Preset::Yes))
+            return false;
+        SetWholeText(enumero_, QString::number(needed));
+        SetRowCount(needed + 1);
         return true;
-    }
+    };
+    if (pasted.columnCount < 2 && !fits(pasted.ValueCount()))
+        return true;
     QStringList values = pasted.Column(0);
     QString header = pasted.header ? pasted.lines.constFirst().value(0) : QString();
     std::optional<LotAnnotations> annotated;
     if (pasted.columnCount > 1) {
         ImportChooser chooser(QStringLiteral("Pegar"), TableOfLines(pasted.lines), this);
         chooser.SetFirstLot(first + 1);
-        chooser.SetCheck([free, tooMany](const ImportedLots& lots) {
-            return lots.Count() > free ? tooMany(lots.Count()) : QString();
+        chooser.SetCheck([first, tooMany](const ImportedLots& lots) {
+            return first + lots.Count() > kMaxLots ? tooMany(lots.Count()) : QString();
         });
         const bool accepted = chooser.exec() == QDialog::Accepted;
         // The grid had the focus: typing goes on where the paste left it.
@@ -456,6 +494,8 @@ bool TFinforma::PasteColumn() {
             return true;
         const ImportChoice choice = chooser.Choice();
         const ImportedLots lots = chooser.Lots();
+        if (!fits(lots.Count()))
+            return true;
         values = lots.values;
         header =
             choice.header ? chooser.Table().rows.constFirst().value(choice.valueColumn) : QString();
@@ -484,13 +524,11 @@ bool TFinforma::PasteColumn() {
     }
     lastPaste_ = std::move(undo);
     SetModified(true);
+    // Short enough for the status line whatever the header: it names the line it left out.
     if (!header.isEmpty()) {
-        emit HintChanged(
-            QStringLiteral(
-                "Se pegaron %1 valores desde el lote %2; se omitió el encabezado \"%3\".")
-                .arg(values.size())
-                .arg(first + 1)
-                .arg(TextExcerpt(header, 60)));
+        emit HintChanged(QStringLiteral("Pegados %1 valores desde el lote %2; sin el encabezado.")
+                             .arg(values.size())
+                             .arg(first + 1));
     }
     if (first + values.size() == stgdatos_->rowCount())
         emit LastRowKeyTyped();
@@ -498,7 +536,7 @@ bool TFinforma::PasteColumn() {
 }
 
 bool TFinforma::UndoPaste() {
-    if (!lastPaste_ || !stgdatos_->isEnabled())
+    if (!lastPaste_ || readOnly_)
         return false;
     const PasteUndo undo = *std::exchange(lastPaste_, std::nullopt);
     for (int i = 0; i < undo.before.size() && undo.first + i < stgdatos_->rowCount(); ++i)
@@ -594,6 +632,15 @@ void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
 }
 
 bool TFinforma::GridKey(QKeyEvent* event) {
+    if (readOnly_) {
+        if (event->matches(QKeySequence::Copy)) {
+            CopyValues();
+            return true;
+        }
+        if (IsTab(event) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return GridTab(event->key() == Qt::Key_Backtab);
+        return false;
+    }
     if (event->matches(QKeySequence::Undo) && UndoPaste())
         return true;
     if (event->matches(QKeySequence::Paste)) {
@@ -612,7 +659,7 @@ bool TFinforma::GridKey(QKeyEvent* event) {
 bool TFinforma::GridTab(bool backwards) {
     const int row = stgdatos_->currentRow();
     const int target = backwards ? row - 1 : row + 1;
-    if (tabBetweenCells_ && target >= 0 && target < stgdatos_->rowCount()) {
+    if (tabBetweenCells_ && !readOnly_ && target >= 0 && target < stgdatos_->rowCount()) {
         stgdatos_->setCurrentCell(target, 0);
         return true;
     }
@@ -640,6 +687,10 @@ void TFinforma::FocusSettled() {
     focusOnLotCount_ = now == enumero_;
     if (ownMoveTarget_ != nullptr && Within(now, ownMoveTarget_)) {
         ownMoveTarget_ = nullptr;
+    } else if (readOnly_) {
+        // Nothing in the grid can change: there is nothing to test on its way in or out.
+        if (wasOnLotCount && !focusOnLotCount_ && !enumeroExit())
+            return;
     } else {
         if (wasOnLotCount && !focusOnLotCount_ && !enumeroExit())
             return;
@@ -648,7 +699,7 @@ void TFinforma::FocusSettled() {
         if (focusInGrid_ && !wasInGrid && wasInWindow)
             RunGuarded([this] { stgdatosEnter(); });
     }
-    if (focusInGrid_ && Within(QApplication::focusWidget(), stgdatos_))
+    if (focusInGrid_ && !readOnly_ && Within(QApplication::focusWidget(), stgdatos_))
         OpenEditor();
 }
 
@@ -664,7 +715,7 @@ bool TFinforma::enumeroExit() {
 void TFinforma::btnsinumeroClick() {
     emit Accepted();
     // A new record takes the accepted number of lots; enumeroExit reports a number it refuses.
-    if (!stgdatos_->isEnabled() || LotCountFieldFault(lotCountText()))
+    if (readOnly_ || LotCountFieldFault(lotCountText()))
         return;
     const int count = LotCount(*this);
     std::vector<int> lost;
@@ -723,6 +774,12 @@ bool TFinforma::stgdatosExit() {
     tabBetweenCells_ = true;
     if (stgdatos_->rowCount() > 0)
         stgdatos_->setCurrentCell(0, 0);
+    // Nothing typed yet: the way back to the number of lots stays open.
+    bool empty = true;
+    for (int row = 1; row < rowCount() && empty; ++row)
+        empty = cellText(1, row).trimmed().isEmpty();
+    if (empty)
+        return true;
     const std::optional<QString> fault = LotValuesFault(*this);
     if (!fault)
         return true;

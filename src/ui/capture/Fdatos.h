@@ -61,7 +61,9 @@ public:
     // Sets the grid to rowCount rows (title row included); titles rows 1 to n and keeps values.
     void SetRowCount(int rowCount);
     void SetCellText(int column, int row, const QString& text);
+    // An opened method: its texts and values are shown, scrolled and copied, never edited.
     void MakeReadOnly();
+    bool IsReadOnly() const { return readOnly_; }
     // Ctrl+V and "Pegar": a column of several lines fills the value cells from the current row
     // down; a header line is left out, and of several columns the user chooses the values and
     // the lots' identities in the import chooser. Returns false
@@ -119,6 +121,7 @@ private:
     void SetUpEditor(QLineEdit* editor);
     void FitTitleColumn();
     void PutValue(int gridRow, const QString& text);
+    void CopyValues() const;
 
     QTabWidget* thojas_ = nullptr;
     QLineEdit* emetodo_ = nullptr;
@@ -130,6 +133,7 @@ private:
     QMenu* poMenu_ = nullptr;
     QAction* pegar_ = nullptr;
     bool tabBetweenCells_ = true;
+    bool readOnly_ = false;
     QPointer<QWidget> ownMoveTarget_;
     // Where the focus settled last, as the leaving and entering tests see it. While the focus is
     // outside the window only focusInWindow_ changes: it has not left the control it had here.

@@ -1,13 +1,14 @@
 #include "ImportChooser.h"
 
+#include "platform/DialogButtons.h"
 #include "platform/HelpContext.h"
 #include "platform/TextExcerpt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -107,18 +108,13 @@ void ImportChooser::Build(bool canReread) {
     summary_->setWordWrap(true);
     layout->addWidget(summary_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    accept_ = buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
-    accept_->setObjectName(QStringLiteral("aceptar"));
-    accept_->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("cancelar"));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    accept_ = AddAcceptCancel(this, buttons, [this] {
         if (Fault().isEmpty())
             accept();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 
     connect(header_, &QCheckBox::toggled, this, [this] { Update(); });
     connect(values_, &QComboBox::currentIndexChanged, this, [this] { Update(); });

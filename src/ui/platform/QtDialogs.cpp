@@ -2,16 +2,17 @@
 
 #include "platform/AppTitle.h"
 
+#include "DialogButtons.h"
 #include "QtPrintDevice.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -133,12 +134,10 @@ int QtDialogs::Choose(const QString& caption, const QString& text, const QString
     if (QAbstractButton* chosen = buttons->button(preset))
         chosen->setChecked(true);
     layout->addWidget(group);
-    auto* box = new QDialogButtonBox(&dialog);
-    box->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    box->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(box);
+    auto* box = new QHBoxLayout;
+    box->addStretch();
+    AddAcceptCancel(&dialog, box, [&dialog] { dialog.accept(); });
+    layout->addLayout(box);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     return buttons->checkedId();
@@ -218,12 +217,10 @@ std::optional<QString> QtDialogs::AskText(const QString& caption, const QString&
     field->setObjectName(QStringLiteral("text"));
     field->setMinimumWidth(360);
     layout->addWidget(field);
-    auto* box = new QDialogButtonBox(&dialog);
-    box->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    box->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(box);
+    auto* box = new QHBoxLayout;
+    box->addStretch();
+    AddAcceptCancel(&dialog, box, [&dialog] { dialog.accept(); });
+    layout->addLayout(box);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return field->text();

@@ -92,7 +92,7 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& caption, int helpCont
     AddSignalItems(popup_, "Reglas", "Marcar", this, [this] { RedrawPlot(); });
     popup_->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exporta =
-        item("Exporta", QStringLiteral("Exportar imagen..."), &TChartWindow::ExportaClick);
+        item("Exporta", QStringLiteral("&Exportar imagen..."), &TChartWindow::ExportaClick);
     SetHelpContext(exporta, 18);
     exporta->setStatusTip(QStringLiteral("Guarda la gráfica como imagen PNG, SVG o PDF"));
     item("Crr", QStringLiteral("&Cerrar"), &TChartWindow::CrrClick);

@@ -7,11 +7,13 @@
 #include "platform/PrintDevice.h"
 #include "stats/LotSelection.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -62,7 +64,56 @@ void TSectionChooser::SetSection(int section) {
         button->setChecked(true);
 }
 
+namespace {
+
+bool IsEnterKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+// The held key's repeats reach whatever has the focus: the default "Aceptar" clicks itself on each,
+// and the print dialog that a job opens takes one as its own "Imprimir". So while the chooser is
+// shown, a repeated Return or Enter that goes to the chooser or comes during its job is dropped.
+// An X server repeats a key as a release and a press with the same time stamp, and Qt does not
+// mark every such press as a repeat: a press at the time of the last release is one too, as no
+// hand releases and presses a key within a few milliseconds.
+bool TSectionChooser::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsEnterKey(key)) {
+            if (!press) {
+                lastRelease_ = key->timestamp();
+            } else {
+                constexpr quint64 kSameStroke = 5; // ms
+                const bool repeated =
+                    key->isAutoRepeat() ||
+                    (lastRelease_ != 0 && key->timestamp() - lastRelease_ <= kSameStroke);
+                const auto* widget = qobject_cast<const QWidget*>(watched);
+                const bool ours = widget != nullptr && (widget == this || isAncestorOf(widget));
+                if (repeated && (ours || printing_)) {
+                    event->accept();
+                    return true;
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSectionChooser::showEvent(QShowEvent* event) {
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void TSectionChooser::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
 void TSectionChooser::BitBtn1Click() {
+    const QScopedValueRollback<bool> printing(printing_, true);
     // The record may have changed since the chooser opened.
     CaptureOperations* found = record_ ? record_() : nullptr;
     if (found == nullptr)
@@ -93,13 +144,9 @@ void TSectionChooser::BitBtn1Click() {
 }
 
 void TSectionChooser::keyPressEvent(QKeyEvent* event) {
-    // Enter presses the focused button, else "Aceptar", as in a dialog; once for a key held down,
-    // whose repeats would each print the section again.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (event->isAutoRepeat()) {
-            event->accept();
-            return;
-        }
+    // Enter presses the focused button, else "Aceptar", as in a dialog; once for a key held down
+    // (eventFilter drops its repeats).
+    if (IsEnterKey(event)) {
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
         (focused != nullptr ? focused : accept_)->click();
         event->accept();

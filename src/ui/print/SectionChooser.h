@@ -35,6 +35,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     // The chooser's layout, read at the start of every job.
     virtual ReportStyle Style() const = 0;
@@ -46,4 +49,6 @@ private:
     TControlLimits limits_;
     QButtonGroup* opcion_ = nullptr;
     QPushButton* accept_ = nullptr;
+    bool printing_ = false;   // a job of the chooser runs, its print dialog open
+    quint64 lastRelease_ = 0; // the X time of the last release of Return or Enter
 };

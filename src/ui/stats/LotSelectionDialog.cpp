@@ -7,11 +7,14 @@
 #include "platform/HelpContext.h"
 #include "stats/LotSelection.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +29,28 @@ QTableWidgetItem* Fixed(const QString& text) {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
+
+// Tab in a cell's editor keeps its text and leaves the table, as Tab on the table does.
+class LeavingDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        auto* view = qobject_cast<QWidget*>(parent());
+        if (event->type() != QEvent::KeyPress || editor == nullptr || view == nullptr)
+            return QStyledItemDelegate::eventFilter(object, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return QStyledItemDelegate::eventFilter(object, event);
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(view, &again);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -45,17 +70,25 @@ TLotSelectionDialog::TLotSelectionDialog(QWidget* parent) : QDialog(parent) {
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setColumnWidth(IdColumn, 140);
+    // Tab goes on to the baseline and the buttons; the arrows move between the cells.
+    table_->setTabKeyNavigation(false);
+    table_->setItemDelegate(new LeavingDelegate(table_));
     connect(table_, &QTableWidget::itemChanged, this, [this] { UpdateAceptar(); });
     layout->addWidget(table_);
 
     auto* range = new QHBoxLayout;
-    range->addWidget(new QLabel(QStringLiteral("Calcular los límites con los lotes"), this));
     first_ = new QSpinBox(this);
     first_->setObjectName(QStringLiteral("spnprimero"));
     last_ = new QSpinBox(this);
     last_->setObjectName(QStringLiteral("spnultimo"));
+    const auto label = [this](const QString& text, QWidget* buddy) {
+        auto* caption = new QLabel(text, this);
+        caption->setBuddy(buddy);
+        return caption;
+    };
+    range->addWidget(label(QStringLiteral("Calcular los límites con los &lotes"), first_));
     range->addWidget(first_);
-    range->addWidget(new QLabel(QStringLiteral("a"), this));
+    range->addWidget(label(QStringLiteral("&a"), last_));
     range->addWidget(last_);
     range->addStretch();
     connect(first_, &QSpinBox::valueChanged, this, [this] { UpdateAceptar(); });

@@ -52,6 +52,12 @@ private slots:
             << std::vector<E>{E::Open, E::CaptureGone} << "00100101";
         QTest::newRow("then the last result window closes")
             << std::vector<E>{E::Open, E::CaptureGone, E::LastChild} << "11000100";
+        // An imported method holds every value: nothing waits for the grid.
+        QTest::newRow("imported") << std::vector<E>{E::Imported} << "00111111";
+        QTest::newRow("a save of a complete record prints")
+            << std::vector<E>{E::New, E::GridEntered, E::Saved} << "00111110";
+        QTest::newRow("an opened record changed is saved")
+            << std::vector<E>{E::Open, E::OpenedChanged} << "00111111";
         QTest::newRow("new after the last child")
             << std::vector<E>{E::New, E::GridEntered, E::LastChild, E::New} << "00100100";
     }

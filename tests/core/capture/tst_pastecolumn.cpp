@@ -1,4 +1,6 @@
+#include "capture/HeaderLine.h"
 #include "capture/PasteColumn.h"
+#include "capture/TableImport.h"
 #include "platform/RegionalSettings.h"
 
 #include <QTest>
@@ -72,6 +74,8 @@ private slots:
         QTest::newRow("a value below that does not convert")
             << point << "Recobro\n99.5\nabc" << false << 1 << 0
             << QStringList{"Recobro", "99.5", "abc"};
+        QTest::newRow("most values below convert") << point << "Valor\n98.5\nabc\n99.1" << true << 1
+                                                   << 0 << QStringList{"98.5", "abc", "99.1"};
         QTest::newRow("a missing value below is allowed")
             << point << "Recobro\n99.5\n\n100" << true << 1 << 0 << QStringList{"99.5", "", "100"};
         QTest::newRow("a word alone is a value") << point << "Recobro\r\n"
@@ -103,6 +107,38 @@ private slots:
         QCOMPARE(pasted.PresetColumn(), preset);
         QCOMPARE(pasted.Column(preset), values);
         QCOMPARE(pasted.ValueCount(), values.size());
+    }
+
+    // A paste and an import of the same lines take the same first line for a header.
+    void headerRuleSharedWithImport_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("header");
+        QTest::newRow("a mistyped value below the header") << "Valor\n98.5\nabc\n99.1" << true;
+        QTest::newRow("as many words as values below") << "Valor\n98.5\nabc" << false;
+        QTest::newRow("a missing value is no word") << "Valor\n98.5\n\n99.1" << true;
+        QTest::newRow("no letter in the first line") << "--\n98.5\n99.1" << false;
+        QTest::newRow("a number in the first line") << "Lote 1\t98.5\nLote 2\t99.1" << false;
+        QTest::newRow("a value with the other separator") << "99,5\n99.8\n100.1" << false;
+        QTest::newRow("words in every line") << "Lote\tNota\nA\tok\nB\tmal" << false;
+        QTest::newRow("a header over identities and values")
+            << "Lote\tRecobro\nL-1\t99.5\nL-2\tx\nL-3\t100" << true;
+        QTest::newRow("one line alone") << "Valor" << false;
+        QTest::newRow("the column of numbers has no name") << "\tNota\n98.5\tok\n99.1\tok" << false;
+    }
+    void headerRuleSharedWithImport() {
+        QFETCH(QString, text);
+        QFETCH(bool, header);
+        SetDecimalSeparator(QLatin1Char('.'));
+        const PastedText pasted = SplitPasted(text);
+        QCOMPARE(IsHeaderLine(pasted.lines,
+                              [](const QString& field) {
+                                  return !field.isEmpty() && field != QLatin1String("abc") &&
+                                         field.front().isDigit() && !field.contains(u',');
+                              }),
+                 header);
+        QCOMPARE(pasted.header, header);
+        QCOMPARE(TableOfLines(pasted.lines).header, header);
+        QCOMPARE(ReadTable(text, kTabSeparator, QLatin1Char('.')).header, header);
     }
 
     void columnNames_data() {

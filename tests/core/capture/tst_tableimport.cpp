@@ -170,6 +170,13 @@ private slots:
         QTest::newRow("under a header too")
             << point << "Recobro\n99,5\n100\n"
             << kNoSeparator << comma << true << QList<QStringList>{{"Recobro"}, {"99,5"}, {"100"}};
+        QTest::newRow("lot numbers and integer values split at the comma")
+            << point << "1,99\n2,101\n3,100\n"
+            << comma << point << false
+            << QList<QStringList>{{"1", "99"}, {"2", "101"}, {"3", "100"}};
+        QTest::newRow("and under a header")
+            << comma << "Valor\n1,99\n2,101\n"
+            << comma << comma << true << QList<QStringList>{{"Valor"}, {"1", "99"}, {"2", "101"}};
         QTest::newRow("a comma with three fields splits")
             << point << "1,99,5\n2,100,3\n"
             << comma << point << false << QList<QStringList>{{"1", "99", "5"}, {"2", "100", "3"}};
@@ -240,10 +247,10 @@ private slots:
     // The user's own separator and mark, where the chooser changes them.
     void separatorAndMarkGiven() {
         SetDecimalSeparator(u'.');
-        const QString text = QStringLiteral("1,99\n2,100\n");
+        const QString text = QStringLiteral("3,99\n2,100\n");
         const ImportedTable found = ReadTable(text);
         QCOMPARE(found.columnCount, 1);
-        QCOMPARE(found.Lots(found.PresetChoice()).values, (QStringList{"1.99", "2.100"}));
+        QCOMPARE(found.Lots(found.PresetChoice()).values, (QStringList{"3.99", "2.100"}));
         const ImportedTable split = ReadTable(text, kCommaSeparator, QChar(u'.'));
         QCOMPARE(split.columnCount, 2);
         QCOMPARE(split.PresetChoice().valueColumn, 1);
@@ -267,6 +274,11 @@ private slots:
         QTest::newRow("a unit on every line is no identity") << "99.5;mg/mL;A\n100.4;mg/mL;B\n"
                                                              << 0 << 2;
         QTest::newRow("a repeated identity is none") << "A;99.5\nA;100.4\n" << 1 << -1;
+        QTest::newRow("lot numbers and integer values") << "1;99\n2;101\n3;100\n" << 1 << -1;
+        QTest::newRow("lot numbers right of the values") << "99.5;1\n100.5;2\n98;3\n" << 0 << -1;
+        QTest::newRow("lot numbers beside a value that is no number") << "Lote;Valor\n1;1.099,5\n"
+                                                                      << 1 << -1;
+        QTest::newRow("integers that do not count are values") << "7;99\n3;101\n" << 1 << -1;
         QTest::newRow("identity left of the values, a note to their right")
             << "Nota;Lote;Recobro;Comentario\n;A;99.5;ok\n;B;100.5;\n"
             << 2 << 1;

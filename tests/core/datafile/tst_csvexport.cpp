@@ -51,7 +51,7 @@ private slots:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QList<QStringList> rows = Rows(bytes, separator);
         QCOMPARE(rows.size(), 1 + 9 + 1 + 7);
-        QCOMPARE(rows[0], (QStringList{"Lote", "Valor", "Amplitud móvil"}));
+        QCOMPARE(rows[0], (QStringList{"Lote", "Valor", "Amplitud móvil (lote anterior a este)"}));
         // Values as typed, moving ranges as the moving-range window shows them.
         const QStringList ranges =
             WithSeparator({"", "0.6", "1.7", "2.5", "1.2", "0.5", "0.6", "1.8", "0.75"}, decimal);

@@ -129,6 +129,18 @@ private slots:
                      "540,4800 Número de Lotes: 2"}));
     }
 
+    // With lot identities each range names its two lots, on the same line.
+    void laserMovingRangesNameTheLots() {
+        RecordingPrintDevice device;
+        MovingRanges ranges;
+        ranges[1] = 1.5;
+        FakeRecord record = Record({"98", "99.5"});
+        record.notes.ids[1] = QStringLiteral("L-1");
+        Uprint1::PrintMovingRangeValues(device, record, ranges);
+        QCOMPARE(device.Texts(0).at(4),
+                 QStringLiteral("540,1600 Amplitud Móvil  1 =  1.5   entre los lotes 1 (L-1) y 2"));
+    }
+
     void laserControlLimits() {
         RecordingPrintDevice device;
         TControlLimits limits{99, 102.99, -0.5, 1.5, 4.9005, 1.32979, 0};

@@ -45,6 +45,11 @@ private slots:
         QCOMPARE(MovingRangeLines(ranges, 3),
                  (QStringList{"VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES",
                               "", "Amplitud Móvil (1 ) = 2", "Amplitud Móvil (2 ) = 1"}));
+        LotAnnotations annotations;
+        annotations.ids[2] = QStringLiteral("L-02");
+        QCOMPARE(MovingRangeLines(ranges, 3, annotations).mid(2),
+                 (QStringList{"Amplitud Móvil (1 ) = 2   entre los lotes 1 y 2 (L-02)",
+                              "Amplitud Móvil (2 ) = 1   entre los lotes 2 (L-02) y 3"}));
         QCOMPARE(ControlLimitLines(limits),
                  (QStringList{
                      "EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL",

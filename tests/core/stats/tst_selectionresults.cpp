@@ -125,7 +125,8 @@ private slots:
         QCOMPARE(rows.mid(0, 5),
                  (QStringList{"\"Límites calculados con los lotes 1 a 8; excluidos: 5\"",
                               "\"Lote 5 (L-05) excluido: Columna dañada; repetida\"", "",
-                              "Lote;Identificación;Valor;Amplitud móvil", "1;;10;"}));
+                              "Lote;Identificación;Valor;Amplitud móvil (lote anterior a este)",
+                              "1;;10;"}));
         QCOMPARE(rows[8], QStringLiteral("5;L-05;30;15"));
         QCOMPARE(rows[11], QStringLiteral("8;L-08;14;2"));
     }

@@ -70,6 +70,20 @@ private slots:
             }));
     }
 
+    // A range signal names the two lots it lies between by their identities, as a lot's signal
+    // does.
+    void rangeSignalNamesItsLots() {
+        FakeRecord record(
+            QStringList{"100", "100", "100", "100", "100", "100", "100", "110.5", "110.50"});
+        record.notes.ids[7] = QStringLiteral("L-2301-051");
+        record.notes.ids[8] = QStringLiteral("L-2301-052");
+        const QStringList lines = Lines(record, {SignalRule::BeyondLimits});
+        QCOMPARE(lines.last(), QStringLiteral("Amplitud Móvil (7 ) = 10.5   entre los lotes "
+                                              "7 (L-2301-051) y 8 (L-2301-052)"));
+        QVERIFY(lines.contains(QStringLiteral("Lote 8 (L-2301-052) = 110.5   Regla 1: un valor "
+                                              "fuera de los límites de control")));
+    }
+
     void withoutSignals() {
         FakeRecord record(QStringList{"98", "100", "99"});
         record.name = QStringLiteral("Método sin señales");

@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "platform/HelpContext.h"
 #include "plot/CapabilityWindow.h"
 #include "plot/PlotForm.h"
 #include "stats/ChartSettings.h"
@@ -72,14 +73,14 @@ private slots:
     }
 
     void items() {
-        QCOMPARE(Action("mnucapacidad")->text(), QStringLiteral("Capacidad del método"));
+        QCOMPARE(Action("mnucapacidad")->text(), QStringLiteral("Capaci&dad del método"));
         QCOMPARE(Action("mnuespecificacion")->text(),
-                 QStringLiteral("Límites de especificación..."));
+                 QStringLiteral("Límites de es&pecificación..."));
         QCOMPARE(Action("mnumostrarespec")->text(),
-                 QStringLiteral("Mostrar la especificación en la carta de control"));
-        QCOMPARE(Action("mnucapacidad")->property("helpContext").toInt(), 40);
-        QCOMPARE(Action("mnuespecificacion")->property("helpContext").toInt(), 41);
-        QCOMPARE(Action("mnumostrarespec")->property("helpContext").toInt(), 42);
+                 QStringLiteral("M&ostrar la especificación en la carta de control"));
+        QCOMPARE(OwnHelpContext(Action("mnucapacidad")), 40);
+        QCOMPARE(OwnHelpContext(Action("mnuespecificacion")), 41);
+        QCOMPARE(OwnHelpContext(Action("mnumostrarespec")), 42);
         QVERIFY(Action("mnumostrarespec")->isCheckable());
         QVERIFY(!Action("mnumostrarespec")->isChecked());
     }

@@ -5,6 +5,7 @@
 #include "capture/Fdatos.h"
 #include "datafile/ExtraData.h"
 #include "datafile/MethodHistory.h"
+#include "platform/HelpContext.h"
 #include "platform/PageTrace.h"
 #include "platform/RecordSettings.h"
 #include "support/ScriptedDialogs.h"
@@ -137,8 +138,8 @@ private slots:
     void theHistoryCommand() {
         QAction* item = main_->findChild<QAction*>(QStringLiteral("FileHistoryItem"));
         QVERIFY(item);
-        QCOMPARE(item->text(), QStringLiteral("Historial del método"));
-        QCOMPARE(item->property("helpContext").toInt(), 43);
+        QCOMPARE(item->text(), QStringLiteral("&Historial del método"));
+        QCOMPARE(OwnHelpContext(item), 43);
         const QList<QAction*> file =
             main_->findChild<QMenu*>(QStringLiteral("FileMenu"))->actions();
         QVERIFY(file.indexOf(item) ==
@@ -177,9 +178,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("atFirst");
         QTest::newRow("trace") << "FileTraceItem"
-                               << "Trazabilidad en las impresiones" << true;
+                               << "&Trazabilidad en las impresiones" << true;
         QTest::newRow("reason") << "FileReasonItem"
-                                << "Pedir el motivo al guardar" << false;
+                                << "&Pedir el motivo al guardar" << false;
     }
     void theSettingsItems() {
         QFETCH(QString, name);

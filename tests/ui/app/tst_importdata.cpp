@@ -3,6 +3,7 @@
 #include "capture/Fdatos.h"
 #include "capture/ImportChooser.h"
 #include "capture/ValidateCapture.h"
+#include "platform/HelpContext.h"
 #include "platform/RegionalSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
@@ -61,7 +62,7 @@ class TestImportData : public QObject {
                 chooser->reject();
                 return;
             }
-            chooser->findChild<QPushButton*>(QStringLiteral("aceptar"))->click();
+            chooser->findChild<QPushButton*>(QStringLiteral("btnaceptar"))->click();
         });
         Action("FileImportItem")->trigger();
         Settle();
@@ -97,11 +98,11 @@ private slots:
         QVERIFY(items.at(at + 4)->isSeparator());
         QCOMPARE(items.at(at + 5), Action("FileExitItem"));
         QAction* item = Action("FileImportItem");
-        QCOMPARE(item->text(), QStringLiteral("Importar datos..."));
+        QCOMPARE(item->text(), QStringLiteral("I&mportar datos..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
         QCOMPARE(item->statusTip(),
                  QStringLiteral("Importa los datos de una hoja de cálculo a un método nuevo"));
-        QCOMPARE(item->property("helpContext").toInt(), kImportHelpContext);
+        QCOMPARE(OwnHelpContext(item), kImportHelpContext);
     }
 
     // It makes a new method: available exactly when "&Nuevo" is.
@@ -175,6 +176,10 @@ private slots:
         QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
         QVERIFY(!Action("FileNewItem")->isEnabled());
         QVERIFY(!Action("FileImportItem")->isEnabled());
+        // Every value is there: nothing waits for the grid to be entered.
+        for (const char* on : {"mnucalculos", "mnuamovil", "mnulotes", "FileSaveItem",
+                               "FilePrintItem", "FileExportCsvItem"})
+            QVERIFY2(Action(on)->isEnabled(), on);
         // Once the method has its name, analyst and date, it passes the capture check.
         Finforma->SetFields(QStringLiteral("Valoración"), QStringLiteral("Analista"),
                             QStringLiteral("2024-03-01"), Finforma->lotCountText());
@@ -229,7 +234,7 @@ private slots:
         const QString path = Write(QStringLiteral("cien.csv"), bytes);
         QString refused;
         Import(path, [&refused](ImportChooser& chooser) {
-            auto* accept = chooser.findChild<QPushButton*>(QStringLiteral("aceptar"));
+            auto* accept = chooser.findChild<QPushButton*>(QStringLiteral("btnaceptar"));
             chooser.findChild<QCheckBox*>(QStringLiteral("encabezado"))->setChecked(false);
             if (!accept->isEnabled())
                 refused = chooser.Summary();

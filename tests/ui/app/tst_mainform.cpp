@@ -5,14 +5,18 @@
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace WindowTesting;
@@ -104,6 +108,92 @@ private slots:
             QCOMPARE(action->isEnabled(), enabled);
             QCOMPARE(action->isVisible(), visible);
         }
+    }
+
+    // Each item added to the menus has a letter of its own there.
+    void acceleratorsOfTheAddedItems_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CSV") << "FileMenu"
+                             << "FileExportCsvItem"
+                             << "&Exportar datos (CSV)...";
+        QTest::newRow("import") << "FileMenu"
+                                << "FileImportItem"
+                                << "I&mportar datos...";
+        QTest::newRow("history") << "FileMenu"
+                                 << "FileHistoryItem"
+                                 << "&Historial del método";
+        QTest::newRow("trace") << "FileMenu"
+                               << "FileTraceItem"
+                               << "&Trazabilidad en las impresiones";
+        QTest::newRow("reason") << "FileMenu"
+                                << "FileReasonItem"
+                                << "&Pedir el motivo al guardar";
+        QTest::newRow("show spec") << "mnucalculos"
+                                   << "mnumostrarespec"
+                                   << "M&ostrar la especificación en la carta de control";
+        QTest::newRow("lots") << "mnucalculos"
+                              << "mnulotes"
+                              << "&Lotes del cálculo...";
+        QTest::newRow("spec") << "mnucalculos"
+                              << "mnuespecificacion"
+                              << "Límites de es&pecificación...";
+        QTest::newRow("capability") << "mnucalculos"
+                                    << "mnucapacidad"
+                                    << "Capaci&dad del método";
+        QTest::newRow("rules") << "mnucalculos"
+                               << "mnureglas"
+                               << "&Reglas de señales...";
+        QTest::newRow("marks") << "mnucalculos"
+                               << "mnumarcar"
+                               << "&Marcar señales en las cartas";
+    }
+    void acceleratorsOfTheAddedItems() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        QAction* action = Action(item.toLatin1().constData());
+        QCOMPARE(action->text(), text);
+        QCOMPARE(WindowTesting::AcceleratorClashes(form_->findChild<QMenu*>(menu), action),
+                 QStringList());
+    }
+
+    // A disabled button's picture reads as unavailable on a dark tool bar too: it stands out from
+    // the bar at most three fifths as much as the enabled picture (the form Qt derives, nearly as
+    // much).
+    void disabledPicturesAreFaintOnADarkBar() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::Button, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        const QColor bar = dark.color(QPalette::Button);
+        const auto contrast = [&bar](const QPixmap& picture) {
+            QImage image(picture.size(), QImage::Format_RGB32);
+            image.fill(bar);
+            QPainter painter(&image);
+            painter.drawPixmap(0, 0, picture);
+            painter.end();
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    sum += std::abs(qGray(image.pixel(x, y)) - qGray(bar.rgb()));
+            return sum;
+        };
+        // Not spdcontenido: its dark blue "?" hardly stands out from a dark bar either way.
+        for (const char* name : {"spdnuevo", "spdabrir", "spdguardar", "spdprint", "spdclose",
+                                 "spdexit", "spdmosaico", "spdcascada"}) {
+            const QIcon icon = Button(name)->icon();
+            const QSize size = Button(name)->iconSize();
+            const qint64 enabled = contrast(icon.pixmap(size, QIcon::Normal));
+            const qint64 disabled = contrast(icon.pixmap(size, QIcon::Disabled));
+            QVERIFY2(enabled > 0 && 5 * disabled < 3 * enabled,
+                     qPrintable(
+                         QStringLiteral("%1: %2 against %3").arg(name).arg(disabled).arg(enabled)));
+        }
+        QApplication::setPalette(before);
     }
 
     void layout() {

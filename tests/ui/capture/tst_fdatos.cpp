@@ -454,7 +454,44 @@ private slots:
         QTest::keyClick(Field("emetodo"), Qt::Key_Z);
         QCOMPARE(Field("emetodo")->text(), QStringLiteral("Método"));
         QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
-        QVERIFY(!Grid()->isEnabled());
+        QCOMPARE(Grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    // An opened method's hundred lots are all reached from the keyboard and copied; none changes.
+    void readOnlyGridScrollsAndCopies() {
+        Field("enumero")->setText(QStringLiteral("100"));
+        Finforma->SetRowCount(101);
+        for (int lot = 1; lot <= 100; ++lot)
+            Finforma->SetCellText(1, lot, QStringLiteral("%1.5").arg(lot));
+        Finforma->SetModified(false);
+        Finforma->MakeReadOnly();
+        Finforma->ShowPage(1);
+        FocusAndSettle(Grid());
+        QVERIFY(Grid()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), Grid());
+        QTest::keyClick(Grid(), Qt::Key_End, Qt::ControlModifier);
+        Settle();
+        QCOMPARE(Grid()->currentRow(), 99);
+        QVERIFY(Grid()->viewport()->rect().contains(
+            Grid()->visualRect(Grid()->currentIndex()).center()));
+        QVERIFY(Grid()->verticalScrollBar()->value() > 0);
+        QTest::keyClicks(Grid(), QStringLiteral("7"));
+        QTest::keyClick(Grid(), Qt::Key_Delete);
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), Grid());
+        QCOMPARE(Finforma->cellText(1, 100), QStringLiteral("100.5"));
+        QVERIFY(!Finforma->IsModified());
+        QTest::keyClick(Grid(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(Grid(), Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(Grid(), Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(Grid(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("98.5\n99.5\n100.5"));
+        // Tab leaves the grid at once.
+        QTest::keyClick(Grid(), Qt::Key_Tab);
+        Settle();
+        QVERIFY(!Grid()->isAncestorOf(QApplication::focusWidget()) &&
+                QApplication::focusWidget() != Grid());
+        QVERIFY(dialogs_->messages.isEmpty());
     }
 
     void popupItemsRunTheCommands() {

@@ -48,7 +48,7 @@ class TestImportChooser : public QObject {
         return widget;
     }
     QString Summary() const { return Find<QLabel>("resumen")->text(); }
-    bool CanAccept() const { return Find<QPushButton>("aceptar")->isEnabled(); }
+    bool CanAccept() const { return Find<QPushButton>("btnaceptar")->isEnabled(); }
     void Open(const QString& fileName, const DecodedTable& text) {
         chooser_ =
             std::make_unique<ImportChooser>(QStringLiteral("Importar datos"), fileName, text);

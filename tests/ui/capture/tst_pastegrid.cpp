@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -97,7 +98,7 @@ class TestPasteGrid : public QObject, private ProgramFixture {
                 chooser->reject();
                 return;
             }
-            chooser->findChild<QPushButton*>(QStringLiteral("aceptar"))->click();
+            chooser->findChild<QPushButton*>(QStringLiteral("btnaceptar"))->click();
         });
     }
     static std::function<bool(ImportChooser&)> PickValues(int column) {
@@ -193,22 +194,67 @@ private slots:
         QCOMPARE(Values(), values);
     }
 
-    void tooManyLinesChangeNothing() {
-        for (int lot = 1; lot <= 9; ++lot)
-            Finforma->SetCellText(1, lot, QString::number(lot));
+    // More lines than lots left: the count grows when the user says so, else nothing changes.
+    void tooManyLinesAskToRaiseTheCount_data() {
+        QTest::addColumn<bool>("raise");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void tooManyLinesAskToRaiseTheCount() {
+        QFETCH(bool, raise);
+        FillLots();
         const QStringList before = Values();
         EnterGridAt(6);
+        dialogs_->yesNoAnswers = {raise};
         QGuiApplication::clipboard()->setText(QStringLiteral("1\n2\n3\n4\n"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(dialogs_->messages,
-                 QStringList{QStringLiteral("El portapapeles tiene 4 valores y desde el lote 7 "
-                                            "quedan 3 lotes libres.\nAumente primero el número "
-                                            "de lotes.")});
-        QVERIFY(!Modified());
-        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(),
-                 QStringLiteral("7"));
+        QCOMPARE(dialogs_->questions,
+                 QStringList{QStringLiteral("Número de lotes: El portapapeles tiene 4 valores; el "
+                                            "método, 9 lotes. ¿Aumentar a 10?")});
+        QCOMPARE(dialogs_->presets, QList<Dialogs::Preset>{Dialogs::Preset::Yes});
+        QCOMPARE(dialogs_->messages, QStringList());
+        QCOMPARE(Modified(), raise);
         LeaveGrid();
-        QCOMPARE(Values(), before);
+        if (!raise) {
+            QCOMPARE(Values(), before);
+            QCOMPARE(Finforma->lotCountText(), QStringLiteral("9"));
+            return;
+        }
+        QCOMPARE(Finforma->lotCountText(), QStringLiteral("10"));
+        QCOMPARE(Finforma->cellText(0, 10), QStringLiteral("Lote 10"));
+        QCOMPARE(Values(), (QStringList{"1", "2", "3", "4", "5", "6", "1", "2", "3", "4"}));
+        QVERIFY(dialogs_->messages.isEmpty());
+    }
+
+    // The trap of a new method: forty values in nine lots, then back to the count.
+    void fortyValuesIntoANewMethod() {
+        EnterGridAt(0);
+        QStringList lines;
+        for (int lot = 1; lot <= 40; ++lot)
+            lines.append(QStringLiteral("99.%1").arg(lot));
+        PasteByKey(lines.join(QLatin1Char('\n')));
+        QCOMPARE(dialogs_->questions,
+                 QStringList{QStringLiteral("Número de lotes: El portapapeles tiene 40 valores; el "
+                                            "método, 9 lotes. ¿Aumentar a 40?")});
+        QCOMPARE(Values(), QStringList(9, QString()));
+        // The empty grid lets the focus go, on its way back to the number of lots.
+        LeaveGrid();
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != Grid() && !Grid()->isAncestorOf(focus));
+        QCOMPARE(dialogs_->messages, QStringList());
+    }
+
+    // Beyond a hundred lots the paste is refused and says why.
+    void neverMoreThanAHundredLots() {
+        EnterGridAt(6);
+        QGuiApplication::clipboard()->setText(QStringLiteral("1\n").repeated(95));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(dialogs_->messages,
+                 QStringList{QStringLiteral("El portapapeles tiene 95 valores y desde el lote 7 "
+                                            "caben 94; un método tiene de 2 a 100 lotes.")});
+        QVERIFY(dialogs_->questions.isEmpty());
+        QVERIFY(!Modified());
+        QCOMPARE(Finforma->rowCount(), 10);
     }
 
     void singleLineGoesIntoTheCell() {
@@ -241,17 +287,16 @@ private slots:
         QTest::newRow("a column") << 0 << "Recobro (%)\r\n99.5\r\n100.2\r\n98.7\r\n"
                                   << QStringList{"99.5", "100.2", "98.7", "", "", "", "", "", ""}
                                   << false
-                                  << "Se pegaron 3 valores desde el lote 1; se omitió el "
-                                     "encabezado \"Recobro (%)\".";
+                                  << "Pegados 3 valores desde el lote 1; sin el encabezado.";
         QTest::newRow("lot and value")
             << 0 << "Lote\tRecobro (%)\n1\t99.5\n2\t100.2\n3\t98.7\n"
             << QStringList{"99.5", "100.2", "98.7", "", "", "", "", "", ""} << true
-            << "Se pegaron 3 valores desde el lote 1; se omitió el encabezado \"Recobro (%)\".";
+            << "Pegados 3 valores desde el lote 1; sin el encabezado.";
         // The header is not counted against the three lots left.
         QTest::newRow("into the last three lots")
             << 6 << "Recobro (%)\n99.5\n100.2\n98.7"
             << QStringList{"", "", "", "", "", "", "99.5", "100.2", "98.7"} << false
-            << "Se pegaron 3 valores desde el lote 7; se omitió el encabezado \"Recobro (%)\".";
+            << "Pegados 3 valores desde el lote 7; sin el encabezado.";
     }
     void headerIsLeftOut() {
         QFETCH(int, row);
@@ -265,6 +310,12 @@ private slots:
         PasteByKey(text);
         QCOMPARE(Values(), values);
         QCOMPARE(StatusLine(), status);
+        // Whole in the status line, with the widest numbers it can hold.
+        const QLabel* line = Find<QLabel>("StatusLine");
+        const QString widest = QString(status).replace(QRegularExpression(QStringLiteral("\\d+")),
+                                                       QStringLiteral("100"));
+        QVERIFY2(line->fontMetrics().horizontalAdvance(widest) <= line->contentsRect().width(),
+                 qPrintable(widest));
         QCOMPARE(dialogs_->messages, QStringList());
         QCOMPARE(offers_.size(), asked ? 1 : 0);
         QVERIFY(Modified());
@@ -318,33 +369,42 @@ private slots:
                                          {9, QStringLiteral("L-9")}};
         QCOMPARE(Finforma->annotations().ids, ids);
         QVERIFY(Modified());
-        QCOMPARE(StatusLine(), QStringLiteral("Se pegaron 3 valores desde el lote 3; se omitió el "
-                                              "encabezado \"Recobro (%)\"."));
+        QCOMPARE(StatusLine(),
+                 QStringLiteral("Pegados 3 valores desde el lote 3; sin el encabezado."));
         QVERIFY(Finforma->UndoPaste());
         QCOMPARE(Values(), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
         QCOMPARE(Finforma->annotations(), before);
     }
 
-    // The chooser counts the lots left from the current one: a header taken as a value is one
-    // too many.
-    void chooserKeepsToTheLotsLeft() {
+    // The chooser keeps to a hundred lots from the current one: a header taken as a value is one
+    // too many; the count then grows to take the values.
+    void chooserKeepsToAHundredLots() {
         EnterGridAt(6);
         bool refused = false;
         AnswerChooser([&refused](ImportChooser& chooser) {
             auto* header = chooser.findChild<QCheckBox*>(QStringLiteral("encabezado"));
-            auto* accept = chooser.findChild<QPushButton*>(QStringLiteral("aceptar"));
+            auto* accept = chooser.findChild<QPushButton*>(QStringLiteral("btnaceptar"));
             header->setChecked(false);
             refused = !accept->isEnabled() &&
                       chooser.Summary() ==
-                          QStringLiteral("El portapapeles tiene 4 valores y desde el lote 7 "
-                                         "quedan 3 lotes libres.\nAumente primero el número de "
-                                         "lotes.");
+                          QStringLiteral("El portapapeles tiene 95 valores y desde el lote 7 "
+                                         "caben 94; un método tiene de 2 a 100 lotes.");
             header->setChecked(true);
             return accept->isEnabled();
         });
-        PasteByKey(QStringLiteral("Lote\tRecobro\nA\t1.5\nB\t2.5\nC\t3.5\n"));
+        dialogs_->yesNoAnswers = {true};
+        QString lines = QStringLiteral("Lote\tRecobro\n");
+        for (int line = 1; line <= 94; ++line)
+            lines += QStringLiteral("L-%1\t1.5\n").arg(line);
+        PasteByKey(lines);
         QVERIFY(refused);
-        QCOMPARE(Values(), (QStringList{"", "", "", "", "", "", "1.5", "2.5", "3.5"}));
+        QCOMPARE(dialogs_->questions,
+                 QStringList{QStringLiteral("Número de lotes: El portapapeles tiene 94 valores; el "
+                                            "método, 9 lotes. ¿Aumentar a 100?")});
+        QCOMPARE(Finforma->rowCount(), 101);
+        QCOMPARE(Finforma->cellText(1, 7), QStringLiteral("1.5"));
+        QCOMPARE(Finforma->cellText(1, 100), QStringLiteral("1.5"));
+        QCOMPARE(Finforma->annotations().Id(100), QStringLiteral("L-94"));
         QCOMPARE(dialogs_->messages, QStringList());
     }
 

@@ -45,7 +45,7 @@ private slots:
                               "FileImportItem", "FileHistoryItem", "FileTraceItem",
                               "FileReasonItem", "-", "FileExitItem"}));
         QAction* item = Action("FileExportCsvItem");
-        QCOMPARE(item->text(), QStringLiteral("Exportar datos (CSV)..."));
+        QCOMPARE(item->text(), QStringLiteral("&Exportar datos (CSV)..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
         QCOMPARE(item->statusTip(),
                  QStringLiteral("Exporta los datos y resultados a una hoja de cálculo"));
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(dialogs_->errors.isEmpty());
         QCOMPARE(FileContents(csv),
                  QByteArray("\xEF\xBB\xBF"
-                            "Lote,Valor,Amplitud móvil\r\n"
+                            "Lote,Valor,Amplitud móvil (lote anterior a este)\r\n"
                             "1,99.8,\r\n"
                             "2,100.4,0.6\r\n"
                             "3,98.7,1.7\r\n"

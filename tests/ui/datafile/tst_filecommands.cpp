@@ -107,7 +107,9 @@ private slots:
         QCOMPARE(Finforma->cellText(0, 9), QStringLiteral("Lote 9"));
         QCOMPARE(Finforma->cellText(1, 9), QStringLiteral("99.95"));
         QVERIFY(Finforma->findChild<QLineEdit*>(QStringLiteral("emetodo"))->isReadOnly());
-        QVERIFY(!Finforma->findChild<QTableWidget*>(QStringLiteral("stgdatos"))->isEnabled());
+        QVERIFY(Finforma->IsReadOnly());
+        QCOMPARE(Finforma->findChild<QTableWidget*>(QStringLiteral("stgdatos"))->editTriggers(),
+                 QAbstractItemView::NoEditTriggers);
         QCOMPARE(PlotForm->Plotter().Title,
                  QStringLiteral("Carta de control: valoración de ácido acetilsalicílico"));
         QCOMPARE(FrmPlot->Plotter().YLabel, QStringLiteral("Amplitud Movil"));
@@ -135,6 +137,25 @@ private slots:
         QVERIFY(dialogs_->saveDialogs.isEmpty());
         // Fields, values and the six captions come back byte for byte.
         QCOMPARE(SavedLines(path), before);
+    }
+
+    // An opened method's values stay as read; its annotations change, and "&Guardar" writes them.
+    void openedMethodWithNewAnnotationsSaved() {
+        const QString path = Copy("valoracion-9-lotes.w10");
+        dialogs_->openAnswers = {path};
+        Trigger("FileOpenItem");
+        QVERIFY(!Enabled("FileSaveItem"));
+        LotAnnotations annotations = Finforma->annotations();
+        annotations.ids[3] = QStringLiteral("L-2301-047");
+        Finforma->SetAnnotations(annotations);
+        QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
+        QVERIFY(Enabled("FileSaveItem"));
+        QVERIFY(Enabled("FileSaveAsItem"));
+        Trigger("FileSaveItem");
+        QVERIFY(dialogs_->saveDialogs.isEmpty());
+        QCOMPARE(main_->Marker(), QString());
+        QVERIFY(FileContents(path).contains("L-2301-047"));
+        QVERIFY2(dialogs_->messages.isEmpty(), qPrintable(dialogs_->messages.join('|')));
     }
 
     // The fields' length limits are for typing: texts longer than them are kept whole.
@@ -262,7 +283,9 @@ private slots:
                  QStringLiteral("Valoración de ácido acetilsalicílico por HPLC"));
         QCOMPARE(Finforma->cellText(1, 9), QStringLiteral("99.95"));
         QVERIFY(Finforma->findChild<QLineEdit*>(QStringLiteral("emetodo"))->isReadOnly());
-        QVERIFY(!Finforma->findChild<QTableWidget*>(QStringLiteral("stgdatos"))->isEnabled());
+        QVERIFY(Finforma->IsReadOnly());
+        QCOMPARE(Finforma->findChild<QTableWidget*>(QStringLiteral("stgdatos"))->editTriggers(),
+                 QAbstractItemView::NoEditTriggers);
         QCOMPARE(PlotForm->Plotter().Title,
                  QStringLiteral("Carta de control: valoración de ácido acetilsalicílico"));
         QCOMPARE(optdlg->TitleText(), QStringLiteral("Amplitud móvil: valoración"));
@@ -324,7 +347,10 @@ private slots:
         Finforma->SetModified(true);
         const QString path = dir_.filePath(QStringLiteral("Nuevo.w10"));
         dialogs_->saveAnswers = {path};
+        QVERIFY(!Enabled("FilePrintItem"));
         Trigger("FileSaveItem");
+        // What was saved is whole and valid: it prints without a key typed first.
+        QVERIFY(Enabled("FilePrintItem"));
         QCOMPARE(dialogs_->saveDialogs.size(), 1);
         const FileDialogOptions& options = dialogs_->saveDialogs[0];
         QCOMPARE(options.title, QStringLiteral("Guardar como"));

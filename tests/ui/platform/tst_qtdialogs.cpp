@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,10 +127,10 @@ private slots:
             presetChecked = second != nullptr && second->isChecked();
             if (round == 1) {
                 modal->findChild<QRadioButton*>(QStringLiteral("choice0"))->setChecked(true);
-                static_cast<QDialog*>(modal)->accept();
+                modal->findChild<QPushButton*>(QStringLiteral("btnaceptar"))->click();
                 return true;
             }
-            static_cast<QDialog*>(modal)->reject();
+            modal->findChild<QPushButton*>(QStringLiteral("btncancelar"))->click();
             return false;
         });
         const QStringList choices{QStringLiteral("Uno"), QStringLiteral("Dos")};
@@ -137,6 +139,25 @@ private slots:
         QCOMPARE(dialogs_.Choose(QStringLiteral("Elegir"), QStringLiteral("Cuál:"), choices, 1),
                  -1);
         QCOMPARE(texts, choices + choices);
+    }
+
+    void textAskedIsTakenByAceptarOnly() {
+        int round = 0;
+        WhileModal([&](QWidget* modal) {
+            ++round;
+            modal->findChild<QLineEdit*>(QStringLiteral("text"))->setText(QStringLiteral("Motivo"));
+            modal
+                ->findChild<QPushButton*>(round == 1 ? QStringLiteral("btnaceptar")
+                                                     : QStringLiteral("btncancelar"))
+                ->click();
+            return round == 1;
+        });
+        QCOMPARE(dialogs_.AskText(QStringLiteral("Motivo"), QStringLiteral("Por qué:"),
+                                  QStringLiteral("x")),
+                 std::optional<QString>(QStringLiteral("Motivo")));
+        QCOMPARE(dialogs_.AskText(QStringLiteral("Motivo"), QStringLiteral("Por qué:"),
+                                  QStringLiteral("x")),
+                 std::nullopt);
     }
 
     void printDialogOffersNoPageRange() {

@@ -95,7 +95,7 @@ private slots:
             QCOMPARE(actions.first()->objectName(), QStringLiteral("Opc"));
             QAction* exporta = actions.at(actions.size() - 2);
             QCOMPARE(exporta->objectName(), QStringLiteral("Exporta"));
-            QCOMPARE(exporta->text(), QStringLiteral("Exportar imagen..."));
+            QCOMPARE(exporta->text(), QStringLiteral("&Exportar imagen..."));
             QCOMPARE(OwnHelpContext(exporta), 18);
             QCOMPARE(actions.last()->objectName(), QStringLiteral("Crr"));
             QCOMPARE(actions.last()->text(), QStringLiteral("&Cerrar"));

@@ -294,6 +294,17 @@ private slots:
         OptionsDlg->hide();
     }
 
+    void exportItemHasALetterOfItsOwn() {
+        for (TChartWindow* window :
+             {static_cast<TChartWindow*>(PlotForm), static_cast<TChartWindow*>(FrmPlot)}) {
+            QMenu* popup = window->PlotterPopupMenu();
+            auto* exporta = window->findChild<QAction*>(QStringLiteral("Exporta"));
+            QVERIFY(exporta != nullptr);
+            QCOMPARE(exporta->text(), QStringLiteral("&Exportar imagen..."));
+            QCOMPARE(AcceleratorClashes(popup, exporta), QStringList());
+        }
+    }
+
     void escDoesNotCloseTheChart() {
         FillCapture({"98", "100", "99"});
         bool open = false;

@@ -90,6 +90,43 @@ private slots:
 
     // From the menu: the choice marks the record modified and the results say which lots the
     // limits come from.
+    // Tab leaves the table for the baseline and the buttons; the baseline has its letters.
+    void keyboardOnly() {
+        TLotSelectionDialog dialog;
+        dialog.Show(Record());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("tbllotes"));
+        auto* first = dialog.findChild<QSpinBox*>(QStringLiteral("spnprimero"));
+        auto* last = dialog.findChild<QSpinBox*>(QStringLiteral("spnultimo"));
+        table->setFocus();
+        table->setCurrentCell(1, TLotSelectionDialog::IdColumn);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Aceptar(dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btncancelar"));
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QTest::keyClick(last, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), table);
+        // An identity typed in goes with Tab, which leaves the table.
+        table->setCurrentCell(3, TLotSelectionDialog::IdColumn);
+        QTest::keyClick(table, 'L');
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-04"));
+        QVERIFY(table->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(Cell(dialog, 4, TLotSelectionDialog::IdColumn)->text(), QStringLiteral("L-04"));
+        QCOMPARE(Cell(dialog, 2, TLotSelectionDialog::IdColumn)->text(), QStringLiteral("L-02"));
+    }
+
     void fromTheMenu() {
         Start(Opening::NewMethod);
         FillCapture({"10", "12", "11", "15", "30", "13", "12", "14"});
