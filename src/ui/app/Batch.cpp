@@ -191,7 +191,7 @@ void PrintBatchBook(PrintDevice& device, const W10Record& record, const BatchBoo
         AddCapabilityPage(target, record, extras, chartFailures);
     };
     // The pages are counted first, so that each page can say "página k de N" over the document.
-    PageCounter counter(device.PageWidth(), device.PageHeight());
+    PageCounter counter(device.PageWidth(), device.PageHeight(), device.BottomMargin());
     QStringList ignored;
     print(counter, ignored);
     device.SetDocumentPages(counter.Pages());
