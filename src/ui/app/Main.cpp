@@ -350,7 +350,7 @@ void TMainForm::mnuamovilClick() {
         return;
     CalcMovingRanges(*Finforma, ranges_);
     auto* window = new TFamovil;
-    window->AppendLines(MovingRangeLines(ranges_, CheckedLotCount(*Finforma)));
+    window->AppendLines(WithSelection(*Finforma, MovingRangeLines(ranges_, CheckedLotCount(*Finforma))));
     AddChild(window);
 }
 
