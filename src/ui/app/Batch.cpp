@@ -340,7 +340,7 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
                     ? ReportPdf(record,
                                 {*marks, BatchLabels(request.method, record, request.trace)},
                                 chartFailures)
-                    : EncodeCsv(record);
+                    : EncodeCsv(record, {TraceFileName(request.method, false), bytes});
         }
         // A reader that goes away is a failure to report, not a signal that ends the run.
         std::signal(SIGPIPE, SIG_IGN);

@@ -447,7 +447,7 @@ void TMainForm::PrintLasserClick() {
 void TMainForm::FileExportCsv() {
     if (!CaptureValid())
         return;
-    ExportCsvCommand(*Finforma, Finforma->windowTitle());
+    ExportCsvCommand(*Finforma, Finforma->windowTitle(), CsvOrigin());
 }
 
 void TMainForm::FilePrint() {
