@@ -140,7 +140,7 @@ private slots:
                                     << "";
         QTest::newRow("mark") << "text 10,10 abcd;ellipse 28,18-33,23"
                               << "covers";
-        QTest::newRow("out at the right") << "text 180,10 abcd"
+        QTest::newRow("out at the right") << "text 185,10 abcd"
                                           << "outside the frame";
         QTest::newRow("out at the bottom") << "text 10,95 abcd"
                                            << "outside the frame";

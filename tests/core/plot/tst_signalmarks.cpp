@@ -41,26 +41,25 @@ private slots:
             << true << true << "control-pantalla.txt"
             << QStringList{"pencolor ff0000",       "pen solid",
                            "brushcolor ff0000",     "brush solid",
-                           "ellipse 264,51-269,56", "pencolor 000000",
+                           "ellipse 270,64-275,69", "pencolor 000000",
                            "font Arial 5",          "brush clear",
-                           "fontcolor ff0000",      "text 269,46 1",
-                           "fontcolor 000000",      "text 64,65 1 señal en 1 lote (reglas 1-4)"};
-        QTest::newRow("moving ranges, printer")
-            << false << false << "amplitud-impresora.txt"
-            << QStringList{"pencolor ff0000",
-                           "pen solid",
-                           "brushcolor ff0000",
-                           "brush solid",
-                           "ellipse 3534,693-3599,758",
-                           "ellipse 4009,1177-4074,1242",
-                           "pencolor 000000",
-                           "font Arial 85",
-                           "brush clear",
-                           "fontcolor ff0000",
-                           "text 3599,608 1",
-                           "text 4074,1092 1",
-                           "fontcolor 000000",
-                           "text 1260,1420 2 señales (regla 1)"};
+                           "fontcolor ff0000",      "text 275,59 1",
+                           "fontcolor 000000",      "text 33,36 1 señal en 1 lote (reglas 1-4)"};
+        QTest::newRow("moving ranges, printer") << false << false << "amplitud-impresora.txt"
+                                                << QStringList{"pencolor ff0000",
+                                                               "pen solid",
+                                                               "brushcolor ff0000",
+                                                               "brush solid",
+                                                               "ellipse 3186,1269-3251,1334",
+                                                               "ellipse 3621,1632-3686,1697",
+                                                               "pencolor 000000",
+                                                               "font Arial 85",
+                                                               "brush clear",
+                                                               "fontcolor ff0000",
+                                                               "text 3251,1184 1",
+                                                               "text 3686,1547 1",
+                                                               "fontcolor 000000",
+                                                               "text 614,996 2 señales (regla 1)"};
     }
     void markingOnAddsMarks() {
         QFETCH(bool, controlChart);
@@ -115,10 +114,14 @@ private slots:
             const int s = plotter.SymbolSize;
             const int lot = marksTwo.filter("ellipse").indexOf(mark) + 3;
             const int r = s + 1 + s / 2;
+            // Above and to the right, but for the last lot, at the plot's right edge, whose label
+            // stands to its left.
+            const QString rules = lot == 9 ? "1,2" : (lot == 8 ? "1" : "2");
+            const int width = int(rules.size()) * plotter.FontHeight / 2;
             QVERIFY2(marksTwo.contains(QStringLiteral("text %1,%2 %3")
-                                           .arg(x + r + 1)
+                                           .arg(lot == 9 ? x - r - 1 - width : x + r + 1)
                                            .arg(y - r - plotter.FontHeight)
-                                           .arg(lot == 9 ? "1,2" : (lot == 8 ? "1" : "2"))),
+                                           .arg(rules)),
                      qPrintable(mark));
             QVERIFY2(twoRules.calls.contains(QStringLiteral("polygon %1,%2 %3,%4 %5,%4 %1,%2")
                                                  .arg(x)
