@@ -1,9 +1,13 @@
 #include "stats/SignalSettings.h"
+#include "support/LayoutFaults.h"
 #include "support/RecordedCharts.h"
 #include "support/RecordingCanvas.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 class TestSignalMarks : public QObject {
     Q_OBJECT
@@ -74,6 +78,46 @@ private slots:
         const QStringList before = RecordedDrawing(fixture);
         QCOMPARE(canvas.calls.mid(0, before.size()), before);
         QCOMPARE(canvas.calls.mid(before.size()), added);
+    }
+
+    // A flagged lot just beyond the lower limit: above it and to the right, its rules would stand
+    // on the limit line, so they go where nothing crosses them.
+    void rulesStandClearOfTheLines() {
+        FakeRecord record(
+            QStringList{"100", "101", "100", "101", "97.68", "101", "100", "101", "100"});
+        record.notes.exclusions[5] = QStringLiteral("Fuera de la serie");
+        TPlotter plotter = LoadedChart(true, record);
+        plotter.MarkRules = std::vector<SignalRule>{SignalRule::BeyondLimits};
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, kRecordedPage, record, false);
+        // The red marks, up to the pen turning black again.
+        const qsizetype from = canvas.calls.indexOf("brushcolor ff0000");
+        const QStringList marks =
+            canvas.calls.mid(from, canvas.calls.indexOf("pencolor 000000", from) - from);
+        QCOMPARE(marks.filter("ellipse").size(), 1);
+        const QStringList corners =
+            marks.filter("ellipse").front().mid(8).split(QRegularExpression("[,-]"));
+        const int x = (corners[0].toInt() + corners[2].toInt() - 1) / 2;
+        const int y = (corners[1].toInt() + corners[3].toInt() - 1) / 2;
+        const int r = plotter.SymbolSize + 1 + plotter.SymbolSize / 2;
+        const int limit = plotter.Mapping().toY(plotter.Limits.LowerLimit);
+        // The limit passes where the usual place of the label is.
+        QVERIFY2(limit > y - r - plotter.FontHeight && limit < y - r,
+                 qPrintable(QStringLiteral("%1 %2").arg(limit).arg(y)));
+        QVERIFY(!canvas.calls.contains(
+            QStringLiteral("text %1,%2 1").arg(x + r + 1).arg(y - r - plotter.FontHeight)));
+        // The label is still drawn, beside its mark (the tick label "1" stands far from it).
+        const auto distance = [&](const RecordingCanvas::Text& t) {
+            return std::abs(t.box.left - x) + std::abs(t.box.top - y);
+        };
+        int nearest = 1 << 30;
+        for (const RecordingCanvas::Text& text : canvas.texts) {
+            if (text.text == QLatin1String("1"))
+                nearest = std::min(nearest, distance(text));
+        }
+        QVERIFY2(nearest < 4 * plotter.FontHeight, qPrintable(QString::number(nearest)));
+        const QStringList faults = LayoutFaults(canvas, kRecordedPage);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Each flagged lot gets one mark, centred on its data point, whatever the number of rules it
