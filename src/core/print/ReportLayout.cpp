@@ -246,7 +246,7 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
 
     QStringList prefaceLines;
     if (!section.preface.isEmpty()) {
-        const int left = section.prefaceLine > 0 ? style.left * kColumnUnit : 0;
+        const int left = style.left * kColumnUnit;
         // A little short of the page, as a printer's metrics may differ from the measure's.
         const int width = (pageWidth - left) * 49 / 50;
         const auto measure = [&style](const QString& text) {
