@@ -350,7 +350,8 @@ void TMainForm::mnuamovilClick() {
         return;
     CalcMovingRanges(*Finforma, ranges_);
     auto* window = new TFamovil;
-    window->AppendLines(WithSelection(*Finforma, MovingRangeLines(ranges_, CheckedLotCount(*Finforma))));
+    window->AppendLines(
+        WithSelection(*Finforma, MovingRangeLines(ranges_, CheckedLotCount(*Finforma))));
     AddChild(window);
 }
 
