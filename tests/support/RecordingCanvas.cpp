@@ -1,5 +1,7 @@
 #include "RecordingCanvas.h"
 
+#include <algorithm>
+
 namespace {
 
 QString PenName(PenStyle style) {
@@ -46,6 +48,7 @@ int RecordingCanvas::TextHeight(const QString&) {
 
 void RecordingCanvas::TextOut(int x, int y, const QString& text) {
     calls.append(QStringLiteral("text %1,%2 %3").arg(x).arg(y).arg(text));
+    texts.push_back({{x, y, x + TextWidth(text), y + fontHeight}, text});
 }
 
 void RecordingCanvas::SetPenColor(Rgb color) {
@@ -62,6 +65,7 @@ void RecordingCanvas::SetBrushColor(Rgb color) {
 }
 
 void RecordingCanvas::SetBrushStyle(BrushStyle style) {
+    brushStyle = style;
     calls.append(style == BrushStyle::Solid ? QStringLiteral("brush solid")
                                             : QStringLiteral("brush clear"));
 }
@@ -78,15 +82,21 @@ void RecordingCanvas::LineTo(int x, int y) {
                      .arg(x)
                      .arg(y)
                      .arg(PenName(penStyle)));
+    if (penStyle != PenStyle::Clear)
+        lines.push_back({pen, {x, y}});
     pen = {x, y};
 }
 
 void RecordingCanvas::Rectangle(int left, int top, int right, int bottom) {
     calls.append(QStringLiteral("rect %1,%2-%3,%4").arg(left).arg(top).arg(right).arg(bottom));
+    shapes.push_back(
+        {{left, top, right, bottom}, QStringLiteral("rect"), brushStyle == BrushStyle::Solid});
 }
 
 void RecordingCanvas::Ellipse(int left, int top, int right, int bottom) {
     calls.append(QStringLiteral("ellipse %1,%2-%3,%4").arg(left).arg(top).arg(right).arg(bottom));
+    shapes.push_back(
+        {{left, top, right, bottom}, QStringLiteral("ellipse"), brushStyle == BrushStyle::Solid});
 }
 
 void RecordingCanvas::Polygon(const std::vector<CanvasPoint>& points) {
@@ -94,6 +104,16 @@ void RecordingCanvas::Polygon(const std::vector<CanvasPoint>& points) {
     for (const CanvasPoint& point : points)
         corners.append(QStringLiteral("%1,%2").arg(point.x).arg(point.y));
     calls.append(QStringLiteral("polygon ") + corners.join(QLatin1Char(' ')));
+    if (!points.empty()) {
+        CanvasRect box{points.front().x, points.front().y, points.front().x, points.front().y};
+        for (const CanvasPoint& point : points) {
+            box.left = std::min(box.left, point.x);
+            box.top = std::min(box.top, point.y);
+            box.right = std::max(box.right, point.x + 1);
+            box.bottom = std::max(box.bottom, point.y + 1);
+        }
+        shapes.push_back({box, QStringLiteral("polygon"), brushStyle == BrushStyle::Solid});
+    }
 }
 
 void RecordingCanvas::SetPixel(int x, int y, Rgb color) {

@@ -31,8 +31,27 @@ public:
     // The recorded calls whose text starts with the prefix.
     QStringList Calls(const QString& prefix = QString()) const;
 
+    // What was drawn, by its geometry, for the checks of a layout.
+    struct Text {
+        CanvasRect box; // the text's cell
+        QString text;
+    };
+    struct Line {
+        CanvasPoint from;
+        CanvasPoint to;
+    };
+    struct Shape {
+        CanvasRect box; // right and bottom excluded
+        QString kind;   // "rect", "ellipse" or "polygon"
+        bool filled = false;
+    };
+    std::vector<Text> texts;
+    std::vector<Line> lines; // drawn with a visible pen
+    std::vector<Shape> shapes;
+
     QStringList calls;
     int fontHeight = 10;
     PenStyle penStyle = PenStyle::Solid;
+    BrushStyle brushStyle = BrushStyle::Solid;
     CanvasPoint pen;
 };

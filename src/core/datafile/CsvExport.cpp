@@ -2,6 +2,7 @@
 
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
+#include "platform/PageTrace.h"
 #include "platform/RegionalSettings.h"
 #include "stats/LotSelection.h"
 #include "stats/Ucalculo.h"
@@ -25,7 +26,7 @@ QString Field(const QString& text, QChar separator) {
 
 } // namespace
 
-QByteArray EncodeCsv(const MethodRecord& record) {
+QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
     const QChar separator = DecimalSeparator() == u',' ? QChar(u';') : QChar(u',');
     const int lotCount = CheckedLotCount(record);
     MovingRanges ranges;
@@ -71,5 +72,9 @@ QByteArray EncodeCsv(const MethodRecord& record) {
     row({});
     for (const auto& [name, value] : figures)
         row({QString::fromUtf16(name), FormatGeneral(value, kPrecision)});
+    if (!source.fileName.isEmpty()) {
+        row({QStringLiteral("Archivo de origen"), source.fileName});
+        row({QStringLiteral("SHA-256 del archivo de origen"), Sha256Hex(source.data)});
+    }
     return QByteArray("\xEF\xBB\xBF") + rows.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
 }

@@ -8,9 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-void ExportCsvCommand(const MethodRecord& record, const QString& methodFile) {
+void ExportCsvCommand(const MethodRecord& record, const QString& methodFile,
+                      const CsvSource& source) {
     // The values fail before the user has chosen a file.
-    const QByteArray bytes = EncodeCsv(record);
+    const QByteArray bytes = EncodeCsv(record, source);
     FileDialogOptions options;
     options.title = QStringLiteral("Exportar datos");
     options.filter = QStringLiteral("Valores separados por comas (*.csv)");

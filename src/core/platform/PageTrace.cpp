@@ -9,6 +9,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -63,10 +64,18 @@ void DrawPageTrace(Canvas& canvas, int pageWidth, int pageHeight, int bottomMarg
     canvas.SetFontPoints(kTraceFace, points);
     canvas.SetFontColor(kBlack);
     canvas.SetBrushStyle(BrushStyle::Clear);
-    const int height = canvas.TextHeight(line);
-    // Centred in the margin when it has room; else at the margin's top, right under the area.
-    const int gap = bottomMargin > height ? (bottomMargin - height) / 2 : 0;
-    canvas.TextOut(0, pageHeight + gap, line);
+    const int height = std::min(canvas.TextHeight(line), kTraceLineHeight);
+    // Centred in the margin when that keeps it clear of the edge; else as low as the edge allows,
+    // which is in the room the layout left when the margin is narrow.
+    const int centred = pageHeight + std::max(0, (bottomMargin - height) / 2);
+    const int lowest = pageHeight + bottomMargin - kTraceEdgeClearance - height;
+    canvas.TextOut(0, std::max(0, std::min(centred, lowest)), line);
+}
+
+int TraceRoom(int bottomMargin) {
+    // A small gap keeps the line off the layout's last text.
+    constexpr int kGap = 12;
+    return std::max(0, kTraceEdgeClearance + kTraceLineHeight + kGap - bottomMargin);
 }
 
 UserAccount CurrentUserAccount() {

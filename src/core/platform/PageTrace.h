@@ -30,10 +30,20 @@ QString Sha256Hex(const QByteArray& bytes);
 // "2026-12-14 15:20 +01:00"
 QString TraceTime(const QDateTime& time);
 
-// The trace's place: in the bottom margin of a page whose printable area is pageHeight dots high,
-// below everything laid out there, in a small font that fits the printable width.
+// The trace's place on a page whose printable area is pageHeight dots high (at 600 dots per inch)
+// over a bottom margin of bottomMargin dots: below everything laid out, its foot at least 6 mm
+// above the paper's edge, where every printer prints; in the margin when the margin has the room,
+// else in the room the layouts leave at the bottom of the printable area (TraceRoom). In a small
+// font that fits the printable width.
 void DrawPageTrace(Canvas& canvas, int pageWidth, int pageHeight, int bottomMargin,
                    const QString& line);
+// The dots at the bottom of the printable area that the trace line needs where the bottom margin
+// is too narrow to hold it at 6 mm from the edge; 0 when the margin holds it.
+int TraceRoom(int bottomMargin);
+// The trace's clearance from the paper's edge, 6 mm, and the most its line is high, in dots at
+// 600 dots per inch.
+inline constexpr int kTraceEdgeClearance = 142;
+inline constexpr int kTraceLineHeight = 75;
 
 // The account the program runs under, as the system knows it.
 struct UserAccount {

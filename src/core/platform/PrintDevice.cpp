@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,6 +14,13 @@ namespace {
 std::function<JobLabels()>& LabelSource() {
     static std::function<JobLabels()> source;
     return source;
+}
+
+using TextMeasure = std::function<int(const QString&, int, const QString&)>;
+
+TextMeasure& PrintedMeasure() {
+    static TextMeasure measure;
+    return measure;
 }
 
 // Texts as high as their font and half that wide per character, so that nothing that measures
@@ -48,6 +56,22 @@ private:
 
 void InstallLabelSource(std::function<JobLabels()> source) {
     LabelSource() = std::move(source);
+}
+
+int LayoutHeight(const PrintDevice& device) {
+    if (device.NextLabels().trace.isEmpty())
+        return device.PageHeight();
+    return std::max(1, device.PageHeight() - TraceRoom(device.BottomMargin()));
+}
+
+int PrintedTextWidth(const QString& face, int points, const QString& text) {
+    if (PrintedMeasure())
+        return PrintedMeasure()(face, points, text);
+    return static_cast<int>(text.size()) * (points * kPrintResolution / 72) / 2;
+}
+
+void InstallPrintedTextMeasure(TextMeasure measure) {
+    PrintedMeasure() = std::move(measure);
 }
 
 JobLabels PrintDevice::NextLabels() const {

@@ -74,6 +74,18 @@ private:
     int pagesBefore_ = 0;
 };
 
+// The printable height a job's layout may fill: the page's, less the room the job's trace line
+// takes at its bottom where the paper's bottom margin cannot hold it.
+int LayoutHeight(const PrintDevice& device);
+
+// The width in dots of a text in a regular font of the given face and size in points, as printed
+// pages measure it, for what is laid out before a job begins (wrapped lines decide the number of
+// pages). Until a measure is installed, half the font's height per character, as the devices that
+// draw nothing measure.
+int PrintedTextWidth(const QString& face, int points, const QString& text);
+void InstallPrintedTextMeasure(
+    std::function<int(const QString& face, int points, const QString& text)> measure);
+
 // Where the windows' prints take their labels (see PrintDevice::SetLabels), called as a job
 // begins.
 void InstallLabelSource(std::function<JobLabels()> source);
@@ -109,7 +121,8 @@ void InstallPrintDevice(PrintDevice* device);
 // pages across jobs before it prints them.
 class PageCounter final : public PrintDevice {
 public:
-    PageCounter(int width, int height) : width_(width), height_(height) {}
+    PageCounter(int width, int height, int bottomMargin = 0)
+        : width_(width), height_(height), bottomMargin_(bottomMargin) {}
     int PageWidth() const override { return landscape_ ? height_ : width_; }
     int PageHeight() const override { return landscape_ ? width_ : height_; }
     int Resolution() const override { return kPrintResolution; }
@@ -119,11 +132,13 @@ public:
     void End() override {}
     void Abort() override {}
     Canvas& PageCanvas() override;
+    int BottomMargin() const override { return bottomMargin_; }
     int Pages() const { return pages_; }
 
 private:
     int width_;
     int height_;
+    int bottomMargin_;
     bool landscape_ = false;
     int pages_ = 0;
 };

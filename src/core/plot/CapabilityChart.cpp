@@ -183,7 +183,7 @@ void DrawCapabilityChart(TPlotter& plotter, Canvas& canvas, const CanvasRect& re
 QString PrintCapabilityChart(PrintDevice& device, TPlotter& plotter, const MethodRecord& record,
                              const CapabilityData& data) {
     device.SetLandscape(true);
-    const CanvasRect rect = PrintedChartRect(plotter, device.PageWidth(), device.PageHeight());
+    const CanvasRect rect = PrintedChartRect(plotter, device.PageWidth(), LayoutHeight(device));
     QString failure;
     PrintJob(device, 1, [&](Canvas& canvas, int) {
         const int errorsBefore = plotter.ErrorCount();

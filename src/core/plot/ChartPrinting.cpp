@@ -9,7 +9,7 @@ CanvasRect PrintedChartRect(const TPlotter& plotter, int pageWidth, int pageHeig
 
 QString PrintChart(PrintDevice& device, TPlotter& plotter, const MethodRecord& record) {
     device.SetLandscape(true);
-    const CanvasRect rect = PrintedChartRect(plotter, device.PageWidth(), device.PageHeight());
+    const CanvasRect rect = PrintedChartRect(plotter, device.PageWidth(), LayoutHeight(device));
     QString failure;
     PrintJob(device, 1, [&](Canvas& canvas, int) {
         const int errorsBefore = plotter.ErrorCount();

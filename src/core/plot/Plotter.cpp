@@ -28,6 +28,64 @@ PenStyle StyleOf(int code) {
     }
 }
 
+// The text, cut and ended by "..." where it would be wider than the width.
+QString Elided(Canvas& canvas, const QString& text, int width) {
+    if (canvas.TextWidth(text) <= width)
+        return text;
+    const QString dots = QStringLiteral("...");
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (canvas.TextWidth(text.left(middle) + dots) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0 && text.at(low - 1).isHighSurrogate())
+        --low;
+    return text.left(low) + dots;
+}
+
+bool BoxesOverlap(const CanvasRect& a, const CanvasRect& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+// Whether the segment passes through the box, its edges excluded.
+bool SegmentCrosses(CanvasPoint from, CanvasPoint to, const CanvasRect& box) {
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    double enter = 0;
+    double leave = 1;
+    const std::pair<double, double> sides[] = {{-dx, from.x - box.left},
+                                               {dx, box.right - from.x},
+                                               {-dy, from.y - box.top},
+                                               {dy, box.bottom - from.y}};
+    for (const auto& [p, q] : sides) {
+        if (p == 0) {
+            if (q <= 0)
+                return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    const double t = (enter + leave) / 2;
+    const double x = from.x + t * dx;
+    const double y = from.y + t * dy;
+    return x > box.left && x < box.right && y > box.top && y < box.bottom;
+}
+
+// The lines under the headings: which lots the limits come from, then the count of signals. Their
+// room is kept whether they are said or not, so that an option never moves the chart.
+constexpr int kInfoLines = 2;
+
 } // namespace
 
 ChartParameters ChartParameters::ControlChart() {
@@ -137,6 +195,8 @@ void TPlotter::RestoreReference() {
 void TPlotter::Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record,
                     bool background) {
     RestoreReference();
+    // The statistics decide the width of their column.
+    CalcRecordLimits(record, Limits, Ranges);
     const bool specLines = SpecLines && parameters_.ShowsSpecification;
     if (specLines) {
         for (const std::optional<double>& limit : {SpecLines->lower, SpecLines->upper}) {
@@ -208,12 +268,39 @@ void TPlotter::DrawSelection(Canvas& canvas, const CanvasRect& rect, const Metho
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFont(kFace, FontHeight);
+    // Said first, on the first line under the headings.
     const QString text =
-        annotations.unreadable ? UnreadableExtrasLine() : SelectionSummary(selection, count);
-    const int position =
-        (parameters_.Statistics.empty() ? 1 : parameters_.Statistics.back().position + 1) + 1;
-    canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 9,
-                   rect.top + position * canvas.TextHeight(text), text);
+        Elided(canvas,
+               annotations.unreadable ? UnreadableExtrasLine() : SelectionSummary(selection, count),
+               rect.right - PlotLeft);
+    canvas.TextOut(PlotLeft, InfoTop, text);
+}
+
+QString TPlotter::SelectionText(const MethodRecord& record) const {
+    const LotAnnotations all = record.annotations();
+    if (all.unreadable)
+        return UnreadableExtrasLine();
+    if (all.SelectsAllLots())
+        return QString();
+    const int count = LotCount(record);
+    if (count < 2 || count > kCurveCapacity)
+        return QString();
+    const LotSelection selection = SelectionOf(all.Within(count));
+    return SelectsAllLots(selection, count) ? QString() : SelectionSummary(selection, count);
+}
+
+std::vector<double> TPlotter::SelectionEnds(const MethodRecord& record) const {
+    std::vector<double> ends;
+    if (SelectionText(record).isEmpty())
+        return ends;
+    const int count = LotCount(record);
+    const LotSelection selection = SelectionOf(record.annotations().Within(count));
+    const int last = selection.last == 0 ? count : selection.last;
+    if (selection.first > 1)
+        ends.push_back(selection.first - 0.5);
+    if (last < count)
+        ends.push_back(parameters_.MarksRanges ? last - 0.5 : last + 0.5);
+    return ends;
 }
 
 void TPlotter::DrawSpecLines(Canvas& canvas) {
@@ -244,22 +331,44 @@ void TPlotter::SetupGeometry(Canvas& canvas, const CanvasRect& rect) {
     TitleFontHeight = height / 40;
     TitleBand = 2 * FontHeight;
     SymbolSize = FontHeight / 4;
+
+    // The width of the Y caption's characters, one under the other at the left edge.
+    canvas.SetFont(kFace, TitleFontHeight);
+    const int captionWidth = YLabel.isEmpty() ? 0 : canvas.TextWidth(QStringLiteral("W")) + 3;
     canvas.SetFont(kFace, FontHeight);
     canvas.SetFontColor(kBlack);
-    PlotLeft = rect.left + canvas.TextWidth(QStringLiteral(" ###.##"));
-    PlotTop = rect.top + 4;
-    PlotHeight = height - 2 * FontHeight - parameters_.BottomReserve;
-    PlotWidth = rect.right - rect.left - canvas.TextWidth(QStringLiteral("#######")) - 50;
-    if (!Title.isEmpty()) {
-        PlotTop += TitleBand + parameters_.TitleGap;
-        PlotHeight -= TitleBand;
+    // The Y tick labels as the scaling will give them, so that the widest has its room.
+    int tickWidth = canvas.TextWidth(QStringLiteral("###.##"));
+    double first = YMin;
+    double last = YMax;
+    if (const std::optional<double> step = ScaleAxis(first, last)) {
+        for (const double v : TickValues(first, last, *step))
+            tickWidth = std::max(tickWidth, canvas.TextWidth(FormatTick(v)));
     }
-    if (!XLabel.isEmpty())
-        PlotHeight -= FontHeight;
-    if (!YLabel.isEmpty()) {
-        PlotLeft += 2 * FontHeight;
-        PlotWidth -= canvas.TextWidth(QStringLiteral("###.##"));
+    PlotLeft = rect.left + 2 + captionWidth + tickWidth + TickLabelGap();
+
+    // The statistics column at the right, past the room of the specification's labels.
+    int statistics = 0;
+    for (const StatisticsLine& line : parameters_.Statistics) {
+        statistics = std::max(statistics,
+                              canvas.TextWidth(QLatin1String(line.label) +
+                                               FormatGeneral(Limits.*line.field, line.precision)));
     }
+    StatisticsLeft = rect.right - 2 - statistics;
+    const int labels = canvas.TextWidth(QStringLiteral("LSE")) + 3 + FontHeight;
+    PlotWidth = std::max(1, StatisticsLeft - labels - PlotLeft);
+
+    // The headings, then the lines that say what the chart marks, then the plot: a point's label
+    // above it has room under them.
+    const int headings = Title.isEmpty() ? 3 : 4;
+    InfoTop = rect.top + 1 + headings * TitleFontHeight + FontHeight / 2;
+    PlotTop = InfoTop + kInfoLines * FontHeight + FontHeight + 2 * SymbolSize + 2;
+
+    // At the foot the method block, above it the X caption, above that the tick labels.
+    FooterTop = rect.bottom - 5 * FontHeight - 2;
+    XLabelTop = XLabel.isEmpty() ? FooterTop : FooterTop - TitleFontHeight - 1;
+    PlotHeight =
+        std::max(1, XLabelTop - FontHeight - std::max(FontHeight, TickLabelGap()) - PlotTop);
 }
 
 bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
@@ -267,72 +376,73 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
     canvas.SetPenColor(kBlack);
     canvas.SetPenStyle(PenStyle::Solid);
 
+    const int width = rect.right - rect.left - 4;
+    // The headings centred over the whole chart, every caption cut to its room.
     const auto centred = [&](const QString& text, int y) {
-        canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 2, y, text);
-    };
-    // A caption wider than the frame is cut to it, so that it never runs over the plot.
-    const auto elided = [&](const QString& text) {
-        if (canvas.TextWidth(text) <= PlotWidth)
-            return text;
-        const QString dots = QStringLiteral("...");
-        qsizetype low = 0;
-        qsizetype high = text.size();
-        while (low < high) {
-            const qsizetype middle = (low + high + 1) / 2;
-            if (canvas.TextWidth(text.left(middle) + dots) <= PlotWidth)
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        if (low > 0 && text.at(low - 1).isHighSurrogate())
-            --low;
-        return text.left(low) + dots;
-    };
-    const auto rightAligned = [&](const QString& text, int y) {
-        canvas.TextOut(PlotLeft + PlotWidth - canvas.TextWidth(text), y, text);
+        const QString shown = Elided(canvas, text, width);
+        canvas.TextOut(rect.left + (rect.right - rect.left - canvas.TextWidth(shown)) / 2, y,
+                       shown);
     };
 
     canvas.SetFont(kFace, TitleFontHeight);
     const QString demo = QStringLiteral("DEMO");
     centred(demo, rect.top + 1);
     const QString quality = QStringLiteral("Control de Calidad");
-    centred(quality, rect.top + canvas.TextHeight(quality));
+    centred(quality, rect.top + 1 + canvas.TextHeight(quality));
     const QString heading =
         QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control");
-    centred(heading, rect.top + 2 * canvas.TextHeight(heading));
+    centred(heading, rect.top + 1 + 2 * canvas.TextHeight(heading));
     if (!Title.isEmpty())
-        centred(elided(Title), rect.top + 3 * canvas.TextHeight(Title));
+        centred(Title, rect.top + 1 + 3 * canvas.TextHeight(Title));
 
     canvas.SetFont(kFace, FontHeight);
-    const std::pair<QString, int> footer[] = {
-        {QStringLiteral("Nombre del Método = ") + record.methodName(), 16},
-        {QStringLiteral("Nombre del Analista = ") + record.analyst(), 14},
-        {QStringLiteral("Fecha = ") + record.date(), 12},
-        {QStringLiteral("Realizó = _____________________"), 10},
-        {QStringLiteral("Revisó = _____________________"), 8},
+    const QString footer[] = {
+        QStringLiteral("Nombre del Método = ") + record.methodName(),
+        QStringLiteral("Nombre del Analista = ") + record.analyst(),
+        QStringLiteral("Fecha = ") + record.date(),
+        QStringLiteral("Realizó = _____________________"),
+        QStringLiteral("Revisó = _____________________"),
     };
-    for (const auto& [text, k] : footer)
-        rightAligned(text, rect.bottom - k * canvas.TextHeight(text));
+    int y = FooterTop;
+    for (const QString& text : footer) {
+        const QString shown = Elided(canvas, text, width);
+        canvas.TextOut(rect.right - 2 - canvas.TextWidth(shown), y, shown);
+        y += canvas.TextHeight(shown);
+    }
 
     canvas.SetFont(kFace, TitleFontHeight);
-    if (!XLabel.isEmpty())
-        centred(elided(XLabel), rect.bottom - canvas.TextHeight(XLabel));
+    if (!XLabel.isEmpty()) {
+        const QString shown = Elided(canvas, XLabel, PlotWidth);
+        canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(shown)) / 2, XLabelTop, shown);
+    }
     if (!YLabel.isEmpty()) {
-        const int t = canvas.TextHeight(QStringLiteral("j"));
-        const int n = static_cast<int>(YLabel.size());
-        for (int i = 1; i <= n; ++i) {
-            const QString character = YLabel.mid(i - 1, 1);
-            canvas.TextOut(rect.left + (PlotLeft - rect.left - canvas.TextWidth(character)) / 3,
-                           PlotTop + (rect.bottom - rect.top - t * n) / 2 + (i - 1) * t, character);
+        // In the caption's font where the plot is high enough for it, else in the small one,
+        // else cut.
+        int t = canvas.TextHeight(QStringLiteral("j"));
+        QString caption = YLabel;
+        const int room = XLabelTop - PlotTop;
+        if (t * static_cast<int>(caption.size()) > room) {
+            canvas.SetFont(kFace, FontHeight);
+            t = std::max(1, canvas.TextHeight(QStringLiteral("j")));
+        }
+        const int fits = room / t;
+        if (caption.size() > fits)
+            caption = caption.left(std::max(0, fits - 1)) + QChar(0x2026);
+        const int n = static_cast<int>(caption.size());
+        const int top = PlotTop + std::max(0, (PlotHeight - t * n) / 2);
+        for (int i = 0; i < n; ++i) {
+            const QString character = caption.mid(i, 1);
+            canvas.TextOut(rect.left + 2, top + i * t, character);
         }
     }
 
     canvas.SetFont(kFace, FontHeight);
+    y = PlotTop;
     for (const StatisticsLine& line : parameters_.Statistics) {
         const QString text =
             QLatin1String(line.label) + FormatGeneral(Limits.*line.field, line.precision);
-        canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 9,
-                       rect.top + line.position * canvas.TextHeight(text), text);
+        canvas.TextOut(StatisticsLeft, y, text);
+        y += canvas.TextHeight(text);
     }
 
     const int bottom = PlotTop + PlotHeight;
@@ -359,8 +469,8 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
         DrawLine(canvas, px, PlotTop, px, bottom);
         canvas.SetPenStyle(PenStyle::Solid);
         const QString label = FormatTick(v);
-        canvas.TextOut(px - canvas.TextWidth(label) / 2, bottom + canvas.TextHeight(label) / 2,
-                       label);
+        canvas.TextOut(px - canvas.TextWidth(label) / 2,
+                       bottom + std::max(canvas.TextHeight(label) / 2, TickLabelGap()), label);
     }
     for (double v : TickValues(YMin, YMax, *stepY)) {
         const int py = mapping.toY(v);
@@ -369,8 +479,8 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
         DrawLine(canvas, PlotLeft, py, PlotLeft + PlotWidth, py);
         canvas.SetPenStyle(PenStyle::Solid);
         const QString label = FormatTick(v);
-        canvas.TextOut(PlotLeft - 10 - canvas.TextWidth(label), py - canvas.TextHeight(label) / 2,
-                       label);
+        canvas.TextOut(PlotLeft - TickLabelGap() - canvas.TextWidth(label),
+                       py - canvas.TextHeight(label) / 2, label);
     }
     return true;
 }
@@ -399,6 +509,11 @@ void TPlotter::DrawCurves(Canvas& canvas, const CanvasRect&) {
             canvas.SetPenColor(kBlack);
         }
     }
+}
+
+int TPlotter::TickLabelGap() const {
+    // Clear of the tick marks and of the largest mark on a point at the axis.
+    return std::max(10, 2 * SymbolSize + 4);
 }
 
 PlotMapping TPlotter::Mapping() const {
@@ -450,23 +565,88 @@ void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodR
         const int x = mapping.toX(p.X);
         const int y = mapping.toY(p.Y);
         canvas.Ellipse(x - s, y - s, x + s + 1, y + s + 1);
-        labels.emplace_back(CanvasPoint{x + s + 1, y - s - FontHeight}, mark->second);
+        labels.emplace_back(CanvasPoint{x, y}, mark->second);
     }
     canvas.SetPenColor(kBlack);
 
     canvas.SetFont(kFace, FontHeight);
+    // The rules beside each mark where they cross no line, cover no point and touch no other
+    // label: above and to the right as comparable charts label a flagged point, else at the
+    // first free place around it.
+    std::vector<std::pair<CanvasPoint, CanvasPoint>> lines;
+    for (int curve = 1; curve <= kCurveCount; ++curve) {
+        const TCurve& c = Data[curve];
+        if (c.LineStyle == 0)
+            continue;
+        for (int i = 2; i <= c.Count; ++i)
+            lines.push_back({{mapping.toX(c.Point(i - 1).X), mapping.toY(c.Point(i - 1).Y)},
+                             {mapping.toX(c.Point(i).X), mapping.toY(c.Point(i).Y)}});
+    }
+    const int bottom = PlotTop + PlotHeight;
+    lines.push_back({{PlotLeft, PlotTop}, {PlotLeft, bottom}});
+    lines.push_back({{PlotLeft, bottom}, {PlotLeft + PlotWidth, bottom}});
+    if (SpecLines && parameters_.ShowsSpecification) {
+        for (const std::optional<double>& limit : {SpecLines->lower, SpecLines->upper}) {
+            if (limit)
+                lines.push_back(
+                    {{PlotLeft, mapping.toY(*limit)}, {PlotLeft + PlotWidth, mapping.toY(*limit)}});
+        }
+    }
+    for (const double end : SelectionEnds(record)) {
+        if (end > XMin && end < XMax)
+            lines.push_back({{mapping.toX(end), PlotTop}, {mapping.toX(end), bottom}});
+    }
+    std::vector<CanvasRect> taken;
+    for (int i = 1; i <= data.Count; ++i) {
+        const int x = mapping.toX(data.Point(i).X);
+        const int y = mapping.toY(data.Point(i).Y);
+        taken.push_back({x - s, y - s, x + s + 1, y + s + 1});
+    }
+    const CanvasRect area{PlotLeft + 1, InfoTop + kInfoLines * FontHeight, PlotLeft + PlotWidth,
+                          bottom};
+    const auto isFree = [&](const CanvasRect& box) {
+        if (box.left < area.left || box.top < area.top || box.right > area.right ||
+            box.bottom > area.bottom)
+            return false;
+        for (const CanvasRect& other : taken) {
+            if (BoxesOverlap(box, other))
+                return false;
+        }
+        for (const auto& [from, to] : lines) {
+            if (SegmentCrosses(from, to, box))
+                return false;
+        }
+        return true;
+    };
+    for (auto& [at, text] : labels) {
+        const int w = canvas.TextWidth(text);
+        const int h = FontHeight;
+        const int x = at.x;
+        const int y = at.y;
+        const CanvasPoint places[] = {{x + s + 1, y - s - h},     {x - s - 1 - w, y - s - h},
+                                      {x + s + 1, y + s + 1},     {x - s - 1 - w, y + s + 1},
+                                      {x - w / 2, y - s - 1 - h}, {x - w / 2, y + s + 2},
+                                      {x + s + 1, y - h / 2},     {x - s - 1 - w, y - h / 2},
+                                      {x + s + 1, y - s - 2 * h}, {x - s - 1 - w, y - s - 2 * h},
+                                      {x + s + 1, y + s + 1 + h}, {x - s - 1 - w, y + s + 1 + h}};
+        at = places[0];
+        for (const CanvasPoint& place : places) {
+            if (isFree({place.x, place.y, place.x + w, place.y + h})) {
+                at = place;
+                break;
+            }
+        }
+        taken.push_back({at.x, at.y, at.x + w, at.y + h});
+    }
     canvas.SetBrushStyle(BrushStyle::Clear);
-    // The rules beside each mark, above and to the right of it, as comparable charts label a
-    // flagged point.
     canvas.SetFontColor(kRed);
     for (const auto& [at, text] : labels)
         canvas.TextOut(at.x, at.y, text);
     canvas.SetFontColor(kBlack);
-    const QString text = count + QStringLiteral(" (") + rules + QLatin1Char(')');
-    const int position =
-        parameters_.Statistics.empty() ? 1 : parameters_.Statistics.back().position + 1;
-    canvas.TextOut(PlotLeft + (PlotWidth - canvas.TextWidth(text)) / 9,
-                   rect.top + position * canvas.TextHeight(text), text);
+    // Under the line that says which lots the limits come from, where there is one.
+    const QString text = Elided(canvas, count + QStringLiteral(" (") + rules + QLatin1Char(')'),
+                                rect.right - PlotLeft);
+    canvas.TextOut(PlotLeft, InfoTop + FontHeight, text);
 }
 
 void TPlotter::DrawSymbol(Canvas& canvas, int x, int y, int code, int ex, int ey) const {

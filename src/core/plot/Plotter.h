@@ -123,11 +123,18 @@ public:
     // as dotted lines, and a line that says so; nothing when the limits come from every lot.
     void DrawSelection(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record);
 
+    // The line that says the limits come from chosen lots; empty when they come from every lot.
+    QString SelectionText(const MethodRecord& record) const;
+    // Where, in lots, the dotted lines at the ends of the lots the limits come from stand.
+    std::vector<double> SelectionEnds(const MethodRecord& record) const;
+
     const ChartParameters& Parameters() const { return parameters_; }
     // A chart command has filled the plotter since it was last emptied.
     bool IsLoaded() const { return RangesKnown || Data[1].Count > 0; }
     // The plot area and the ranges as they stand: after DrawFrame, the scaled ones.
     PlotMapping Mapping() const;
+    // How far the tick labels stand from the axes.
+    int TickLabelGap() const;
 
     bool Histogram = false;
     bool LogX = false;
@@ -163,6 +170,13 @@ public:
     int PlotTop = 0;
     int PlotWidth = 0;
     int PlotHeight = 0;
+    // The bands around the plot area, so that no text lies in it nor on another: the lines under
+    // the headings (what the chart says of its lots and signals), the statistics column at the
+    // right, the caption of the X axis and the method block at the foot.
+    int InfoTop = 0;
+    int StatisticsLeft = 0;
+    int XLabelTop = 0;
+    int FooterTop = 0;
 
     // The statistics printed on the chart, refilled at every drawing.
     TControlLimits Limits;

@@ -5,21 +5,21 @@
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
 #include "platform/PrintDevice.h"
-#include "platform/TextExcerpt.h"
 #include "stats/LotSelection.h"
 #include "stats/ResultLines.h"
 
 #include <QStringList>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
 const QString kFace = QStringLiteral("ARIAL");
 constexpr int kHeaderFontSize = 12;
 constexpr int kPrecision = 6;
-// What a line of the page holds of a reason.
-constexpr qsizetype kSelectionLineCharacters = 100;
 const QString kProgramLabel = QStringLiteral("KOLDEX v. w 3.1");
 
 // The identification lines: method, analyst, date, and the number of lots when a fourth line is
@@ -103,45 +103,162 @@ int LineHeight(int resolution) {
     return static_cast<int>(std::lround(12.0 * resolution / 72.0));
 }
 
-std::vector<int> ReportSection::Paginate(int lastLine) const {
+std::vector<int> ReportSection::Paginate(int lastLine, int firstShift) const {
     // The most rows a page can take: before the first fixed block below the list, and so that
     // what follows the list still fits on the page.
-    const auto capacity = [&](bool final) {
+    const auto capacity = [&](bool final, int shift) {
+        const int top = listLine + shift;
         int end = lastLine + 1;
         int rowsMax = lastLine + 1;
-        const auto limitBy = [&](Anchor anchor, const std::vector<ReportText>& items) {
+        const auto limitBy = [&](Anchor anchor, const std::vector<ReportText>& items,
+                                 int itemShift) {
             for (const ReportText& item : items) {
-                if (anchor == Anchor::Fixed && item.line >= listLine)
-                    end = std::min(end, item.line);
+                if (anchor == Anchor::Fixed && item.line + itemShift >= top)
+                    end = std::min(end, item.line + itemShift);
                 else if (anchor == Anchor::AfterList)
-                    rowsMax = std::min(rowsMax, lastLine - item.line - listLine);
+                    rowsMax = std::min(rowsMax, lastLine - item.line - top);
             }
         };
-        limitBy(footerAnchor, footer);
-        limitBy(footerAnchor, footerRules);
+        limitBy(footerAnchor, footer, 0);
+        limitBy(footerAnchor, footerRules, 0);
         if (final)
-            limitBy(tailAnchor, tail);
-        return std::max(0, std::min(rowsMax, end - listLine));
+            limitBy(tailAnchor, tail, shift);
+        return std::max(0, std::min(rowsMax, end - top));
     };
     std::vector<int> pages;
     int remaining = static_cast<int>(rows.size());
     while (true) {
-        if (remaining <= capacity(true)) {
+        const int shift = pages.empty() ? firstShift : 0;
+        const int last = capacity(true, shift);
+        if (remaining <= last) {
             pages.push_back(remaining);
             return pages;
         }
-        const int take = std::min(remaining, std::max(1, capacity(false)));
+        int take = std::min(remaining, std::max(1, capacity(false, shift)));
+        // Rows all fitting here but for what follows them: some go with it to the next page, so
+        // that no page holds an empty list.
+        if (take == remaining && last > 0)
+            take = remaining - std::min(remaining - 1, last);
         pages.push_back(take);
         remaining -= take;
     }
 }
 
+namespace {
+
+// The text in lines no wider than the width: broken at blanks, a word wider than a line at any
+// character.
+QStringList WrapText(const QString& text, int width,
+                     const std::function<int(const QString&)>& measure) {
+    QStringList lines;
+    QString line;
+    const auto fits = [&](const QString& candidate) { return measure(candidate) <= width; };
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines.append(line);
+        line = word;
+        while (!line.isEmpty() && !fits(line)) {
+            qsizetype take = 1;
+            while (take < line.size() && fits(line.left(take + 1)))
+                ++take;
+            if (take < line.size() && line.at(take - 1).isHighSurrogate())
+                take = take > 1 ? take - 1 : take + 1;
+            lines.append(line.left(take));
+            line = line.mid(take);
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
+// How the pages of a section with a preface are shared out: pages that hold only preface lines,
+// then the section itself, whose first page holds the last preface lines and stands that many
+// lines (and an empty one) lower.
+struct PrefacePlan {
+    std::vector<int> prefacePages; // the preface lines of each page before the section
+    int onFirstPage = 0;           // the preface lines on the section's first page
+    int shift = 0;                 // how much lower the section's first page stands
+};
+
+PrefacePlan PlanPreface(const ReportSection& section, int lines, int lastLine) {
+    PrefacePlan plan;
+    if (lines == 0)
+        return plan;
+    // Where preface lines must stop on a page: before the first fixed footer below them, and so
+    // that a footer after the list still fits.
+    int stop = lastLine + 1;
+    for (const std::vector<ReportText>* items : {&section.footer, &section.footerRules}) {
+        for (const ReportText& item : *items) {
+            if (section.footerAnchor == Anchor::Fixed && item.line >= section.prefaceLine)
+                stop = std::min(stop, item.line);
+            else if (section.footerAnchor == Anchor::AfterList)
+                stop = std::min(stop, lastLine - item.line);
+        }
+    }
+    // The most the section's first page can move down: what it holds from the preface's line on
+    // stays above the footer, and the list keeps a row.
+    int lowest = section.prefaceLine - 1;
+    for (const ReportText& item : section.head) {
+        if (item.line >= section.prefaceLine)
+            lowest = std::max(lowest, item.line);
+    }
+    if (section.tailAnchor == Anchor::Fixed) {
+        for (const ReportText& item : section.tail)
+            lowest = std::max(lowest, item.line);
+    }
+    const bool list = !section.rows.empty() || section.tailAnchor == Anchor::AfterList ||
+                      section.footerAnchor == Anchor::AfterList;
+    if (list)
+        lowest = std::max(lowest, section.listLine + (section.rows.empty() ? 0 : 1) - 1);
+    const auto fits = [&](int shift) {
+        if (lowest + shift >= stop)
+            return false;
+        const std::vector<int> pages = section.Paginate(lastLine, shift);
+        return section.rows.empty() || pages.front() > 0;
+    };
+    const int perPage = std::max(1, stop - section.prefaceLine);
+    int remaining = lines;
+    while (!fits(remaining + 1)) {
+        const int take = std::min(remaining, perPage);
+        plan.prefacePages.push_back(take);
+        remaining -= take;
+        if (remaining == 0)
+            break;
+    }
+    plan.onFirstPage = remaining;
+    plan.shift = remaining > 0 ? remaining + 1 : 0;
+    return plan;
+}
+
+} // namespace
+
 void PrintReportSection(PrintDevice& device, const ReportStyle& style,
                         const ReportSection& section) {
     const int lineHeight = LineHeight(device.Resolution());
     const int pageWidth = device.PageWidth();
-    const int lastLine = device.PageHeight() / lineHeight - 1;
-    const std::vector<int> pages = section.Paginate(lastLine);
+    // The trace line, where it takes room at the page's bottom, is below the last line.
+    const int lastLine = LayoutHeight(device) / lineHeight - 1;
+
+    QStringList prefaceLines;
+    if (!section.preface.isEmpty()) {
+        const int left = style.left * kColumnUnit;
+        // A little short of the page, as a printer's metrics may differ from the measure's.
+        const int width = (pageWidth - left) * 49 / 50;
+        const auto measure = [&style](const QString& text) {
+            return PrintedTextWidth(kFace, style.bodyFontSize, text);
+        };
+        for (const QString& line : section.preface)
+            prefaceLines += WrapText(line, width, measure);
+    }
+    const PrefacePlan plan = PlanPreface(section, static_cast<int>(prefaceLines.size()), lastLine);
+    const std::vector<int> pages = section.Paginate(lastLine, plan.shift);
+    const int prefacePages = static_cast<int>(plan.prefacePages.size());
 
     std::vector<std::size_t> firstRows;
     std::size_t rows = 0;
@@ -149,19 +266,83 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
         firstRows.push_back(rows);
         rows += static_cast<std::size_t>(count);
     }
-    const int pageCount = static_cast<int>(pages.size());
+    const int pageCount = prefacePages + static_cast<int>(pages.size());
+
+    // Where the values of a list of labels and values stand, measured once with the page's fonts.
+    std::optional<int> valueX;
 
     PrintJob(device, pageCount, [&](Canvas& canvas, int index) {
-        const auto page = static_cast<std::size_t>(index);
         PrintPageHeader(canvas, style, pageWidth, lineHeight);
         canvas.SetFontPoints(kFace, style.bodyFontSize);
-        const auto draw = [&](const ReportText& text, int line) {
-            DrawText(canvas, pageWidth, line * lineHeight, text);
-        };
-        if (page == 0) {
-            for (const ReportText& text : section.head)
-                draw(text, text.line);
+        if (section.valuesAfterLabels && !valueX) {
+            int widest = 0;
+            int widestValue = 0;
+            int column = 0;
+            for (const std::vector<ReportText>& row : section.rows) {
+                if (row.size() < 2)
+                    continue;
+                widest = std::max(widest, canvas.TextWidth(row[0].text));
+                widestValue = std::max(widestValue, canvas.TextWidth(row[1].text));
+                column = std::max(column, row[1].column * kColumnUnit);
+            }
+            const int gap = 4 * kColumnUnit;
+            valueX = std::min(std::max(column, style.left * kColumnUnit + widest + gap),
+                              std::max(column, pageWidth - widestValue));
         }
+        const auto draw = [&](const ReportText& text, int line) {
+            if (text.column < 0) {
+                DrawText(canvas, pageWidth, line * lineHeight, text);
+                return;
+            }
+            // A name longer than any the fields let one type ends at the page's edge.
+            ReportText fitted = text;
+            fitted.text = FitText(canvas, text.text, pageWidth - text.column * kColumnUnit);
+            DrawText(canvas, pageWidth, line * lineHeight, fitted);
+        };
+        // A row of the list: with its values in their column, a label never reaching them.
+        const auto drawRow = [&](const std::vector<ReportText>& texts, int line) {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                if (!valueX) {
+                    draw(texts[i], line);
+                } else if (i == 0) {
+                    ReportText label = texts[i];
+                    label.text = FitText(canvas, label.text,
+                                         *valueX - 2 * kColumnUnit - label.column * kColumnUnit);
+                    draw(label, line);
+                } else {
+                    canvas.TextOut(*valueX, line * lineHeight, texts[i].text);
+                }
+            }
+        };
+        const bool prefacePage = index < prefacePages;
+        const auto page = static_cast<std::size_t>(prefacePage ? 0 : index - prefacePages);
+        const bool first = prefacePage || page == 0;
+        // On the section's first page what stands from the preface's line on moves down.
+        const int shift = !prefacePage && page == 0 ? plan.shift : 0;
+        const auto shifted = [&](int line) {
+            return section.prefaceLine > 0 && line >= section.prefaceLine ? line + shift : line;
+        };
+        if (first) {
+            // A page of the preface alone carries the section's heading only.
+            for (const ReportText& text : section.head) {
+                if (!prefacePage || text.line < section.prefaceLine)
+                    draw(text, shifted(text.line));
+            }
+        }
+        // The preface lines of this page.
+        int prefaceFrom = 0;
+        int prefaceCount = 0;
+        if (prefacePage) {
+            for (int i = 0; i < index; ++i)
+                prefaceFrom += plan.prefacePages[static_cast<std::size_t>(i)];
+            prefaceCount = plan.prefacePages[static_cast<std::size_t>(index)];
+        } else if (page == 0) {
+            prefaceFrom = static_cast<int>(prefaceLines.size()) - plan.onFirstPage;
+            prefaceCount = plan.onFirstPage;
+        }
+        for (int i = 0; i < prefaceCount; ++i)
+            draw({0, style.left, prefaceLines[prefaceFrom + i]}, section.prefaceLine + i);
+
         if (pageCount > 1) {
             const QString number = QStringLiteral("Página %1 de %2").arg(index + 1).arg(pageCount);
             // The method ends a little before the page number begins.
@@ -169,31 +350,35 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
             const int room =
                 pageWidth - canvas.TextWidth(number) - (method.column + 5) * kColumnUnit;
             method.text = FitText(canvas, method.text, room);
-            draw(method, kPageMarksLine);
-            draw({kPageMarksLine, kRightAligned, number}, kPageMarksLine);
-            if (page > 0) {
-                for (const ReportText& text : section.listHeading)
-                    draw(text, text.line);
-            }
+            DrawText(canvas, pageWidth, kPageMarksLine * lineHeight, method);
+            DrawText(canvas, pageWidth, kPageMarksLine * lineHeight,
+                     {kPageMarksLine, kRightAligned, number});
+            if (!first)
+                drawRow(section.listHeading,
+                        section.listHeading.empty() ? 0 : section.listHeading.front().line);
         }
-        std::size_t row = firstRows[page];
-        int line = section.listLine;
-        for (int i = 0; i < pages[page]; ++i, ++row, ++line) {
-            for (const ReportText& text : section.rows[row])
-                draw(text, line);
+        int line = section.prefaceLine + prefaceCount;
+        if (!prefacePage) {
+            std::size_t row = firstRows[page];
+            line = section.listLine + shift;
+            for (int i = 0; i < pages[page]; ++i, ++row, ++line)
+                drawRow(section.rows[row], line);
         }
         // "After the list" counts from the line that follows the list's last row.
-        const auto placed = [line](Anchor anchor, const ReportText& text) {
-            return anchor == Anchor::Fixed ? text.line : line + text.line;
+        const auto placed = [line, &shifted](Anchor anchor, const ReportText& text) {
+            return anchor == Anchor::Fixed ? shifted(text.line) : line + text.line;
         };
-        if (page + 1 == pages.size()) {
+        if (!prefacePage && page + 1 == pages.size()) {
             for (const ReportText& text : section.tail)
                 draw(text, placed(section.tailAnchor, text));
         }
+        const auto footerLine = [&](const ReportText& text) {
+            return section.footerAnchor == Anchor::Fixed ? text.line : line + text.line;
+        };
         for (const ReportText& text : section.footer)
-            draw(text, placed(section.footerAnchor, text));
+            draw(text, footerLine(text));
         for (const ReportText& rule : section.footerRules)
-            DrawRule(canvas, pageWidth, placed(section.footerAnchor, rule) * lineHeight);
+            DrawRule(canvas, pageWidth, footerLine(rule) * lineHeight);
     });
 }
 
@@ -225,6 +410,9 @@ ReportSection GeneralInfoSection(const ReportStyle& style, const MethodRecord& r
             section.listHeading.push_back(text);
         }
     }
+    section.valuesAfterLabels = true;
+    section.preface = SelectionLines(record);
+    section.prefaceLine = style.generalIdentLine;
     section.pageMethod = PageMethod(style, record);
     SetFooter(section, style, style.generalFooterAnchor, style.generalLabelLine);
     return section;
@@ -245,6 +433,8 @@ ReportSection MovingRangesSection(const ReportStyle& style, const MethodRecord& 
         section.rows.push_back({{0, style.left, line}});
     }
     section.listHeading.push_back(style.rangesHeading);
+    section.preface = SelectionLines(record);
+    section.prefaceLine = style.firstRangeLine;
     section.pageMethod = PageMethod(style, record);
     section.tailAnchor = style.rangesIdentAnchor;
     section.tail = IdentBlock(style, record, style.rangesIdentLines);
@@ -261,22 +451,18 @@ ReportSection ControlLimitsSection(const ReportStyle& style, const MethodRecord&
             text += FormatGeneral(limits.*line.field, kPrecision);
         section.head.push_back({line.line, style.left, text});
     }
-    // Which lots the limits come from, between the figures and the identification; as many lines
-    // as there is room for, the last saying how many more there are.
-    const QStringList selection = SelectionLines(record);
-    const int first = style.limitLines.back().line + 2;
-    const int last = style.limitsIdentLines.front() - 2;
-    for (int i = 0; i < selection.size() && first + i <= last; ++i) {
-        const bool more = first + i == last && i + 1 < selection.size();
-        const QString text = more ? QStringLiteral("(%1 líneas más en la ventana de resultados)")
-                                        .arg(selection.size() - i)
-                                  : TextExcerpt(selection[i], kSelectionLineCharacters);
-        section.head.push_back({first + i, style.left, text});
-    }
+    // Which lots the limits come from, before the figures.
+    section.preface = SelectionLines(record);
+    section.prefaceLine = style.limitLines.size() > 1 ? style.limitLines[1].line : 0;
     for (const ReportText& text : IdentBlock(style, record, style.limitsIdentLines))
         section.head.push_back(text);
     section.listLine = style.limitsLabelLine;
-    SetFooter(section, style, Anchor::Fixed, style.limitsLabelLine);
+    // A footer after the (empty) list stands at its line, and moves down with what the preface
+    // moves down.
+    if (style.limitsFooterAnchor == Anchor::AfterList)
+        SetFooter(section, style, Anchor::AfterList, 0);
+    else
+        SetFooter(section, style, Anchor::Fixed, style.limitsLabelLine);
     return section;
 }
 

@@ -5,6 +5,7 @@
 #include "stats/Ucalculo.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -62,6 +63,9 @@ struct ReportStyle {
     Anchor rangesFooterAnchor = Anchor::Fixed;
     int rangesLabelLine = 58;
     int limitsLabelLine = 58;
+    // With a footer after the list, the footer of "Evaluación Histórica" moves down with what its
+    // preface moves down.
+    Anchor limitsFooterAnchor = Anchor::Fixed;
 };
 
 // One section of the report, printed as one job: the page header on every page, the head on the
@@ -82,9 +86,20 @@ public:
     // repeats the list's heading, at its own line.
     ReportText pageMethod;
     std::vector<ReportText> listHeading;
+    // What the section says before everything else (which lots the limits come from), from
+    // prefaceLine on, each line whole, wrapped to the page's width and followed by an empty line.
+    // What the first page holds from that line on moves down by as many lines (its footer stays
+    // where it is); lines that do not fit go on pages of their own before it, each under the
+    // section's heading.
+    QStringList preface;
+    int prefaceLine = 0;
+    // The second text of each row (and of the list's heading) stands in one column, past the
+    // widest first text.
+    bool valuesAfterLabels = false;
 
-    // The rows that go on each page, so that nothing overprints anything nor leaves the page.
-    std::vector<int> Paginate(int lastLine) const;
+    // The rows that go on each page, so that nothing overprints anything nor leaves the page; on
+    // the first page the list and what follows it stand firstShift lines lower.
+    std::vector<int> Paginate(int lastLine, int firstShift = 0) const;
 };
 
 // Lays out a section and prints it as one job on the device, with the copies the device leaves to

@@ -52,6 +52,7 @@ ReportStyle Style(int marginChoice) {
     s.rangesFooterAnchor = Anchor::AfterList;
     s.rangesLabelLine = 9;
     s.limitsLabelLine = 34;
+    s.limitsFooterAnchor = Anchor::AfterList;
     return s;
 }
 

@@ -111,7 +111,7 @@ void PrintBatchBook(PrintDevice& device, const MethodDocument& record, const Bat
         AddCapabilityPage(target, record, chartFailures);
     };
     // The pages are counted first, so that each page can say "página k de N" over the document.
-    PageCounter counter(device.PageWidth(), device.PageHeight());
+    PageCounter counter(device.PageWidth(), device.PageHeight(), device.BottomMargin());
     QStringList ignored;
     print(counter, ignored);
     device.SetDocumentPages(counter.Pages());
@@ -197,7 +197,7 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
                     ? ReportPdf(record,
                                 {request.options, MethodJobLabels(record, request.options.trace)},
                                 chartFailures)
-                    : EncodeCsv(record);
+                    : EncodeCsv(record, {TraceFileName(request.method, false), bytes});
         }
         // A reader that goes away is a failure to report, not a signal that ends the run.
         std::signal(SIGPIPE, SIG_IGN);

@@ -371,7 +371,8 @@ void TMainForm::mnuamovilClick() {
     CalcMovingRanges(*Finforma, ranges_);
     auto* window = new TFamovil;
     window->AppendLines(
-        MovingRangeLines(ranges_, CheckedLotCount(*Finforma), Finforma->annotations()));
+        WithSelection(*Finforma, MovingRangeLines(ranges_, CheckedLotCount(*Finforma),
+                                                  Finforma->annotations())));
     AddChild(window);
 }
 
@@ -465,7 +466,7 @@ void TMainForm::PrintLasserClick() {
 void TMainForm::FileExportCsv() {
     if (!CaptureValid())
         return;
-    ExportCsvCommand(*Finforma, Finforma->windowTitle());
+    ExportCsvCommand(*Finforma, Finforma->windowTitle(), CsvOrigin());
 }
 
 void TMainForm::FilePrint() {

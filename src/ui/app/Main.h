@@ -5,6 +5,7 @@
 
 #include "MainCommands.h"
 #include "app/CommandStates.h"
+#include "datafile/CsvExport.h"
 #include "document/MethodDocument.h"
 #include "platform/PrintDevice.h"
 #include "stats/Ucalculo.h"
@@ -105,6 +106,8 @@ public:
     // What the current record's prints say of themselves: its title, the user, and the trace
     // line when the setting asks for it, read at the moment a job begins.
     JobLabels PrintLabels() const;
+    // The method's file as an exported CSV names it, as the trace line does.
+    CsvSource CsvOrigin() const;
 
 signals:
     // The main window itself has become the focused window.

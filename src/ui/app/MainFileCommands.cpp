@@ -88,6 +88,14 @@ JobLabels TMainForm::PrintLabels() const {
     return MethodJobLabels(*document, TraceSetting());
 }
 
+CsvSource TMainForm::CsvOrigin() const {
+    if (!Finforma)
+        return {};
+    const bool saved = Finforma->windowTitle() != kNewName;
+    return {TraceFileName(saved ? saveFileName_ : QString(), Finforma->IsModified()),
+            MethodBytes(*Finforma, CurrentCaptions(), Extras())};
+}
+
 void TMainForm::FileOpen() {
     FileDialogOptions options = W10Dialog(QStringLiteral("Abrir archivo"), openFileName_);
     const QString path = AppDialogs().OpenFileName(options);

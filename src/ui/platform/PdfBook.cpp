@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 
-PdfBook::PdfBook(const QPageLayout& layout) : layout_(layout) {}
+PdfBook::PdfBook(const QPageLayout& layout) : layout_(layout) {
+    InstallQtPrintedTextMeasure();
+}
 
 PdfBook::~PdfBook() {
     canvas_.reset();

@@ -6,10 +6,14 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 QPrinter& AppPrinter() {
@@ -56,11 +60,28 @@ void DescribePdf(QPdfWriter& pdf, const JobLabels& labels) {
     pdf.setDocumentXmpMetadata(xmp.toUtf8());
 }
 
+void InstallQtPrintedTextMeasure() {
+    InstallPrintedTextMeasure([](const QString& face, int points, const QString& text) {
+        // An image of the printers' resolution measures as their pages do.
+        static const QImage probe = [] {
+            QImage image(1, 1, QImage::Format_RGB32);
+            const int dotsPerMetre = static_cast<int>(std::lround(kPrintResolution / 0.0254));
+            image.setDotsPerMeterX(dotsPerMetre);
+            image.setDotsPerMeterY(dotsPerMetre);
+            return image;
+        }();
+        QFont font(face);
+        font.setPointSize(std::max(1, points));
+        return QFontMetrics(font, &probe).horizontalAdvance(text);
+    });
+}
+
 void InstallPrintDevice(PrintDevice* device) {
     gInstalled = device;
 }
 
 QtPrintDevice::QtPrintDevice(QPrinter& printer) : printer_(printer) {
+    InstallQtPrintedTextMeasure();
     printer_.setResolution(kResolution);
 }
 

@@ -19,6 +19,10 @@ QPrinter& AppPrinter();
 // The document's title, author, creator (the program and its version) and creation date in a PDF.
 void DescribePdf(QPdfWriter& pdf, const JobLabels& labels);
 
+// Makes the layouts decided before a job measure their texts as Qt prints them at 600 dots per
+// inch (PrintedTextWidth).
+void InstallQtPrintedTextMeasure();
+
 // A print device over a QPrinter at 600 dots per inch, so that a page is laid out the same on
 // every printer and in a PDF file.
 class QtPrintDevice final : public PrintDevice {

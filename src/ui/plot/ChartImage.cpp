@@ -4,7 +4,9 @@
 #include "platform/Errors.h"
 #include "platform/OutputFiles.h"
 #include "platform/PrintDevice.h"
+#include "platform/ProgramVersion.h"
 #include "platform/QtCanvas.h"
+#include "platform/QtPrintDevice.h"
 #include "platform/Settings.h"
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
@@ -25,7 +27,13 @@ namespace {
 
 constexpr int kPngScale = 2;
 
-void DrawChart(QPaintDevice& device, const ChartDrawing& draw, const QSize& size) {
+// The band under the drawing that holds the trace line: a small font, never below 8 pixels.
+int TraceBand(const QSize& size, const QString& trace) {
+    return trace.isEmpty() ? 0 : std::max(10, size.height() / 45);
+}
+
+void DrawChart(QPaintDevice& device, const ChartDrawing& draw, const QSize& size,
+               const QString& trace) {
     QPainter painter;
     if (!painter.begin(&device))
         throw EvalError(QStringLiteral("No se pudo dibujar la gráfica"));
@@ -33,7 +41,21 @@ void DrawChart(QPaintDevice& device, const ChartDrawing& draw, const QSize& size
         QtCanvas canvas(painter);
         // A line one pixel wide on the screen is as wide, in proportion, in every format.
         canvas.SetScaledLines(true);
-        draw(canvas, CanvasRect{0, 0, size.width(), size.height()});
+        const int band = TraceBand(size, trace);
+        draw(canvas, CanvasRect{0, 0, size.width(), size.height() - band});
+        if (band > 0) {
+            // As large as the band allows where the image is wide enough for the whole line.
+            int height = band - 2;
+            for (; height > 8; --height) {
+                canvas.SetFont(QStringLiteral("Arial"), height);
+                if (canvas.TextWidth(trace) <= size.width() - 4)
+                    break;
+            }
+            canvas.SetFont(QStringLiteral("Arial"), height);
+            canvas.SetFontColor(kBlack);
+            canvas.SetBrushStyle(BrushStyle::Clear);
+            canvas.TextOut(2, size.height() - band + (band - canvas.TextHeight(trace)) / 2, trace);
+        }
     }
     if (!painter.end())
         throw EvalError(QStringLiteral("No se pudo dibujar la gráfica"));
@@ -91,7 +113,12 @@ QByteArray ChartImageBytes(TPlotter& plotter, const MethodRecord& record, const 
 }
 
 QByteArray DrawingImageBytes(const ChartDrawing& draw, const QString& title, const QSize& size,
-                             ChartImageFormat format) {
+                             ChartImageFormat format, const JobLabels& given) {
+    JobLabels labels = given;
+    if (labels.title.isEmpty())
+        labels.title = title;
+    const QString creator = QStringLiteral("evalhist ") + ProgramVersion();
+    const QString& trace = labels.trace;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     switch (format) {
@@ -103,7 +130,13 @@ QByteArray DrawingImageBytes(const ChartDrawing& draw, const QString& title, con
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         image.fill(Qt::white);
-        DrawChart(image, draw, size);
+        image.setText(QStringLiteral("Title"), labels.title);
+        if (!labels.author.isEmpty())
+            image.setText(QStringLiteral("Author"), labels.author);
+        image.setText(QStringLiteral("Software"), creator);
+        if (!trace.isEmpty())
+            image.setText(QStringLiteral("Description"), trace);
+        DrawChart(image, draw, size, trace);
         if (!image.save(&buffer, "PNG"))
             throw EvalError(QStringLiteral("No se pudo dibujar la gráfica"));
         break;
@@ -114,19 +147,19 @@ QByteArray DrawingImageBytes(const ChartDrawing& draw, const QString& title, con
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(kChartImageResolution);
-        svg.setTitle(title);
-        DrawChart(svg, draw, size);
+        svg.setTitle(labels.title);
+        svg.setDescription(trace.isEmpty() ? creator : trace);
+        DrawChart(svg, draw, size, trace);
         break;
     }
     case ChartImageFormat::Pdf: {
         QPdfWriter pdf(&buffer);
-        pdf.setCreator(QStringLiteral("evalhist"));
-        pdf.setTitle(title);
+        DescribePdf(pdf, labels);
         pdf.setResolution(kChartImageResolution);
         pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / kChartImageResolution, QPageSize::Point,
                                   QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        DrawChart(pdf, draw, size);
+        DrawChart(pdf, draw, size, trace);
         break;
     }
     }
@@ -168,6 +201,7 @@ void ExportChartImageCommand(const TPlotter& plotter, const QSize& window,
     }
     // Made whole in memory first, so that a failed write leaves no partial file.
     WriteOutputs({{FileRole::ImageOutput, path,
-                   DrawingImageBytes(draw, plotter.Title, size == 0 ? printed : window, *format)}});
+                   DrawingImageBytes(draw, plotter.Title, size == 0 ? printed : window, *format,
+                                     AppPrintDevice().NextLabels())}});
     RememberImageFolder(methodFile, path);
 }

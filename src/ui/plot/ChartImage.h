@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/Canvas.h"
+#include "platform/PrintDevice.h"
 
 #include <functional>
 
@@ -38,12 +39,16 @@ QByteArray ChartImageBytes(TPlotter& plotter, const MethodRecord& record, const 
 // A drawing of a whole chart on a canvas, in the given rectangle.
 using ChartDrawing = std::function<void(Canvas&, const CanvasRect&)>;
 
-// Any chart drawing as ChartImageBytes makes the plotter's.
+// Any chart drawing as ChartImageBytes makes the plotter's. With labels, the image says what a
+// printed page says of itself: a trace line under the drawing (which then takes the rest of the
+// size) and, in the file's metadata, the title (else the chart's), the author and the program
+// with its version.
 QByteArray DrawingImageBytes(const ChartDrawing& draw, const QString& title, const QSize& size,
-                             ChartImageFormat format);
+                             ChartImageFormat format, const JobLabels& labels = {});
 
 // "Exportar imagen...": asks for the size (as the chart is printed, or as the window shows it)
-// and the file, and writes the drawing there; nothing when the user cancels either.
+// and the file, and writes the drawing there with the labels the windows' prints take;
+// nothing when the user cancels either.
 void ExportChartImageCommand(const TPlotter& plotter, const QSize& window,
                              const QString& methodFile, const QString& caption,
                              const ChartDrawing& draw);

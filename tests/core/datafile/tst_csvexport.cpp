@@ -4,6 +4,7 @@
 #include "platform/RegionalSettings.h"
 #include "support/FakeRecord.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 namespace {
@@ -73,6 +74,37 @@ private slots:
     }
 
     // Whatever form a value was typed in comes back the same from the file.
+    // The file it comes from and that file's SHA-256 end the figures, as two more "name, value"
+    // rows of the same table; without a source the file is as before.
+    void namesItsSourceFile_data() {
+        QTest::addColumn<QChar>("decimal");
+        QTest::newRow("point") << QChar(u'.');
+        QTest::newRow("comma") << QChar(u',');
+    }
+    void namesItsSourceFile() {
+        QFETCH(QChar, decimal);
+        SetDecimalSeparator(decimal);
+        const QChar separator = decimal == u',' ? u';' : u',';
+        const FakeRecord record(WithSeparator(kNineLots, decimal));
+        const QByteArray plain = EncodeCsv(record);
+        const QByteArray method("contenido del método; con separador");
+        const QByteArray sourced =
+            EncodeCsv(record, {QStringLiteral("valoración, lote; 2.w10 (modificado)"), method});
+        QVERIFY(sourced.startsWith(plain));
+        const QString added = QString::fromUtf8(sourced.mid(plain.size()));
+        QCOMPARE(added,
+                 QStringLiteral("Archivo de origen%1\"valoración, lote; 2.w10 (modificado)\"\r\n"
+                                "SHA-256 del archivo de origen%1%2\r\n")
+                     .arg(separator)
+                     .arg(QString::fromLatin1(
+                         QCryptographicHash::hash(method, QCryptographicHash::Sha256).toHex())));
+        // Two fields each, as the figures' rows above them.
+        const QList<QStringList> rows = Rows(sourced, separator);
+        QCOMPARE(rows.at(rows.size() - 3).size(), 2);
+        QCOMPARE(rows.last().size(), 2);
+        QCOMPARE(rows.last().last().size(), 64);
+    }
+
     void valuesRoundTrip() {
         SetDecimalSeparator(QLatin1Char(','));
         const QStringList values = {"100,0", " 99,5", "1,015E2", "+98", "99,50 ", "-0,0", "1e2"};

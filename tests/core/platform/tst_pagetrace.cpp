@@ -154,8 +154,33 @@ private slots:
         DrawPageTrace(canvas, width, 6600, 0, QString(120, QLatin1Char('x')));
         QCOMPARE(canvas.Calls(QStringLiteral("font ")).last(), font);
         QCOMPARE(canvas.Calls(QStringLiteral("text ")).size(), 1);
-        // No margin: right under the printable area.
-        QVERIFY(canvas.Calls(QStringLiteral("text ")).first().startsWith("text 0,6600 "));
+    }
+
+    // Whatever the bottom margin, the line's foot stands 6 mm (142 dots) or more above the paper's
+    // edge, below the room the layouts leave for it, and a job's layout ends above it.
+    void theLineStandsClearOfThePapersEdge_data() {
+        QTest::addColumn<int>("margin");
+        QTest::newRow("no margin") << 0;
+        QTest::newRow("0.7 mm") << 17;
+        QTest::newRow("2.7 mm") << 64;
+        QTest::newRow("8 mm") << 189;
+        QTest::newRow("12.7 mm") << 300;
+    }
+    void theLineStandsClearOfThePapersEdge() {
+        QFETCH(int, margin);
+        RecordingPrintDevice device;
+        device.bottomMargin = margin;
+        QCOMPARE(LayoutHeight(device), 6600); // no trace: the whole page
+        device.SetLabels({QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("T")});
+        const int layoutHeight = LayoutHeight(device);
+        QCOMPARE(layoutHeight, 6600 - TraceRoom(margin));
+        QVERIFY(margin >= 300 ? layoutHeight == 6600 : layoutHeight < 6600);
+        PrintJob(device, 1, [](Canvas&, int) {});
+        const RecordingCanvas& page = device.pages.front();
+        QCOMPARE(page.texts.size(), std::size_t{1});
+        const CanvasRect box = page.texts.front().box;
+        QVERIFY2(box.bottom <= 6600 + margin - 142, qPrintable(QString::number(box.bottom)));
+        QVERIFY2(box.top >= layoutHeight, qPrintable(QString::number(box.top)));
     }
 
     // Two sections and a chart-sized job as one document: "página k de N" runs over all of them.

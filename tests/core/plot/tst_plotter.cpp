@@ -93,10 +93,15 @@ private slots:
         QTest::addColumn<bool>("title");
         QTest::addColumn<int>("plotTop");
         QTest::addColumn<int>("plotHeight");
-        QTest::newRow("control chart") << true << false << 4 << 270;
-        QTest::newRow("moving-range chart") << false << false << 4 << 260;
-        QTest::newRow("control chart with title") << true << true << 4 + 10 + 20 << 260;
-        QTest::newRow("moving-range chart with title") << false << true << 4 + 10 + 30 << 250;
+        // Under the three headings (four with a title) of 7 units from the top's 1, half a line and
+        // the two lines of what the chart marks, a line and two symbols for a point's label; above
+        // the tick labels (the gap of 10 and a line), the X caption (7 and 1) and the five lines
+        // of the method block (25 and 2).
+        const int bottom = 315 - 27 - 8 - 15;
+        QTest::newRow("control chart") << true << false << 24 + 19 << bottom - 43;
+        QTest::newRow("moving-range chart") << false << false << 24 + 19 << bottom - 43;
+        QTest::newRow("control chart with title") << true << true << 31 + 19 << bottom - 50;
+        QTest::newRow("moving-range chart with title") << false << true << 31 + 19 << bottom - 50;
     }
     void setupGeometry() {
         QFETCH(bool, controlChart);
@@ -117,9 +122,15 @@ private slots:
         QCOMPARE(plotter.SymbolSize, 1);
         QCOMPARE(plotter.PlotTop, plotTop);
         QCOMPARE(plotter.PlotHeight, plotHeight);
-        // The recording canvas makes " ###.##" 17 units wide, "###.##" 15, "#######" 17.
-        QCOMPARE(plotter.PlotLeft, 17 + 10);
-        QCOMPARE(plotter.PlotWidth, 491 - 17 - 50 - 15);
+        QCOMPARE(plotter.InfoTop, plotTop - 19);
+        QCOMPARE(plotter.FooterTop, 315 - 27);
+        QCOMPARE(plotter.XLabelTop, 315 - 27 - 8);
+        // At the left the caption's column ("W" 3 units and 3 apart), the tick labels ("###.##"
+        // 15 units before any scaling) and their gap of 10; at the right the statistics column
+        // ("LSC = 0" 17 units, 2 from the edge) after the room of "LSE" (7, 3 and a line).
+        QCOMPARE(plotter.PlotLeft, 2 + 6 + 15 + 10);
+        QCOMPARE(plotter.StatisticsLeft, 491 - 2 - 17);
+        QCOMPARE(plotter.PlotWidth, 491 - 2 - 17 - 15 - 33);
     }
 
     void geometryWithoutCaptions() {
@@ -128,8 +139,11 @@ private slots:
         plotter.SetupGeometry(canvas, {0, 0, 491, 200});
         QCOMPARE(plotter.FontHeight, 3);
         QCOMPARE(plotter.SymbolSize, 0);
-        QCOMPARE(plotter.PlotLeft, 10);
-        QCOMPARE(plotter.PlotHeight, 200 - 6 - 30);
+        QCOMPARE(plotter.PlotLeft, 2 + 9 + 10);
+        // Three headings of 5 from 1, half a line, two lines, a line and 2; the method block
+        // (15 and 2), no caption, the tick labels' gap and a line.
+        QCOMPARE(plotter.PlotTop, 1 + 15 + 1 + 6 + 3 + 2);
+        QCOMPARE(plotter.PlotHeight, 200 - 17 - 10 - 3 - 28);
     }
 
     void twoLotControlChart() {
@@ -144,36 +158,40 @@ private slots:
         const QStringList calls = canvas.calls;
 
         QVERIFY(calls.contains("rect 0,0-491,315"));
-        QVERIFY(calls.contains("line 27,274-436,274 solid")); // the X axis
-        QVERIFY(calls.contains("line 27,4-27,274 solid"));    // the Y axis
+        QVERIFY(calls.contains("line 33,265-444,265 solid")); // the X axis
+        QVERIFY(calls.contains("line 33,43-33,265 solid"));   // the Y axis
         QCOMPARE(plotter.XMin, 1.0);
         QCOMPARE(plotter.XMax, 2.0);
         QCOMPARE(plotter.YMin, 93.0);
         QCOMPARE(plotter.YMax, 105.0);
         // X ticks at 1, 1.5 and 2, with invisible reference lines at grid level 0.
-        for (int px : {27, 231, 436}) {
-            QVERIFY(calls.contains(QStringLiteral("line %1,274-%1,279 solid").arg(px)));
-            QVERIFY(calls.contains(QStringLiteral("line %1,4-%1,274 clear").arg(px)));
+        for (int px : {33, 239, 444}) {
+            QVERIFY(calls.contains(QStringLiteral("line %1,265-%1,270 solid").arg(px)));
+            QVERIFY(calls.contains(QStringLiteral("line %1,43-%1,265 clear").arg(px)));
         }
-        QVERIFY(calls.contains("text 26,276 1"));
-        QVERIFY(calls.contains("text 228,276 1.5"));
-        QVERIFY(calls.contains("text 435,276 2"));
-        QCOMPARE(canvas.Calls("line 22,").size(), 13); // Y ticks 93 to 105
-        QVERIFY(calls.contains("text 12,272 93"));
-        // The statistics block.
+        // The tick labels 10 below the axis, clear of the tick marks.
+        QVERIFY(calls.contains("text 32,275 1"));
+        QVERIFY(calls.contains("text 236,275 1.5"));
+        QVERIFY(calls.contains("text 443,275 2"));
+        QCOMPARE(canvas.Calls("line 28,").size(), 13); // Y ticks 93 to 105
+        QVERIFY(calls.contains("text 18,263 93"));
+        // The statistics block, a column at the right of the plot from its top.
         for (const char* line :
-             {"text 69,40 LSC = 104.32", "text 70,45 LC = 99", "text 69,50 LIC = 93.68",
-              "text 69,55 S = 1.77305", "text 70,60 CV = 1.79"})
+             {"text 459,43 LSC = 104.32", "text 459,48 LC = 99", "text 459,53 LIC = 93.68",
+              "text 459,58 S = 1.77305", "text 459,63 CV = 1.79"})
             QVERIFY2(calls.contains(QLatin1String(line)), line);
-        QVERIFY(calls.contains(QStringLiteral("text 361,235 Nombre del Método = Valoración")));
+        // The method block under the plot, ending 2 units from the right edge.
+        QVERIFY(calls.contains(QStringLiteral("text 414,288 Nombre del Método = Valoración")));
+        QVERIFY(calls.contains(QStringLiteral("text 414,308 Revisó = _____________________")));
+        QVERIFY(calls.contains(QStringLiteral("text 231,280 Lote")));
         // Open triangles on the two lot values, open circles on the centre line.
-        QVERIFY(calls.contains("polygon 27,161 26,162 28,162 27,161"));
-        QVERIFY(calls.contains("polygon 436,115 435,116 437,116 436,115"));
-        QVERIFY(calls.contains("ellipse 26,138-28,140"));
-        QVERIFY(calls.contains("ellipse 435,138-437,140"));
-        QVERIFY(calls.contains("line 27,162-436,116 solid"));
-        // The vertical caption, one character under the other.
-        QVERIFY(calls.contains(QStringLiteral("text 8,%1 P").arg(4 + (315 - 7 * 21) / 2)));
+        QVERIFY(calls.contains("polygon 33,172 32,173 34,173 33,172"));
+        QVERIFY(calls.contains("polygon 444,134 443,135 445,135 444,134"));
+        QVERIFY(calls.contains("ellipse 32,153-34,155"));
+        QVERIFY(calls.contains("ellipse 443,153-445,155"));
+        QVERIFY(calls.contains("line 33,173-444,135 solid"));
+        // The vertical caption, one character under the other, centred on the plot's height.
+        QVERIFY(calls.contains(QStringLiteral("text 2,%1 P").arg(43 + (222 - 7 * 21) / 2)));
     }
 
     void twoLotMovingRangeChart() {
@@ -266,9 +284,16 @@ private slots:
             const QString text = call.section(QLatin1Char(' '), 2);
             const int x =
                 call.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 0, 0).toInt();
+            const int y =
+                call.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 1, 1).toInt();
             QCOMPARE(text.endsWith(QStringLiteral("...")), cut);
             QCOMPARE(text == caption, !cut);
-            QVERIFY2(x >= plotter.PlotLeft, qPrintable(call.left(40)));
+            // The title within the chart's width, the X caption within the plot's.
+            const bool title = y < plotter.PlotTop;
+            const int left = title ? 0 : plotter.PlotLeft;
+            const int right = title ? 6300 : plotter.PlotLeft + plotter.PlotWidth;
+            const int end = x + int(text.size()) * plotter.TitleFontHeight / 2;
+            QVERIFY2(x >= left && end <= right, qPrintable(call.left(40)));
             if (cut)
                 QVERIFY(caption.startsWith(text.chopped(3)));
         }

@@ -1,9 +1,13 @@
 #include "stats/ChartSettings.h"
+#include "support/LayoutFaults.h"
 #include "support/RecordedCharts.h"
 #include "support/RecordingCanvas.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 class TestSignalMarks : public QObject {
     Q_OBJECT
@@ -41,26 +45,25 @@ private slots:
             << true << true << "control-pantalla.txt"
             << QStringList{"pencolor ff0000",       "pen solid",
                            "brushcolor ff0000",     "brush solid",
-                           "ellipse 264,51-269,56", "pencolor 000000",
+                           "ellipse 270,64-275,69", "pencolor 000000",
                            "font Arial 5",          "brush clear",
-                           "fontcolor ff0000",      "text 269,46 1",
-                           "fontcolor 000000",      "text 64,65 1 señal en 1 lote (reglas 1-4)"};
-        QTest::newRow("moving ranges, printer")
-            << false << false << "amplitud-impresora.txt"
-            << QStringList{"pencolor ff0000",
-                           "pen solid",
-                           "brushcolor ff0000",
-                           "brush solid",
-                           "ellipse 3534,693-3599,758",
-                           "ellipse 4009,1177-4074,1242",
-                           "pencolor 000000",
-                           "font Arial 85",
-                           "brush clear",
-                           "fontcolor ff0000",
-                           "text 3599,608 1",
-                           "text 4074,1092 1",
-                           "fontcolor 000000",
-                           "text 1260,1420 2 señales (regla 1)"};
+                           "fontcolor ff0000",      "text 275,59 1",
+                           "fontcolor 000000",      "text 33,36 1 señal en 1 lote (reglas 1-4)"};
+        QTest::newRow("moving ranges, printer") << false << false << "amplitud-impresora.txt"
+                                                << QStringList{"pencolor ff0000",
+                                                               "pen solid",
+                                                               "brushcolor ff0000",
+                                                               "brush solid",
+                                                               "ellipse 3186,1269-3251,1334",
+                                                               "ellipse 3621,1632-3686,1697",
+                                                               "pencolor 000000",
+                                                               "font Arial 85",
+                                                               "brush clear",
+                                                               "fontcolor ff0000",
+                                                               "text 3251,1184 1",
+                                                               "text 3686,1547 1",
+                                                               "fontcolor 000000",
+                                                               "text 614,996 2 señales (regla 1)"};
     }
     void markingOnAddsMarks() {
         QFETCH(bool, controlChart);
@@ -75,6 +78,46 @@ private slots:
         const QStringList before = RecordedDrawing(fixture);
         QCOMPARE(canvas.calls.mid(0, before.size()), before);
         QCOMPARE(canvas.calls.mid(before.size()), added);
+    }
+
+    // A flagged lot just beyond the lower limit: above it and to the right, its rules would stand
+    // on the limit line, so they go where nothing crosses them.
+    void rulesStandClearOfTheLines() {
+        FakeRecord record(
+            QStringList{"100", "101", "100", "101", "97.68", "101", "100", "101", "100"});
+        record.notes.exclusions[5] = QStringLiteral("Fuera de la serie");
+        TPlotter plotter = LoadedChart(true, record);
+        plotter.MarkRules = std::vector<SignalRule>{SignalRule::BeyondLimits};
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, kRecordedPage, record, false);
+        // The red marks, up to the pen turning black again.
+        const qsizetype from = canvas.calls.indexOf("brushcolor ff0000");
+        const QStringList marks =
+            canvas.calls.mid(from, canvas.calls.indexOf("pencolor 000000", from) - from);
+        QCOMPARE(marks.filter("ellipse").size(), 1);
+        const QStringList corners =
+            marks.filter("ellipse").front().mid(8).split(QRegularExpression("[,-]"));
+        const int x = (corners[0].toInt() + corners[2].toInt() - 1) / 2;
+        const int y = (corners[1].toInt() + corners[3].toInt() - 1) / 2;
+        const int r = plotter.SymbolSize + 1 + plotter.SymbolSize / 2;
+        const int limit = plotter.Mapping().toY(plotter.Limits.LowerLimit);
+        // The limit passes where the usual place of the label is.
+        QVERIFY2(limit > y - r - plotter.FontHeight && limit < y - r,
+                 qPrintable(QStringLiteral("%1 %2").arg(limit).arg(y)));
+        QVERIFY(!canvas.calls.contains(
+            QStringLiteral("text %1,%2 1").arg(x + r + 1).arg(y - r - plotter.FontHeight)));
+        // The label is still drawn, beside its mark (the tick label "1" stands far from it).
+        const auto distance = [&](const RecordingCanvas::Text& t) {
+            return std::abs(t.box.left - x) + std::abs(t.box.top - y);
+        };
+        int nearest = 1 << 30;
+        for (const RecordingCanvas::Text& text : canvas.texts) {
+            if (text.text == QLatin1String("1"))
+                nearest = std::min(nearest, distance(text));
+        }
+        QVERIFY2(nearest < 4 * plotter.FontHeight, qPrintable(QString::number(nearest)));
+        const QStringList faults = LayoutFaults(canvas, kRecordedPage);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Each flagged lot gets one mark, centred on its data point, whatever the number of rules it
@@ -115,10 +158,14 @@ private slots:
             const int s = plotter.SymbolSize;
             const int lot = marksTwo.filter("ellipse").indexOf(mark) + 3;
             const int r = s + 1 + s / 2;
+            // Above and to the right, but for the last lot, at the plot's right edge, whose label
+            // stands to its left.
+            const QString rules = lot == 9 ? "1,2" : (lot == 8 ? "1" : "2");
+            const int width = int(rules.size()) * plotter.FontHeight / 2;
             QVERIFY2(marksTwo.contains(QStringLiteral("text %1,%2 %3")
-                                           .arg(x + r + 1)
+                                           .arg(lot == 9 ? x - r - 1 - width : x + r + 1)
                                            .arg(y - r - plotter.FontHeight)
-                                           .arg(lot == 9 ? "1,2" : (lot == 8 ? "1" : "2"))),
+                                           .arg(rules)),
                      qPrintable(mark));
             QVERIFY2(twoRules.calls.contains(QStringLiteral("polygon %1,%2 %3,%4 %5,%4 %1,%2")
                                                  .arg(x)

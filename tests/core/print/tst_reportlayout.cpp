@@ -1,12 +1,17 @@
 #include "platform/Errors.h"
 #include "print/Uprint.h"
 #include "print/Uprint1.h"
+#include "stats/LotSelection.h"
 #include "support/FakeRecord.h"
+#include "support/LayoutFaults.h"
 #include "support/RecordingPrintDevice.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -293,7 +298,7 @@ private slots:
             << QStringList{"540,1400 Valores de la Amplitud Móvil del Porcentaje Recuperado de los "
                            "Lotes"};
         QTest::newRow("deskjet listing")
-            << false << 0 << 100 << 3 << QStringList{"36,1800 ", "396,1800 Lotes"};
+            << false << 0 << 100 << 3 << QStringList{"36,1800 ", "448,1800 Lotes"};
         const QString deskJetHeading =
             QStringLiteral("VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES");
         QTest::newRow("deskjet ranges")
@@ -333,6 +338,149 @@ private slots:
         }
     }
 
+    // Identities as long as a line: every value stands in one column past the widest title.
+    void valuesStandPastTheWidestTitle_data() {
+        QTest::addColumn<bool>("laser");
+        QTest::newRow("laser") << true;
+        QTest::newRow("deskjet") << false;
+    }
+    void valuesStandPastTheWidestTitle() {
+        QFETCH(bool, laser);
+        FakeRecord record = Record(Lots(12));
+        record.notes.ids[1] = QStringLiteral("L2301-0");
+        record.notes.ids[5] = QStringLiteral("L2301-0005-FABRICACION-PLANTA-NORTE");
+        RecordingPrintDevice device;
+        laser ? Uprint1::PrintGeneralInfo(device, record)
+              : Uprint::PrintGeneralInfo(device, record, 1);
+        QCOMPARE(device.pages.size(), 1);
+        const RecordingCanvas& page = device.pages.front();
+        int labelsEnd = 0;
+        std::optional<int> valueX;
+        for (int lot = 1; lot <= 12; ++lot) {
+            const auto label =
+                std::find_if(page.texts.begin(), page.texts.end(), [&](const auto& t) {
+                    return t.text.startsWith(QStringLiteral("Lote %1").arg(lot)) &&
+                           (t.text.size() == QStringLiteral("Lote %1").arg(lot).size() ||
+                            t.text.at(QStringLiteral("Lote %1").arg(lot).size()) == u' ');
+                });
+            QVERIFY(label != page.texts.end());
+            const auto value =
+                std::find_if(page.texts.begin(), page.texts.end(), [&](const auto& t) {
+                    return t.text == record.values[lot - 1] && t.box.top == label->box.top;
+                });
+            QVERIFY2(value != page.texts.end(), qPrintable(label->text));
+            labelsEnd = std::max(labelsEnd, label->box.right);
+            if (!valueX)
+                valueX = value->box.left;
+            QCOMPARE(value->box.left, *valueX);
+        }
+        QVERIFY(device.Texts(0).contains(
+            QStringLiteral("%1,%2 Lote 5 (L2301-0005-FABRICACION-PLANTA-NORTE)")
+                .arg(laser ? 540 : 36)
+                .arg(laser ? 2800 : 2400)));
+        QVERIFY2(*valueX > labelsEnd,
+                 qPrintable(QStringLiteral("%1 %2").arg(*valueX).arg(labelsEnd)));
+    }
+
+    // Which lots the limits come from is said first in every section, each reason whole over as
+    // many lines and pages as it takes.
+    void everySectionSaysItsLotsFirstAndWhole_data() {
+        QTest::addColumn<bool>("laser");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("exclusions");
+        for (const bool laser : {true, false}) {
+            for (int section = 0; section < 3; ++section) {
+                for (const int exclusions : {1, 30}) {
+                    QTest::addRow("%s %d %d", laser ? "laser" : "deskjet", section, exclusions)
+                        << laser << section << exclusions;
+                }
+            }
+        }
+    }
+    void everySectionSaysItsLotsFirstAndWhole() {
+        QFETCH(bool, laser);
+        QFETCH(int, section);
+        QFETCH(int, exclusions);
+        FakeRecord record = Record(Lots(40));
+        const QString reason =
+            QStringLiteral("Desviación DES-2026-1187: patrón preparado con una balanza fuera de "
+                           "calibración (inv. DES-2026-1187, CAPA-2026-0412); repetido con otra "
+                           "columna y otro analista, resultados en el cuaderno 42, página 17");
+        for (int i = 0; i < exclusions; ++i)
+            record.notes.exclusions[2 + i] = reason;
+        const QStringList said = SelectionLines(record);
+        TControlLimits limits;
+        MovingRanges ranges;
+        CalcRecordLimits(record, limits, ranges);
+        RecordingPrintDevice device;
+        device.SetLabels({QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("traza")});
+        if (section == 0)
+            laser ? Uprint1::PrintGeneralInfo(device, record)
+                  : Uprint::PrintGeneralInfo(device, record, 1);
+        else if (section == 1)
+            laser ? Uprint1::PrintMovingRangeValues(device, record, ranges)
+                  : Uprint::PrintMovingRangeValues(device, record, ranges, 1);
+        else
+            laser ? Uprint1::PrintControlLimits(device, record, limits)
+                  : Uprint::PrintControlLimits(device, record, limits, 1);
+
+        // The body's texts in reading order, page after page, without headers, marks and footers.
+        QStringList body;
+        for (const RecordingCanvas& page : device.pages) {
+            std::vector<RecordingCanvas::Text> texts = page.texts;
+            std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+                return a.box.top != b.box.top ? a.box.top < b.box.top : a.box.left < b.box.left;
+            });
+            for (const RecordingCanvas::Text& text : texts) {
+                if (text.box.top <= kPageMarksLine * 100 ||
+                    text.text.startsWith(QStringLiteral("traza")) ||
+                    text.text == QStringLiteral("KOLDEX v. w 3.1") ||
+                    text.text.startsWith(QStringLiteral("Realizó")) ||
+                    text.text.startsWith(QStringLiteral("Revisó")) ||
+                    (!body.isEmpty() && text.text == body.front()))
+                    continue;
+                body.append(text.text);
+            }
+            const QStringList faults = LayoutFaults(page, {0, 0, 5100, 6600});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(body.filter(QStringLiteral("líneas más")).isEmpty());
+        // The heading, then the selection, each line put back together from its wrapped lines.
+        const QString joined = body.mid(1).join(QLatin1Char(' '));
+        QVERIFY2(joined.startsWith(said.join(QLatin1Char(' '))), qPrintable(joined.left(400)));
+        QVERIFY(!said.isEmpty());
+        // Every figure of the section is still there after it.
+        const QString last = section == 0   ? record.values.back()
+                             : section == 1 ? FormatGeneral(ranges[39], 6)
+                                            : FormatGeneral(limits.CoefVar, 6);
+        QVERIFY2(joined.contains(last), qPrintable(last));
+    }
+
+    // A list that fits its page but for what follows it leaves rows for the next page: no page
+    // holds an empty list.
+    void noPageHoldsAnEmptyList_data() {
+        QTest::addColumn<int>("lots");
+        for (const int lots : {30, 31, 36, 41, 42, 70})
+            QTest::addRow("%d", lots) << lots;
+    }
+    void noPageHoldsAnEmptyList() {
+        QFETCH(int, lots);
+        const FakeRecord record = Record(Lots(lots));
+        MovingRanges ranges;
+        CalcMovingRanges(record, ranges);
+        RecordingPrintDevice device;
+        Uprint1::PrintMovingRangeValues(device, record, ranges);
+        int rows = 0;
+        for (qsizetype page = 0; page < device.pages.size(); ++page) {
+            const int onPage =
+                int(device.Texts(page).filter(QStringLiteral(" Amplitud Móvil  ")).size());
+            QVERIFY2(onPage > 0, qPrintable(QStringLiteral("page %1").arg(page + 1)));
+            rows += onPage;
+            QVERIFY(LayoutFaults(device.pages[page], {0, 0, 5100, 6600}).isEmpty());
+        }
+        QCOMPARE(rows, lots - 1);
+    }
+
     void aLongMethodNameStopsBeforeThePageNumber() {
         FakeRecord record = Record(Lots(40));
         record.name = QString(5000, QLatin1Char('M'));
@@ -350,8 +498,13 @@ private slots:
             const int number = marks[1].section(QLatin1Char(','), 0, 0).toInt();
             QVERIFY2(end < number && end > number - 200, qPrintable(marks.join(QLatin1Char('|'))));
         }
-        // The head keeps the name whole, as a one-page section does.
-        QVERIFY(device.Texts(0).contains("540,1600 Nombre del método: " + record.name));
+        // The head ends a name longer than the page at the page's edge.
+        const QStringList head = device.Texts(0).filter(QStringLiteral("540,1600 "));
+        QCOMPARE(head.size(), 1);
+        QVERIFY(head[0].startsWith(QStringLiteral("540,1600 Nombre del método: MMM")));
+        QVERIFY(head[0].endsWith(QStringLiteral("M...")));
+        const int end = 540 + int(head[0].section(QLatin1Char(' '), 1).size()) * 83 / 2;
+        QVERIFY2(end <= 5100 && end > 5100 - 100, qPrintable(QString::number(end)));
     }
 
     void copiesTheDeviceLeavesToTheProgram_data() {

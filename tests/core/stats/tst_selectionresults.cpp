@@ -113,7 +113,12 @@ private slots:
         const int cv =
             yOf(QStringLiteral("Coeficiente de Variación = ") + FormatGeneral(limits.CoefVar, 6));
         const int method = yOf(QStringLiteral("Nombre del método: Valoración"));
-        QVERIFY2(summary > cv && reason > summary && method > reason, qPrintable(texts.join('\n')));
+        const int figures =
+            yOf(QStringLiteral("Límites de Control para el porcentaje de Recobro de los Lotes"));
+        // Said first, under the section's heading and before its figures.
+        QVERIFY2(summary > 1400 && reason > summary && figures > reason && cv > figures &&
+                     method > cv,
+                 qPrintable(texts.join('\n')));
     }
 
     void csvWithIdentitiesAndSelection() {

@@ -4,8 +4,11 @@
 #include "capture/Fdatos.h"
 #include "platform/PageTrace.h"
 #include "platform/PrintDevice.h"
+#include "platform/QtPrintDevice.h"
 #include "platform/RecordSettings.h"
 #include "plot/PlotForm.h"
+#include "print/Uprint1.h"
+#include "support/FakeRecord.h"
 #include "support/RecordingPrintDevice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
@@ -13,9 +16,14 @@
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace WindowTesting;
@@ -36,6 +44,75 @@ private slots:
     void cleanup() {
         InstallPrintDevice(nullptr);
         Stop();
+    }
+
+    // On paper, through the program's printer written as a PDF: whatever the bottom margin (none,
+    // as "Propiedades" can set it, or the usual ones), the trace is on every page, its foot 6 mm
+    // or more above the paper's edge, below the page's last text.
+    void theTraceStandsClearOfThePapersEdge_data() {
+        QTest::addColumn<double>("margin"); // millimetres
+        QTest::newRow("none") << 0.0;
+        QTest::newRow("0.7 mm") << 0.7;
+        QTest::newRow("2.7 mm") << 2.7;
+        QTest::newRow("12.7 mm") << 12.7;
+    }
+    void theTraceStandsClearOfThePapersEdge() {
+        QFETCH(double, margin);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir_.filePath(QStringLiteral("traza.pdf"));
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(5, 5, 5, margin), QPageLayout::Millimeter);
+        QtPrintDevice device(printer);
+        device.SetLabels({QStringLiteral("Método"), QStringLiteral("analista"),
+                          QStringLiteral("metodo.w10 · SHA-256 0123 · impreso hoy")});
+        QStringList values;
+        for (int i = 0; i < 60; ++i)
+            values.append(QStringLiteral("99.%1").arg(i));
+        FakeRecord record(values);
+        record.name = QStringLiteral("Valoración");
+        Uprint1::PrintGeneralInfo(device, record);
+
+        QProcess process;
+        process.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(30000));
+        const QString html = QString::fromUtf8(process.readAllStandardOutput());
+        // Each page: its height, then its words with their boxes in points from the top.
+        const QStringList pages = html.split(QStringLiteral("<page "));
+        QCOMPARE(pages.size(), 3); // what comes before the first page, and two pages
+        const QRegularExpression word(QStringLiteral(
+            "yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        for (const QString& page : pages.mid(1)) {
+            const double height = QRegularExpression(QStringLiteral("height=\"([0-9.]+)\""))
+                                      .match(page)
+                                      .captured(1)
+                                      .toDouble();
+            QVERIFY(height > 700);
+            double traceTop = -1;
+            double traceBottom = -1;
+            double lowestText = 0;
+            for (auto it = word.globalMatch(page); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                if (m.captured(3) == QLatin1String("SHA-256")) {
+                    traceTop = m.captured(1).toDouble();
+                    traceBottom = m.captured(2).toDouble();
+                }
+            }
+            QVERIFY2(traceBottom > 0, qPrintable(page.left(300)));
+            for (auto it = word.globalMatch(page); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                if (m.captured(2).toDouble() < traceTop)
+                    lowestText = std::max(lowestText, m.captured(2).toDouble());
+            }
+            // 6 mm are 17 points.
+            QVERIFY2(height - traceBottom >= 17.0,
+                     qPrintable(QStringLiteral("%1 of %2").arg(traceBottom).arg(height)));
+            QVERIFY(lowestText > 0 && lowestText <= traceTop);
+        }
     }
 
     // Never saved, saved (the fingerprint is the file's), changed since.

@@ -7,6 +7,7 @@
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,26 +86,31 @@ private slots:
         QCOMPARE(dialogs_->saveDialogs[0].defaultSuffix, QStringLiteral("csv"));
         QVERIFY(dialogs_->saveDialogs[0].confirmOverwrite);
         QVERIFY(dialogs_->errors.isEmpty());
-        QCOMPARE(FileContents(csv),
-                 QByteArray("\xEF\xBB\xBF"
-                            "Lote,Valor,Amplitud móvil (lote anterior a este)\r\n"
-                            "1,99.8,\r\n"
-                            "2,100.4,0.6\r\n"
-                            "3,98.7,1.7\r\n"
-                            "4,101.2,2.5\r\n"
-                            "5,100.0,1.2\r\n"
-                            "6,99.5,0.5\r\n"
-                            "7,98.9,0.6\r\n"
-                            "8,100.7,1.8\r\n"
-                            "9,99.95,0.75\r\n"
-                            "\r\n"
-                            "Media aritmética,99.9056\r\n"
-                            "Límite superior de control,103.114\r\n"
-                            "Límite inferior de control,96.6969\r\n"
-                            "Amplitud promedio,1.20625\r\n"
-                            "Límite superior de control de la amplitud,3.94082\r\n"
-                            "Desviación estándar,1.06937\r\n"
-                            "Coeficiente de variación,1.07038\r\n"));
+        QCOMPARE(
+            FileContents(csv),
+            QByteArray("\xEF\xBB\xBF"
+                       "Lote,Valor,Amplitud móvil (lote anterior a este)\r\n"
+                       "1,99.8,\r\n"
+                       "2,100.4,0.6\r\n"
+                       "3,98.7,1.7\r\n"
+                       "4,101.2,2.5\r\n"
+                       "5,100.0,1.2\r\n"
+                       "6,99.5,0.5\r\n"
+                       "7,98.9,0.6\r\n"
+                       "8,100.7,1.8\r\n"
+                       "9,99.95,0.75\r\n"
+                       "\r\n"
+                       "Media aritmética,99.9056\r\n"
+                       "Límite superior de control,103.114\r\n"
+                       "Límite inferior de control,96.6969\r\n"
+                       "Amplitud promedio,1.20625\r\n"
+                       "Límite superior de control de la amplitud,3.94082\r\n"
+                       "Desviación estándar,1.06937\r\n"
+                       "Coeficiente de variación,1.07038\r\n"
+                       "Archivo de origen,valoracion.w10\r\n"
+                       "SHA-256 del archivo de origen,") +
+                QCryptographicHash::hash(FileContents(method), QCryptographicHash::Sha256).toHex() +
+                "\r\n");
     }
 
     void badValueWritesNothing_data() {

@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "capture/Fdatos.h"
 #include "platform/HelpContext.h"
+#include "platform/ProgramVersion.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
 #include "support/RecordingPrintDevice.h"
@@ -279,6 +280,70 @@ private slots:
         }
         for (const QString& expected : texts)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+    }
+
+    // An exported chart carries what a printed page carries: the trace line under the drawing,
+    // and the title, author and program with its version in the file's own description.
+    void exportsCarryTheTraceAndTheirOrigin_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("png") << "png";
+        QTest::newRow("svg") << "svg";
+        QTest::newRow("pdf") << "pdf";
+    }
+    void exportsCarryTheTraceAndTheirOrigin() {
+        QFETCH(QString, suffix);
+        const QString trace = QStringLiteral("metodo.w10 · SHA-256 0123abcd · impreso "
+                                             "2026-12-14 15:20 +01:00 por jperez · evalhist 3.1");
+        printer_.SetLabels(
+            {QStringLiteral("Valoración por HPLC"), QStringLiteral("Q. Pérez"), trace});
+        const QString path = dir_.filePath(QStringLiteral("carta.") + suffix);
+        dialogs_->choiceAnswers = {1};
+        Export(QStringLiteral("mnugcontrol"), path);
+        QVERIFY(dialogs_->errors.isEmpty());
+        const QString creator = QStringLiteral("evalhist ") + ProgramVersion();
+        if (suffix == QLatin1String("png")) {
+            QImage png;
+            QVERIFY(png.load(path, "PNG"));
+            QCOMPARE(png.text(QStringLiteral("Title")), QStringLiteral("Valoración por HPLC"));
+            QCOMPARE(png.text(QStringLiteral("Software")), creator);
+            QCOMPARE(png.text(QStringLiteral("Description")), trace);
+            // The line is drawn in the band under the chart: dark pixels in its bottom rows.
+            int dark = 0;
+            for (int y = png.height() - png.height() / 45; y < png.height(); ++y)
+                for (int x = 0; x < png.width() / 2; ++x)
+                    dark += qGray(png.pixel(x, y)) < 128 ? 1 : 0;
+            QVERIFY(dark > 20);
+            return;
+        }
+        const QString file = QString::fromUtf8(FileContents(path));
+        if (suffix == QLatin1String("svg")) {
+            QVERIFY(file.contains(QStringLiteral("<title>Valoración por HPLC</title>")));
+            QVERIFY(file.contains(QStringLiteral("<desc>") + trace.toHtmlEscaped()));
+            QVERIFY(file.contains(QStringLiteral(">") + trace.toHtmlEscaped() +
+                                  QStringLiteral("</text>")) ||
+                    file.contains(trace.toHtmlEscaped() + QStringLiteral("\n</text>")) ||
+                    file.count(trace.toHtmlEscaped()) >= 2);
+            return;
+        }
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdfinfo.isEmpty() || pdftotext.isEmpty())
+            QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+        QProcess info;
+        info.start(pdfinfo, {path});
+        QVERIFY(info.waitForFinished(30000));
+        const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(facts.contains(QRegularExpression(QStringLiteral("Title: +Valoración por HPLC"))),
+                 qPrintable(facts));
+        QVERIFY2(facts.contains(QRegularExpression(QStringLiteral("Creator: +") +
+                                                   QRegularExpression::escape(creator))),
+                 qPrintable(facts));
+        QProcess text;
+        text.start(pdftotext, {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        QString words = QString::fromUtf8(text.readAllStandardOutput());
+        words.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        QVERIFY2(words.contains(QStringLiteral("SHA-256 0123abcd")), qPrintable(words));
     }
 
     void failedWriteLeavesNoFile_data() {

@@ -76,6 +76,25 @@ private slots:
                  (QStringList{"Amplitud Móvil (1 ) = 0", "Amplitud Móvil (2 ) = 0"}));
     }
 
+    // The moving-range window says first which lots the limits come from, as the others do.
+    void movingRangesSayTheirLotsFirst() {
+        FillCapture({"98", "100", "99", "101"});
+        LotAnnotations annotations;
+        annotations.exclusions[3] = QStringLiteral("Columna dañada");
+        Finforma->SetAnnotations(annotations);
+        Run("mnuamovil");
+        const QList<TResultForm*> windows = Windows(QStringLiteral("Amplitud Movil"));
+        QCOMPARE(windows.size(), 1);
+        const QStringList lines = windows[0]->Lines();
+        QCOMPARE(
+            lines.mid(0, 3),
+            (QStringList{QStringLiteral("Límites calculados con los lotes 1 a 4; excluidos: 3"),
+                         QStringLiteral("Lote 3 excluido: Columna dañada"), QString()}));
+        QCOMPARE(lines.mid(3, 1),
+                 QStringList{QStringLiteral(
+                     "VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES")});
+    }
+
     void failedValidationOpensNoWindow() {
         FillCapture({"98", "", "99"});
         Run("mnuamovil");

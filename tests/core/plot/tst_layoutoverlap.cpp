@@ -1,0 +1,289 @@
+#include "datafile/W10Record.h"
+#include "plot/ChartLoading.h"
+#include "plot/ChartPrinting.h"
+#include "plot/Plotter.h"
+#include "print/Uprint.h"
+#include "print/Uprint1.h"
+#include "stats/LotSelection.h"
+#include "support/FakeRecord.h"
+#include "support/LayoutFaults.h"
+#include "support/RecordingPrintDevice.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The methods every chart and page is drawn for: the sample files as a Windows system wrote
+// them, and one typed here with everything the program can say of its lots.
+std::shared_ptr<const MethodRecord> SampleFile(const QString& name) {
+    QFile file(QStringLiteral(EVALHIST_FIXTURES "/w10/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    return std::make_shared<W10Record>(DecodeW10(file.readAll()));
+}
+
+// 40 lots with identities, a baseline, two exclusions (one with a reason longer than a line),
+// a lot beyond the limits and a run that breaks the other rules.
+std::shared_ptr<const MethodRecord> AnnotatedMethod() {
+    QStringList values;
+    for (int lot = 1; lot <= 40; ++lot)
+        values.append(QString::number(99.5 + (lot * 37 % 11) / 10.0, 'f', 2));
+    values[6] = QStringLiteral("103.1");
+    for (int lot = 30; lot <= 38; ++lot)
+        values[lot - 1] = QString::number(100.2 + lot / 100.0, 'f', 2);
+    auto record = std::make_shared<FakeRecord>(values);
+    record->name = QStringLiteral("Valoración de ácido acetilsalicílico en comprimidos de 500 mg "
+                                  "por cromatografía de líquidos");
+    record->analystName = QStringLiteral("Químico analista responsable del turno de noche");
+    record->dateText = QStringLiteral("martes 14 de diciembre de 2026");
+    for (int lot = 1; lot <= 40; ++lot)
+        record->notes.ids[lot] = QStringLiteral("L2301-%1-FABRICACION").arg(lot, 3, 10, QChar('0'));
+    record->notes.exclusions[7] = QStringLiteral("Columna dañada");
+    record->notes.exclusions[12] =
+        QStringLiteral("Desviación DES-2026-1187: el patrón de referencia se preparó con una "
+                       "balanza fuera de calibración (inv. DES-2026-1187, CAPA-2026-0412); los "
+                       "resultados del lote se repitieron con otra columna y otro analista");
+    record->notes.first = 1;
+    record->notes.last = 25;
+    return record;
+}
+
+std::shared_ptr<const MethodRecord> Method(const QString& name) {
+    if (name == QLatin1String("anotado"))
+        return AnnotatedMethod();
+    return SampleFile(name);
+}
+
+const QStringList kMethods{QStringLiteral("dos-lotes.w10"),
+                           QStringLiteral("valoracion-9-lotes.w10"),
+                           QStringLiteral("textos-largos.w10"), QStringLiteral("cien-lotes.w10"),
+                           QStringLiteral("anotado")};
+
+ChartCaptions CaptionsOf(const MethodRecord& record, bool controlChart) {
+    const auto* file = dynamic_cast<const W10Record*>(&record);
+    if (file == nullptr || file->Method().captions[controlChart ? 0 : 3].isEmpty()) {
+        return {controlChart ? QStringLiteral("Carta de control")
+                             : QStringLiteral("Amplitud Movil"),
+                QStringLiteral("Lote"),
+                controlChart ? QStringLiteral("Porcentaje Recuperado")
+                             : QStringLiteral("Amplitud Movil")};
+    }
+    const std::size_t first = controlChart ? 0 : 3;
+    const auto& captions = file->Method().captions;
+    return {captions[first], captions[first + 1], captions[first + 2]};
+}
+
+// A chart loaded as its command loads it, with every mark the options can add.
+TPlotter LoadedChart(const MethodRecord& record, bool controlChart) {
+    TPlotter plotter(controlChart ? ChartParameters::ControlChart()
+                                  : ChartParameters::MovingRangeChart());
+    TControlLimits limits;
+    MovingRanges ranges;
+    if (controlChart)
+        LoadControlChart(plotter, record, limits, ranges);
+    else
+        LoadMovingRangeChart(plotter, record, limits, ranges);
+    plotter.SetCaptions(CaptionsOf(record, controlChart));
+    plotter.MarkRules =
+        std::vector<SignalRule>{SignalRule::BeyondLimits, SignalRule::TwoOfThreeBeyondTwoSigma,
+                                SignalRule::FourOfFiveBeyondOneSigma, SignalRule::EightOnOneSide};
+    plotter.SpecLines = SpecLimits{limits.LowerLimit - 1.5, limits.UpperLimit + 1.5};
+    return plotter;
+}
+
+QString Report(const QStringList& faults) {
+    return faults.mid(0, 12).join(QLatin1Char('\n')) +
+           (faults.size() > 12 ? QStringLiteral("\n... %1 more").arg(faults.size() - 12)
+                               : QString());
+}
+
+const JobLabels kLabels{QStringLiteral("Método"), QStringLiteral("analista"),
+                        QStringLiteral("metodo.w10 · SHA-256 "
+                                       "4b227777d4dd1fc61c6f884f48641d02b4d121d3fd328cb08b5531fcac"
+                                       "dabf8a · impreso 2026-12-14 15:20 +01:00 por jperez · "
+                                       "evalhist 3.1.0+12.g1a2b3c4")};
+
+} // namespace
+
+class LayoutOverlapTest final : public QObject {
+    Q_OBJECT
+private slots:
+    // The check itself: each kind of fault is found, and a clean drawing has none.
+    void theCheckFindsEachFault_data() {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("clean") << "text 10,10 abcd;line 0,30-100,30;text 10,31 abcd"
+                               << "";
+        QTest::newRow("texts overlap") << "text 10,10 abcd;text 25,15 abcd"
+                                       << "texts overlap";
+        QTest::newRow("texts side by side") << "text 10,10 abcd;text 30,10 abcd"
+                                            << "";
+        QTest::newRow("horizontal line") << "text 10,10 abcd;line 0,15-100,15"
+                                         << "crosses";
+        QTest::newRow("slanted line") << "text 10,10 abcd;line 0,0-40,40"
+                                      << "crosses";
+        QTest::newRow("line along the edge") << "text 10,10 abcd;line 0,10-100,10"
+                                             << "";
+        QTest::newRow("line beside") << "text 10,10 abcd;line 31,0-31,100"
+                                     << "";
+        QTest::newRow("clear pen") << "text 10,10 abcd;clear;line 0,15-100,15"
+                                   << "";
+        QTest::newRow("filled bar") << "text 10,10 abcd;solid;rect 20,5-25,80"
+                                    << "covers";
+        QTest::newRow("outlined box around") << "text 10,10 abcd;hollow;rect 5,5-40,30"
+                                             << "";
+        QTest::newRow("background") << "solid;rect 0,0-200,100;text 10,10 abcd"
+                                    << "";
+        QTest::newRow("mark") << "text 10,10 abcd;ellipse 28,18-33,23"
+                              << "covers";
+        QTest::newRow("out at the right") << "text 185,10 abcd"
+                                          << "outside the frame";
+        QTest::newRow("out at the bottom") << "text 10,95 abcd"
+                                           << "outside the frame";
+    }
+    void theCheckFindsEachFault() {
+        QFETCH(QString, drawing);
+        QFETCH(QString, fault);
+        RecordingCanvas canvas;
+        canvas.SetFont(QStringLiteral("Arial"), 10); // "abcd" is 20 wide, 10 high
+        for (const QString& step : drawing.split(QLatin1Char(';'))) {
+            const QStringList parts = step.split(QLatin1Char(' '));
+            const auto numbers = [&](int part) {
+                QList<int> result;
+                for (const QString& n :
+                     parts[part].split(QRegularExpression(QStringLiteral("[,-]"))))
+                    result.append(n.toInt());
+                return result;
+            };
+            if (parts[0] == QLatin1String("text")) {
+                const QList<int> at = numbers(1);
+                canvas.TextOut(at[0], at[1], parts[2]);
+            } else if (parts[0] == QLatin1String("line")) {
+                const QList<int> at = numbers(1);
+                canvas.MoveTo(at[0], at[1]);
+                canvas.LineTo(at[2], at[3]);
+            } else if (parts[0] == QLatin1String("rect") || parts[0] == QLatin1String("ellipse")) {
+                const QList<int> at = numbers(1);
+                if (parts[0] == QLatin1String("rect"))
+                    canvas.Rectangle(at[0], at[1], at[2], at[3]);
+                else
+                    canvas.Ellipse(at[0], at[1], at[2], at[3]);
+            } else if (parts[0] == QLatin1String("clear")) {
+                canvas.SetPenStyle(PenStyle::Clear);
+            } else if (parts[0] == QLatin1String("solid")) {
+                canvas.SetBrushStyle(BrushStyle::Solid);
+            } else if (parts[0] == QLatin1String("hollow")) {
+                canvas.SetBrushStyle(BrushStyle::Clear);
+            }
+        }
+        const QStringList faults = LayoutFaults(canvas, CanvasRect{0, 0, 200, 100});
+        if (fault.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(faults.size(), 1);
+            QVERIFY2(faults.front().startsWith(fault) || faults.front().contains(fault),
+                     qPrintable(faults.front()));
+        }
+    }
+
+    void chartsOnScreen_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("controlChart");
+        for (const QString& method : kMethods) {
+            QTest::addRow("%s control", qPrintable(method)) << method << true;
+            QTest::addRow("%s amplitud", qPrintable(method)) << method << false;
+        }
+    }
+    // At the size the chart windows open at.
+    void chartsOnScreen() {
+        QFETCH(QString, method);
+        QFETCH(bool, controlChart);
+        const auto record = Method(method);
+        QVERIFY(record);
+        TPlotter plotter = LoadedChart(*record, controlChart);
+        RecordingCanvas canvas;
+        const CanvasRect window{0, 0, 491, 315};
+        plotter.Draw(canvas, window, *record, true);
+        QCOMPARE(plotter.ErrorCount(), 0);
+        QVERIFY(!canvas.texts.empty());
+        const QStringList faults = LayoutFaults(canvas, window);
+        QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
+    }
+
+    void chartsOnPaper_data() { chartsOnScreen_data(); }
+    // On a landscape letter page with its trace line.
+    void chartsOnPaper() {
+        QFETCH(QString, method);
+        QFETCH(bool, controlChart);
+        const auto record = Method(method);
+        QVERIFY(record);
+        TPlotter plotter = LoadedChart(*record, controlChart);
+        RecordingPrintDevice device;
+        device.SetLabels(kLabels);
+        QCOMPARE(PrintChart(device, plotter, *record), QString());
+        QCOMPARE(device.pages.size(), 1);
+        const CanvasRect page{0, 0, device.PageWidth(), device.PageHeight()};
+        const QStringList faults = LayoutFaults(device.pages.front(), page);
+        QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
+    }
+
+    void reportSections_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("layout"); // 0 DeskJet, 1 to 3 laser with its margin choice
+        QTest::addColumn<int>("section");
+        const char* const sections[] = {"informacion", "amplitud", "limites"};
+        for (const QString& method : kMethods) {
+            for (int layout = 0; layout <= 3; ++layout) {
+                for (int section = 0; section < 3; ++section)
+                    QTest::addRow("%s %s %s", qPrintable(method),
+                                  layout == 0
+                                      ? "deskjet"
+                                      : qPrintable(QStringLiteral("laser%1").arg(layout - 1)),
+                                  sections[section])
+                        << method << layout << section;
+            }
+        }
+    }
+    // Every page of every section, on a portrait letter page with its trace line.
+    void reportSections() {
+        QFETCH(QString, method);
+        QFETCH(int, layout);
+        QFETCH(int, section);
+        const auto record = Method(method);
+        QVERIFY(record);
+        TControlLimits limits;
+        MovingRanges ranges;
+        CalcRecordLimits(*record, limits, ranges);
+        RecordingPrintDevice device;
+        device.SetLabels(kLabels);
+        if (layout == 0) {
+            if (section == 0)
+                Uprint1::PrintGeneralInfo(device, *record);
+            else if (section == 1)
+                Uprint1::PrintMovingRangeValues(device, *record, ranges);
+            else
+                Uprint1::PrintControlLimits(device, *record, limits);
+        } else {
+            if (section == 0)
+                Uprint::PrintGeneralInfo(device, *record, layout - 1);
+            else if (section == 1)
+                Uprint::PrintMovingRangeValues(device, *record, ranges, layout - 1);
+            else
+                Uprint::PrintControlLimits(device, *record, limits, layout - 1);
+        }
+        const CanvasRect page{0, 0, device.PageWidth(), device.PageHeight()};
+        QVERIFY(!device.pages.isEmpty());
+        for (qsizetype i = 0; i < device.pages.size(); ++i) {
+            const QStringList faults = LayoutFaults(device.pages[i], page);
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(QStringLiteral("page %1:\n").arg(i + 1) + Report(faults)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(LayoutOverlapTest)
+#include "tst_layoutoverlap.moc"
