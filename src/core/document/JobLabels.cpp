@@ -13,3 +13,7 @@ JobLabels MethodJobLabels(const MethodDocument& document, bool trace, const QDat
                                   document.SaveBytes(), time, account.login, ProgramVersion()});
     return labels;
 }
+
+CsvSource MethodCsvSource(const MethodDocument& document) {
+    return {TraceFileName(document.Path(), document.DiffersFromFile()), document.SaveBytes()};
+}

@@ -4,6 +4,7 @@
 // it, and the trace line naming the file, the fingerprint of what a save writes, the time, the
 // account and the version.
 
+#include "datafile/CsvExport.h"
 #include "platform/PrintDevice.h"
 
 #include <QDateTime>
@@ -15,3 +16,7 @@ class MethodDocument;
 // holds.
 JobLabels MethodJobLabels(const MethodDocument& document, bool trace,
                           const QDateTime& time = QDateTime::currentDateTime());
+
+// The source a CSV of the document names: the file as the trace names it, and the bytes a save
+// writes, whose fingerprint the trace shows.
+CsvSource MethodCsvSource(const MethodDocument& document);

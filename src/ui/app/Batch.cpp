@@ -197,7 +197,7 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
                     ? ReportPdf(record,
                                 {request.options, MethodJobLabels(record, request.options.trace)},
                                 chartFailures)
-                    : EncodeCsv(record, {TraceFileName(request.method, false), bytes});
+                    : EncodeCsv(record, MethodCsvSource(record));
         }
         // A reader that goes away is a failure to report, not a signal that ends the run.
         std::signal(SIGPIPE, SIG_IGN);

@@ -89,11 +89,8 @@ JobLabels TMainForm::PrintLabels() const {
 }
 
 CsvSource TMainForm::CsvOrigin() const {
-    if (!Finforma)
-        return {};
-    const bool saved = Finforma->windowTitle() != kNewName;
-    return {TraceFileName(saved ? saveFileName_ : QString(), Finforma->IsModified()),
-            MethodBytes(*Finforma, CurrentCaptions(), Extras())};
+    const MethodDocument* document = Document();
+    return document != nullptr ? MethodCsvSource(*document) : CsvSource{};
 }
 
 void TMainForm::FileOpen() {

@@ -1,4 +1,4 @@
-#include "datafile/W10Record.h"
+#include "document/MethodDocument.h"
 #include "plot/ChartLoading.h"
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
@@ -23,7 +23,7 @@ std::shared_ptr<const MethodRecord> SampleFile(const QString& name) {
     QFile file(QStringLiteral(EVALHIST_FIXTURES "/w10/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    return std::make_shared<W10Record>(DecodeW10(file.readAll()));
+    return std::make_shared<MethodDocument>(MethodDocument::FromBytes(file.readAll()));
 }
 
 // 40 lots with identities, a baseline, two exclusions (one with a reason longer than a line),
@@ -64,17 +64,16 @@ const QStringList kMethods{QStringLiteral("dos-lotes.w10"),
                            QStringLiteral("anotado")};
 
 ChartCaptions CaptionsOf(const MethodRecord& record, bool controlChart) {
-    const auto* file = dynamic_cast<const W10Record*>(&record);
-    if (file == nullptr || file->Method().captions[controlChart ? 0 : 3].isEmpty()) {
+    const auto* file = dynamic_cast<const MethodDocument*>(&record);
+    const std::size_t chart = controlChart ? 0 : 1;
+    if (file == nullptr || file->Captions()[chart].title.isEmpty()) {
         return {controlChart ? QStringLiteral("Carta de control")
                              : QStringLiteral("Amplitud Movil"),
                 QStringLiteral("Lote"),
                 controlChart ? QStringLiteral("Porcentaje Recuperado")
                              : QStringLiteral("Amplitud Movil")};
     }
-    const std::size_t first = controlChart ? 0 : 3;
-    const auto& captions = file->Method().captions;
-    return {captions[first], captions[first + 1], captions[first + 2]};
+    return file->Captions()[chart];
 }
 
 // A chart loaded as its command loads it, with every mark the options can add.
