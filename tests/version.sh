@@ -26,6 +26,8 @@ expect() {
     echo "$got"
 }
 short() { git -C "$repo" rev-parse --short=7 HEAD; }
+# The scratch folder may lie inside a checkout (the build tree's): git must not find that one.
+export GIT_CEILING_DIRECTORIES=$out
 export GIT_CONFIG_GLOBAL=/dev/null GIT_CONFIG_SYSTEM=/dev/null GIT_AUTHOR_NAME=t \
        GIT_AUTHOR_EMAIL=t@t.invalid GIT_COMMITTER_NAME=t GIT_COMMITTER_EMAIL=t@t.invalid
 
