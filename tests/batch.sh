@@ -77,19 +77,15 @@ expect_usage_error "Falta el nombre del archivo de --csv." --csv "" "$method"
     fail "a usage error wrote a file: $(ls "$out")"
 run --version
 [ "$status" -eq 0 ] || fail "--version: status $status"
-grep -qxE 'evalhist [0-9]+\.[0-9]+\.[0-9]+(\+[0-9]+\.g[0-9a-f]{7,})?' "$out/stdout" ||
+grep -qxE 'evalhist [0-9]+\.[0-9]+\.[0-9]+(\+[0-9]+\.g[0-9a-f]{7,}(\.dirty)?)?' "$out/stdout" ||
     fail "--version printed '$(cat "$out/stdout")'"
-# From a git checkout, the commits since the start (or the version's tag) and the commit itself.
+# From a git checkout, the commits from the first one, whatever the tags, and the commit itself.
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 if head=$(git -C "$source_dir" rev-parse HEAD 2>/dev/null); then
     base=$(sed -n 's/^evalhist \([0-9.]*\).*/\1/p' "$out/stdout")
-    if described=$(git -C "$source_dir" describe --long --match "v$base" 2>/dev/null); then
-        distance=$(echo "$described" | sed 's/.*-\([0-9]*\)-g[0-9a-f]*$/\1/')
-    else
-        distance=$(git -C "$source_dir" rev-list --count HEAD)
-    fi
-    commit=$(sed -n 's/^evalhist [0-9.]*+[0-9]*\.g\([0-9a-f]*\)$/\1/p' "$out/stdout")
-    grep -qx "evalhist $base+$distance\.g[0-9a-f]*" "$out/stdout" ||
+    distance=$(git -C "$source_dir" rev-list --count HEAD)
+    commit=$(sed -n 's/^evalhist [0-9.]*+[0-9]*\.g\([0-9a-f]*\)\(\.dirty\)\?$/\1/p' "$out/stdout")
+    grep -qxE "evalhist $base\+$distance\.g[0-9a-f]+(\.dirty)?" "$out/stdout" ||
         fail "--version printed '$(cat "$out/stdout")', not $distance commits on $base"
     [ -n "$commit" ] && [ "${head#"$commit"}" != "$head" ] ||
         fail "--version names commit '$commit', not $head"

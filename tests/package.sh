@@ -7,10 +7,8 @@
 # - a double click on a method file (xdg-open) starts the program unpacked there in a real X11
 #   window with the file; it draws that method's control chart and opens its help from the
 #   unpacked help collection, not from the folder the build set; given two files, it opens the
-#   first and shows its message about the other in sight. Screenshots go to the output folder;
-# - the package is reproducible: the checkout's commit, cloned into two other folders and packaged
-#   in each, gives two byte-identical packages, every file stamped with the commit's time and the
-#   version naming the commit.
+#   first and shows its message about the other in sight. Screenshots go to the output folder.
+# That the package is reproducible, tests/reproducible.sh checks.
 # Usage: tests/package.sh PACKAGE.deb OUTPUT-FOLDER
 set -euo pipefail
 
@@ -68,27 +66,6 @@ if [ "${1:-}" != "--inside" ]; then
             fail "no ${size}x$size icon"
     done
     echo "package: validators, lintian and the file type pass"
-
-    commit=$(git -C "$source" rev-parse HEAD)
-    epoch=$(git -C "$source" log -1 --format=%ct)
-    for copy in one two/deeper; do
-        git clone -q --no-local "$source" "$out/$copy"
-        git -C "$out/$copy" checkout -q --detach "$commit"
-        "$out/$copy/scripts/package" >"$out/package-${copy%%/*}.txt" 2>&1 ||
-            fail "scripts/package failed in $out/$copy: $(tail -5 "$out/package-${copy%%/*}.txt")"
-    done
-    first=$(ls "$out"/one/build/package/evalhist_*.deb)
-    second=$(ls "$out"/two/deeper/build/package/evalhist_*.deb)
-    cmp "$first" "$second" || fail "two packages of commit $commit differ"
-    version=$(dpkg-deb -f "$first" Version)
-    [[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+\+[0-9]+\.g[0-9a-f]+$ ]] &&
-        [ "${commit#"${version##*.g}"}" != "$commit" ] ||
-        fail "package version '$version' does not name commit $commit"
-    stamps=$(dpkg-deb --fsys-tarfile "$first" | tar -tv --full-time --numeric-owner |
-        awk '{print $4 "T" $5}' | sort -u)
-    expected=$(date -d "@$epoch" '+%Y-%m-%dT%H:%M:%S')
-    [ "$stamps" = "$expected" ] || fail "files stamped '$stamps', not the commit's $expected"
-    echo "package: two builds of $commit are identical ($version)"
 
     # A display number of its own (see batch.sh).
     exec xvfb-run -a -n 400 -s "-screen 0 1280x800x24" bash "$0" --inside "$root" "$out"

@@ -40,7 +40,7 @@ TSignalRulesDialog::TSignalRulesDialog(QWidget* parent) : QDialog(parent) {
 
     auto* sets = new QHBoxLayout;
     const auto setButton = [this, sets](const char* name, const QString& text,
-                                        std::vector<SignalRule> rules) {
+                                        const std::vector<SignalRule>& rules) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
