@@ -332,5 +332,22 @@ pdftotext -layout -f 4 -l 4 "$out/cuenta1-sin.pdf" "$out/control-sin.txt"
 expect_text "$out/control-con.txt" "LSE"
 ! grep -q "LSE" "$out/control-sin.txt" || fail "the specification's lines without --especificacion"
 
+# Whatever the environment or the line asks of the window system, a run without a window needs no
+# display: a session set for X11 or Wayland with none, and -platform on the line.
+for platform in xcb wayland; do
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+        "$program" --csv "$out/$platform.csv" "$method" >"$out/stdout" 2>"$out/stderr"
+    [ $? -eq 0 ] || fail "QT_QPA_PLATFORM=$platform: $(cat "$out/stderr")"
+    [ -s "$out/$platform.csv" ] || fail "QT_QPA_PLATFORM=$platform: no CSV"
+done
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    "$program" -platform xcb --verify "$method" >"$out/stdout" 2>"$out/stderr"
+[ $? -le 1 ] || fail "-platform xcb --verify: $(cat "$out/stderr")"
+
+# A folder that takes no new file is named as such, never as a file that does not exist.
+run --pdf /proc/evalhist-prueba.pdf "$method"
+[ "$status" -eq 1 ] || fail "/proc output: status $status"
+expect_text "$out/stderr" "la carpeta «/proc» no admite archivos nuevos"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "batch: all checks passed"

@@ -37,3 +37,19 @@ LotAnnotations LotAnnotations::Within(int count) const {
         within.last = 0;
     return within;
 }
+
+QString LotAnnotations::LengthFault() const {
+    const auto fault = [](const std::map<int, QString>& texts, const QString& what) {
+        for (const auto& [lot, text] : texts) {
+            if (text.size() > kMaxNoteLength)
+                return QStringLiteral("%1 del lote %2 tiene %3 caracteres: no puede pasar de %4.")
+                    .arg(what)
+                    .arg(lot)
+                    .arg(text.size())
+                    .arg(kMaxNoteLength);
+        }
+        return QString();
+    };
+    const QString id = fault(ids, QStringLiteral("La identificación"));
+    return id.isEmpty() ? fault(exclusions, QStringLiteral("El motivo de exclusión")) : id;
+}

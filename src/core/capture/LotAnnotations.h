@@ -8,6 +8,10 @@
 
 #include <map>
 
+// The longest identity or reason a lot may have: a batch number or a sentence, never a document,
+// so that a method's notes stay far within what its file holds.
+inline constexpr int kMaxNoteLength = 200;
+
 struct LotAnnotations {
     std::map<int, QString> ids;        // by lot number; no entry: no identity
     std::map<int, QString> exclusions; // the reason each excluded lot is left out of the limits
@@ -27,6 +31,8 @@ struct LotAnnotations {
     // The notes that apply to a method of count lots: notes of lots beyond it are kept with the
     // method but ignored, and a baseline that ends beyond it ends at the last lot.
     LotAnnotations Within(int count) const;
+    // Empty when every identity and reason is within kMaxNoteLength; else what is too long.
+    QString LengthFault() const;
     // The lot's number with its identity, where the results name a lot: "7 (L-2301-045)".
     QString Named(int lot) const;
 };

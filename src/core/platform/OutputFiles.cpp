@@ -52,7 +52,7 @@ QString Capitalised(QString text) {
     return text;
 }
 
-QString Reason(const FileError& error, const QString& path) {
+QString Reason(const FileError& error, const QString& path, bool output) {
     if (!error.Folder().isEmpty())
         return QStringLiteral("no se puede crear un archivo nuevo en la carpeta %1, donde se "
                               "escribe antes de reemplazar el anterior")
@@ -65,6 +65,10 @@ QString Reason(const FileError& error, const QString& path) {
         const QFileInfo info(QFileInfo(path).absoluteFilePath());
         if (!QFileInfo(info.absolutePath()).isDir())
             return QStringLiteral("no existe la carpeta %1").arg(Quoted(info.absolutePath()));
+        // A folder that exists and takes no new file (such as /proc) gives the same error.
+        if (output)
+            return QStringLiteral("la carpeta %1 no admite archivos nuevos")
+                .arg(Quoted(info.absolutePath()));
         return QStringLiteral("el archivo no existe");
     }
     case ENOTDIR:
@@ -153,7 +157,8 @@ QString FileFailure(FileRole role, const QString& path, const std::exception& er
                                                   : QStringLiteral("No se puede escribir");
     const auto* fileError = dynamic_cast<const FileError*>(&error);
     const QString reason =
-        fileError != nullptr ? Reason(*fileError, path) : QString::fromUtf8(error.what());
+        fileError != nullptr ? Reason(*fileError, path, role != FileRole::Method)
+                             : QString::fromUtf8(error.what());
     return QStringLiteral("%1 %2 %3: %4").arg(verb, RoleName(role), Quoted(path), reason);
 }
 

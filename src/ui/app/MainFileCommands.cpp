@@ -259,7 +259,12 @@ void TMainForm::FileImport() {
         return;
     }
     ImportChooser chooser(QStringLiteral("Importar datos"), path, *text, this);
-    chooser.SetCheck([](const ImportedLots& lots) { return ImportedLotCountFault(lots.Count()); });
+    chooser.SetCheck([](const ImportedLots& lots) {
+        LotAnnotations notes;
+        notes.ids = lots.ids;
+        const QString count = ImportedLotCountFault(lots.Count());
+        return count.isEmpty() ? notes.LengthFault() : count;
+    });
     if (chooser.exec() != QDialog::Accepted)
         return;
     const ImportedLots lots = chooser.Lots();

@@ -484,7 +484,9 @@ bool TFinforma::PasteColumn() {
         ImportChooser chooser(QStringLiteral("Pegar"), TableOfLines(pasted.lines), this);
         chooser.SetFirstLot(first + 1);
         chooser.SetCheck([first, tooMany](const ImportedLots& lots) {
-            return first + lots.Count() > kMaxLots ? tooMany(lots.Count()) : QString();
+            LotAnnotations notes;
+            notes.ids = lots.ids;
+            return first + lots.Count() > kMaxLots ? tooMany(lots.Count()) : notes.LengthFault();
         });
         const bool accepted = chooser.exec() == QDialog::Accepted;
         // The grid had the focus: typing goes on where the paste left it.

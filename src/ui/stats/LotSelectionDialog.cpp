@@ -155,6 +155,10 @@ void TLotSelectionDialog::UpdateAceptar() {
 void TLotSelectionDialog::AceptarClick() {
     if (!aceptar_->isEnabled())
         return;
+    if (const QString fault = Chosen().LengthFault(); !fault.isEmpty()) {
+        AppDialogs().PlainMessage(fault);
+        return;
+    }
     try {
         CheckSelection(SelectionOf(Chosen()), lotCount_);
     } catch (const RangeError& error) {

@@ -1,8 +1,10 @@
 #include "capture/RecordCopy.h"
+#include "datafile/CsvExport.h"
 #include "datafile/EndOfData.h"
 #include "document/MethodDocument.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
+#include "stats/LotSelection.h"
 #include "stats/Ucalculo.h"
 #include "support/TestFiles.h"
 
@@ -175,6 +177,76 @@ private slots:
         QVERIFY(FailureOf([&] {
                     MethodDocument::FromBytes(longLines);
                 }).startsWith(QStringLiteral("Los datos del método miden ")));
+    }
+
+    // Identities and reasons have a length that a method's file always holds: 100 lots with the
+    // longest of each, in a character that takes three bytes, save and open again.
+    void notesHaveALengthThatAlwaysFits() {
+        LotAnnotations notes;
+        QStringList values;
+        for (int lot = 1; lot <= kMaxLots; ++lot) {
+            values.append(QStringLiteral("99.5"));
+            notes.ids[lot] = QString(kMaxNoteLength, QChar(0x20AC));
+            if (lot > 2)
+                notes.exclusions[lot] = QString(kMaxNoteLength, QChar(0x20AC));
+        }
+        QVERIFY(notes.LengthFault().isEmpty());
+        QByteArray lines = "M\r\nA\r\n100\r\nF\r\n";
+        for (const QString& value : values)
+            lines += value.toLatin1() + "\r\n";
+        lines += "\r\n\r\n\r\n\r\n\r\n\r\n";
+        MethodDocument document = MethodDocument::FromBytes(lines);
+        document.SetAnnotations(notes);
+        const QByteArray saved = document.SaveBytes();
+        QVERIFY(SplitAtEndOfData(saved).tail.size() < kMaxExtraBytes / 10);
+        QCOMPARE(MethodDocument::FromBytes(saved).annotations(), notes);
+
+        notes.exclusions[7] += QLatin1Char('x');
+        QCOMPARE(notes.LengthFault(),
+                 QStringLiteral("El motivo de exclusión del lote 7 tiene 201 caracteres: no puede "
+                                "pasar de 200."));
+        notes.ids[3] += QLatin1Char('x');
+        QCOMPARE(notes.LengthFault(), QStringLiteral("La identificación del lote 3 tiene 201 "
+                                                     "caracteres: no puede pasar de 200."));
+    }
+
+    // A block that cannot be read is kept, the limits come from every lot, and the outputs say so
+    // on their first line.
+    void anUnreadableBlockIsSaidFirst() {
+        const QByteArray lines = ThreeLots("99.5", "100.1", "98.7");
+        const QByteArray block = "\x1a\r\n{\"evalhist\": 1, \"lots\": {\"2\": {\"excluded\": "
+                                 "\"Da\xf1o\"}}}\r\n";
+        const MethodDocument document = MethodDocument::FromBytes(lines + block);
+        QVERIFY(document.Extras().unreadable);
+        QCOMPARE(SelectionLines(document), QStringList{UnreadableExtrasLine()});
+        TControlLimits read{};
+        TControlLimits all{};
+        MovingRanges ranges;
+        CalcRecordLimits(document, read, ranges);
+        CalcControlLimits(MethodDocument::FromBytes(lines), all, ranges);
+        QCOMPARE(read.UpperLimit, all.UpperLimit);
+        QVERIFY(EncodeCsv(document).contains(UnreadableExtrasLine().toUtf8()));
+        QCOMPARE(document.SaveBytes(), lines + block);
+    }
+
+    // Notes of lots beyond the count stay with the method and change no calculation; a baseline
+    // that ends beyond it ends at the last lot.
+    void notesBeyondTheCountAreIgnored() {
+        MethodDocument document = MethodDocument::FromBytes(ThreeLots("99.5", "100.1", "98.7"));
+        LotAnnotations notes;
+        notes.exclusions[10] = QStringLiteral("Lote de otra serie");
+        notes.ids[12] = QStringLiteral("L-12");
+        notes.last = 10;
+        document.SetAnnotations(notes);
+        TControlLimits limits{};
+        TControlLimits all{};
+        MovingRanges ranges;
+        CalcRecordLimits(document, limits, ranges);
+        CalcControlLimits(document, all, ranges);
+        QCOMPARE(limits.Mean, all.Mean);
+        QCOMPARE(limits.UpperLimit, all.UpperLimit);
+        QVERIFY(SelectionLines(document).isEmpty());
+        QCOMPARE(MethodDocument::FromBytes(document.SaveBytes()).annotations(), notes);
     }
 };
 
