@@ -23,10 +23,10 @@ constexpr int kVersion = 1;
 // rounding of it.
 constexpr char16_t kNumberMark = u'\0';
 
-// Empty when a string of the block itself starts with a NUL character, which would read as a
-// marked number: such a block is kept as it came.
+// Empty when the block itself holds a NUL character, which a string of it could start with and
+// then read as a marked number: such a block is kept as it came.
 QByteArray MarkNumbers(const QByteArray& json) {
-    if (json.contains("\"\\u0000"))
+    if (json.contains('\0') || json.contains("\\u0000"))
         return QByteArray();
     QByteArray out;
     out.reserve(json.size() + json.size() / 4);
@@ -52,7 +52,16 @@ QByteArray MarkNumbers(const QByteArray& json) {
                    ((json[end] >= '0' && json[end] <= '9') || json[end] == '.' ||
                     json[end] == 'e' || json[end] == 'E' || json[end] == '+' || json[end] == '-'))
                 ++end;
-            out += "\"\\u0000" + json.mid(i, end - i) + '"';
+            qsizetype next = end;
+            while (next < json.size() && (json[next] == ' ' || json[next] == '\t' ||
+                                          json[next] == '\r' || json[next] == '\n'))
+                ++next;
+            // Where a key stands the number stays as it is, and the block fails to parse as
+            // it would have.
+            if (next < json.size() && json[next] == ':')
+                out += json.mid(i, end - i);
+            else
+                out += "\"\\u0000" + json.mid(i, end - i) + '"';
             i = end - 1;
             continue;
         }

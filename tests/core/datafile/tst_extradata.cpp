@@ -108,6 +108,10 @@ private slots:
             << QByteArray("\x1a\r\n{\"evalhist\":1,\"limits\":{\"first\":2,\"etapa\":\"B\"},"
                           "\"spec\":{\"upper\":102.5,\"target\":100}}\r\n")
             << false << false;
+        QTest::newRow("a number where a key stands")
+            << QByteArray("\x1a\r\n{\"evalhist\": 1, \"spec\": { 0: 07}}\r\n") << true << true;
+        QTest::newRow("a NUL character in a text")
+            << QByteArray("\x1a\r\n{\"evalhist\": 1, \"x\": \"\\u00001\"}\r\n") << true << true;
         QTest::newRow("end-of-data bytes only") << QByteArray("\x1a\x1a\r\n") << false << false;
     }
     void keptAsItCame() {
