@@ -297,14 +297,26 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
         const QJsonObject limitsOf = spec.toObject();
         const QJsonValue lower = limitsOf.value(QStringLiteral("lower"));
         const QJsonValue upper = limitsOf.value(QStringLiteral("upper"));
+        const QJsonValue target = limitsOf.value(QStringLiteral("target"));
         if ((!lower.isUndefined() && !NumberOf(lower)) ||
-            (!upper.isUndefined() && !NumberOf(upper)))
+            (!upper.isUndefined() && !NumberOf(upper)) ||
+            (!target.isUndefined() && !NumberOf(target)))
             return false;
         if (!lower.isUndefined())
             extras.spec.lower = NumberOf(lower);
         if (!upper.isUndefined())
             extras.spec.upper = NumberOf(upper);
-        extras.specUnknown = Others(limitsOf, {QStringLiteral("lower"), QStringLiteral("upper")});
+        if (!target.isUndefined())
+            extras.spec.target = NumberOf(target);
+        QStringList known{QStringLiteral("lower"), QStringLiteral("upper"),
+                          QStringLiteral("target")};
+        // Any other choice of lots ("all", or one this version does not know) is kept as it
+        // came, and every lot not excluded is used.
+        if (limitsOf.value(QStringLiteral("lots")) == QJsonValue(QStringLiteral("limits"))) {
+            extras.capabilityLots = CapabilityLots::Limits;
+            known.append(QStringLiteral("lots"));
+        }
+        extras.specUnknown = Others(limitsOf, known);
     }
     const QJsonValue history = object.value(QStringLiteral("history"));
     if (!history.isUndefined()) {
@@ -353,12 +365,17 @@ QJsonObject ObjectOf(const MethodExtras& extras) {
             range.insert(QStringLiteral("last"), extras.last);
         object.insert(QStringLiteral("limits"), range);
     }
-    if (extras.spec.lower || extras.spec.upper || !extras.specUnknown.isEmpty()) {
+    if (extras.spec.lower || extras.spec.upper || extras.spec.target ||
+        extras.capabilityLots != CapabilityLots::All || !extras.specUnknown.isEmpty()) {
         QJsonObject spec = extras.specUnknown;
         if (extras.spec.lower)
             spec.insert(QStringLiteral("lower"), *extras.spec.lower);
         if (extras.spec.upper)
             spec.insert(QStringLiteral("upper"), *extras.spec.upper);
+        if (extras.spec.target)
+            spec.insert(QStringLiteral("target"), *extras.spec.target);
+        if (extras.capabilityLots == CapabilityLots::Limits)
+            spec.insert(QStringLiteral("lots"), QStringLiteral("limits"));
         object.insert(QStringLiteral("spec"), spec);
     }
     if (!extras.history.empty()) {
@@ -382,8 +399,10 @@ bool HoldsData(const MethodExtras& extras) {
                !item.second.unknown.isEmpty();
     });
     return notes || extras.first != 1 || extras.last != 0 || extras.spec.lower ||
-           extras.spec.upper || !extras.history.empty() || !extras.unknown.isEmpty() ||
-           !extras.limitsUnknown.isEmpty() || !extras.specUnknown.isEmpty();
+           extras.spec.upper || extras.spec.target ||
+           extras.capabilityLots != CapabilityLots::All || !extras.history.empty() ||
+           !extras.unknown.isEmpty() || !extras.limitsUnknown.isEmpty() ||
+           !extras.specUnknown.isEmpty();
 }
 
 } // namespace
@@ -400,6 +419,7 @@ bool MethodExtras::operator==(const MethodExtras& other) const {
     };
     return notes(lots) == notes(other.lots) && first == other.first && last == other.last &&
            spec.lower == other.spec.lower && spec.upper == other.spec.upper &&
+           spec.target == other.spec.target && capabilityLots == other.capabilityLots &&
            history == other.history && unknown == other.unknown &&
            limitsUnknown == other.limitsUnknown && specUnknown == other.specUnknown &&
            kept == other.kept && keptIsPadding == other.keptIsPadding &&

@@ -6,6 +6,7 @@
 
 #include "capture/LotAnnotations.h"
 #include "stats/Capability.h"
+#include "stats/CapabilityLots.h"
 #include "stats/LotSelection.h"
 
 #include <QByteArray>
@@ -42,6 +43,7 @@ struct MethodExtras {
     int first = 1;               // the limits come from lots first..last (0: the last lot)
     int last = 0;
     SpecLimits spec;
+    CapabilityLots capabilityLots = CapabilityLots::All; // the lots the capability describes
     std::vector<HistoryEntry> history;
     QJsonObject unknown;       // members this version does not know, written back as they came
     QJsonObject limitsUnknown; // the same inside "limits"

@@ -70,9 +70,13 @@ void MethodDocument::SetExtras(const MethodExtras& extras) {
     Changed();
 }
 
-void MethodDocument::SetSpec(const SpecLimits& spec) {
+void MethodDocument::SetSpec(const SpecLimits& spec, CapabilityLots lots) {
     MethodExtras extras = extras_;
     extras.spec = spec;
+    // The choice the user made replaces one this version could only keep.
+    if (lots != extras.capabilityLots)
+        extras.specUnknown.remove(QStringLiteral("lots"));
+    extras.capabilityLots = lots;
     SetExtras(extras);
 }
 

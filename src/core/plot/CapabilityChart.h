@@ -1,8 +1,9 @@
 #pragma once
 
-// The capability picture: a histogram of the used lots with the specification limits, the mean
-// and the normal curves of the within and overall spreads, drawn by the chart plotter on any
-// canvas, so that the window, the printer and the image export share one drawing.
+// The capability report as one drawing on any canvas, so that the window, the printer, the image
+// export and the batch show the same thing: the histogram of the lots with the specification and
+// the two normal curves, a normal probability plot, the tables of figures, the normality line,
+// the title block and the method block, none of them over another.
 
 #include "Plotter.h"
 #include "stats/CapabilityData.h"
@@ -13,8 +14,8 @@ class MethodRecord;
 class PrintDevice;
 
 // Equal bins from the smallest value to the largest, the largest in the last bin: about the
-// square root of the number of values, 5 to 12 of them. A constant set gets one bin of width 1
-// centred on its value.
+// square root of the number of values, 5 to 12 of them. A constant set gets one bin of width 0
+// at its value, drawn as a narrow bar.
 struct HistogramBins {
     double start = 0;
     double width = 1;
@@ -26,22 +27,36 @@ HistogramBins MakeHistogram(const std::vector<double>& values);
 // Points of each normal curve.
 inline constexpr int kNormalCurvePoints = 61;
 
-// The plotter's parameters and captions for the picture.
+// A point of the normal probability plot: a value against the normal quantile of its Blom
+// position, (i − 3/8) / (n + 1/4) for the i-th smallest of n.
+struct ProbabilityPoint {
+    double value = 0;
+    double quantile = 0;
+};
+std::vector<ProbabilityPoint> NormalProbabilityPoints(const std::vector<double>& values);
+
+// Where the parts of the report stand in a rectangle, for the drawing and its tests.
+struct CapabilityLayout {
+    int fontHeight = 0;
+    int titleFontHeight = 0;
+    CanvasRect histogram;   // the plot areas, inside their axes
+    CanvasRect probability; // empty when the report has no figures
+    CanvasRect tables;      // the column of tables and the normality line
+    int footerTop = 0;
+};
+CapabilityLayout CapabilityReportLayout(Canvas& canvas, const CanvasRect& rect,
+                                        const CapabilityData& data);
+
+// The whole report in the rectangle; the background is painted on the screen only.
+void DrawCapabilityReport(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record,
+                          const CapabilityData& data, bool background);
+
+// The parameters a chart's printed size is measured with, which the report shares.
 ChartParameters CapabilityChartParameters();
 
-// Fills the plotter: curve 1 the histogram's outline along the axis from the left end of the
-// picture to its right end, curve 2 the normal curve of the within spread (solid), curve 3 that
-// of the overall spread (dashed), both scaled to lots per bin. The picture spans the bins, the
-// specification limits and the curves to 3.5 standard deviations each side of the mean.
-void LoadCapabilityChart(TPlotter& plotter, const CapabilityData& data);
+// Where the report lies on a landscape page of the given printable size, in the page's dots.
+CanvasRect PrintedCapabilityRect(int pageWidth, int pageHeight);
 
-// The whole picture: the plotter's frame and captions, the bars, the curves, the specification
-// limits ("LIE", "LSE"), the mean and the figures beside the plot. A picture that cannot be
-// drawn has the plotter's message in its place.
-void DrawCapabilityChart(TPlotter& plotter, Canvas& canvas, const CanvasRect& rect,
-                         const MethodRecord& record, const CapabilityData& data, bool background);
-
-// The picture on a landscape page, as a chart is printed; returns the plotter's message when it
-// could not be drawn, else nothing.
-QString PrintCapabilityChart(PrintDevice& device, TPlotter& plotter, const MethodRecord& record,
-                             const CapabilityData& data);
+// The report on a landscape page, as one job with the copies the device leaves to the program.
+void PrintCapabilityReport(PrintDevice& device, const MethodRecord& record,
+                           const CapabilityData& data);

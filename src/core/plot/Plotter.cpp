@@ -3,6 +3,7 @@
 #include "AxisScale.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
+#include "platform/TextFit.h"
 #include "stats/ChartSettings.h"
 #include "stats/LotSelection.h"
 #include "stats/SignalLines.h"
@@ -26,25 +27,6 @@ PenStyle StyleOf(int code) {
     default:
         return PenStyle::Solid;
     }
-}
-
-// The text, cut and ended by "..." where it would be wider than the width.
-QString Elided(Canvas& canvas, const QString& text, int width) {
-    if (canvas.TextWidth(text) <= width)
-        return text;
-    const QString dots = QStringLiteral("...");
-    qsizetype low = 0;
-    qsizetype high = text.size();
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (canvas.TextWidth(text.left(middle) + dots) <= width)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    if (low > 0 && text.at(low - 1).isHighSurrogate())
-        --low;
-    return text.left(low) + dots;
 }
 
 bool BoxesOverlap(const CanvasRect& a, const CanvasRect& b) {

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
 #include "platform/PrintDevice.h"
+#include "platform/TextFit.h"
 #include "stats/LotSelection.h"
 #include "stats/ResultLines.h"
 
@@ -145,37 +146,6 @@ std::vector<int> ReportSection::Paginate(int lastLine, int firstShift) const {
 }
 
 namespace {
-
-// The text in lines no wider than the width: broken at blanks, a word wider than a line at any
-// character.
-QStringList WrapText(const QString& text, int width,
-                     const std::function<int(const QString&)>& measure) {
-    QStringList lines;
-    QString line;
-    const auto fits = [&](const QString& candidate) { return measure(candidate) <= width; };
-    for (const QString& word : text.split(QLatin1Char(' '))) {
-        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (fits(joined)) {
-            line = joined;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines.append(line);
-        line = word;
-        while (!line.isEmpty() && !fits(line)) {
-            qsizetype take = 1;
-            while (take < line.size() && fits(line.left(take + 1)))
-                ++take;
-            if (take < line.size() && line.at(take - 1).isHighSurrogate())
-                take = take > 1 ? take - 1 : take + 1;
-            lines.append(line.left(take));
-            line = line.mid(take);
-        }
-    }
-    if (!line.isEmpty() || lines.isEmpty())
-        lines.append(line);
-    return lines;
-}
 
 // How the pages of a section with a preface are shared out: pages that hold only preface lines,
 // then the section itself, whose first page holds the last preface lines and stands that many

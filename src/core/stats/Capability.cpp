@@ -55,6 +55,27 @@ std::optional<double> ExpectedPpm(const SpecLimits& spec, double mean, double si
     return 1e6 * outside;
 }
 
+// The spread around the target (Taguchi's index): the distance from the target to the nearer
+// limit over three such deviations, which at the midpoint is the tolerance over six.
+std::optional<double> Cpm(const SpecLimits& spec, const std::vector<double>& values) {
+    if (!spec.target || !spec.lower || !spec.upper || values.size() < 2)
+        return std::nullopt;
+    const long double target = *spec.target;
+    long double squares = 0;
+    for (const double x : values) {
+        const long double d = x - target;
+        squares = Checked::Extended(squares + d * d);
+    }
+    if (squares == 0)
+        return std::nullopt;
+    const long double s = std::sqrt(squares / static_cast<long double>(values.size() - 1));
+    const long double lower = *spec.lower;
+    const long double upper = *spec.upper;
+    if (target == (lower + upper) / 2)
+        return Checked::Store(Checked::Divide(upper - lower, 6 * s));
+    return Checked::Store(Checked::Divide(std::min(target - lower, upper - target), 3 * s));
+}
+
 } // namespace
 
 Capability CalcCapability(const MethodRecord& record, const LotSelection& selection,
@@ -110,6 +131,7 @@ Capability CalcCapability(const MethodRecord& record, const LotSelection& select
     result.ppk = overall.worst;
     result.ppmWithin = ExpectedPpm(spec, result.mean, result.sigmaWithin);
     result.ppmOverall = ExpectedPpm(spec, result.mean, result.sigmaOverall);
+    result.cpm = Cpm(spec, values);
 
     if (result.n >= 3 && result.sigmaOverall > 0) {
         std::vector<double> z = values;

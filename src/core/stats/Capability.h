@@ -12,6 +12,7 @@ class MethodRecord;
 
 struct SpecLimits {
     std::optional<double> lower, upper;
+    std::optional<double> target = std::nullopt; // inside the limits
 };
 
 struct Capability {
@@ -21,6 +22,8 @@ struct Capability {
     double percentBelow = 0, percentAbove = 0;   // percent of the used lots strictly beyond
     std::optional<double> ppmWithin, ppmOverall; // expected outside, normal model
     std::optional<double> adStatistic, adPValue; // Anderson-Darling normality test
+    // Around the target; none without a target and both limits.
+    std::optional<double> cpm = std::nullopt;
 };
 
 Capability CalcCapability(const MethodRecord& record, const LotSelection& selection,

@@ -1,9 +1,20 @@
 #include "CapabilityData.h"
 
 #include "LotSelection.h"
+#include "Ucalculo.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
+
+namespace {
+
+constexpr int kDigits = 6;
+
+QString Number(double value) {
+    return FormatGeneral(value, kDigits);
+}
+
+} // namespace
 
 CapabilityData CalcCapabilityData(const MethodRecord& record, const LotSelection& selection,
                                   const SpecLimits& spec) {
@@ -13,4 +24,38 @@ CapabilityData CalcCapabilityData(const MethodRecord& record, const LotSelection
     for (const int lot : UsedLots(selection, CheckedLotCount(record)))
         data.values.push_back(Checked::Store(StrToFloat(LotText(record, lot))));
     return data;
+}
+
+CapabilityData MethodCapabilityData(const MethodRecord& record, const SpecLimits& spec,
+                                    CapabilityLots lots, const QString& valueCaption) {
+    const int count = CheckedLotCount(record);
+    const LotSelection selection = CapabilitySelection(record.annotations(), count, lots);
+    CapabilityData data;
+    const QString fault = SpecFault(spec);
+    if (fault.isEmpty()) {
+        data = CalcCapabilityData(record, selection, spec);
+    } else {
+        data.spec = spec;
+        data.fault = QStringLiteral("No se calcula la capacidad: ") + fault;
+    }
+    data.lotsLine = CapabilityLotsLine(selection, count, lots);
+    data.lotsShort = CapabilityLotsShort(selection, count);
+    data.valueCaption = valueCaption;
+    return data;
+}
+
+QString SpecFault(const SpecLimits& spec) {
+    if (!spec.lower && !spec.upper)
+        return QStringLiteral("la especificación no tiene límites.");
+    if (spec.lower && spec.upper && !(*spec.lower < *spec.upper))
+        return QStringLiteral("el límite inferior (%1) debe ser menor que el límite superior "
+                              "(%2).")
+            .arg(Number(*spec.lower), Number(*spec.upper));
+    if (spec.target && spec.lower && !(*spec.lower < *spec.target))
+        return QStringLiteral("el objetivo (%1) debe ser mayor que el límite inferior (%2).")
+            .arg(Number(*spec.target), Number(*spec.lower));
+    if (spec.target && spec.upper && !(*spec.target < *spec.upper))
+        return QStringLiteral("el objetivo (%1) debe ser menor que el límite superior (%2).")
+            .arg(Number(*spec.target), Number(*spec.upper));
+    return QString();
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-// What the capability picture and its figures are computed from, once, from the record.
+// What the capability report is computed from, once, from the record: the lots it describes, the
+// figures, and what the report says of them.
 
 #include "Capability.h"
+#include "CapabilityLots.h"
+
+#include <QString>
 
 #include <vector>
 
@@ -12,8 +16,21 @@ struct CapabilityData {
     std::vector<double> values; // the used lots, as the chart plots them
     Capability figures;
     SpecLimits spec;
+    QString lotsLine;     // which lots, said first
+    QString lotsShort;    // the same in a few words, for the table
+    QString valueCaption; // what the values are: the control chart's value caption
+    // Why the figures were not computed (limits out of order); empty when they were.
+    QString fault;
 };
 
 // The figures and the used lots' values; throws as CalcCapability does.
 CapabilityData CalcCapabilityData(const MethodRecord& record, const LotSelection& selection,
                                   const SpecLimits& spec);
+
+// The report of a method: the lots it chose, its specification checked as the dialog checks
+// it (limits out of order give no figures, and the fault says why), the caption of its values.
+CapabilityData MethodCapabilityData(const MethodRecord& record, const SpecLimits& spec,
+                                    CapabilityLots lots, const QString& valueCaption);
+
+// Empty when the limits can be used: at least one, lower < target < upper; else why not.
+QString SpecFault(const SpecLimits& spec);

@@ -1,39 +1,40 @@
 #include "CapabilityLines.h"
 
+#include "NormalModel.h"
 #include "Ucalculo.h"
+#include "platform/RegionalSettings.h"
 
 namespace {
 
 constexpr int kDigits = 6;
 constexpr double kSmallestP = 0.005;
+constexpr double kSignificance = 0.05;
 
 QString Number(double value) {
     return FormatGeneral(value, kDigits);
 }
 
-QString LimitText(const std::optional<double>& limit) {
-    return limit ? Number(*limit) : QStringLiteral("sin límite");
+QString Optional(const std::optional<double>& value, const QString& none) {
+    return value ? Number(*value) : none;
 }
 
-QString Percent(double value) {
-    return Number(value) + QStringLiteral(" %");
+// Parts per million beyond one limit under a normal model; none without the limit or spread.
+std::optional<double> ExpectedBeyond(const std::optional<double>& limit, bool upper, double mean,
+                                     double sigma) {
+    if (!limit || sigma <= 0)
+        return std::nullopt;
+    const double z = upper ? (mean - *limit) / sigma : (*limit - mean) / sigma;
+    return 1e6 * NormalCdf(z);
 }
 
 QString Ppm(const std::optional<double>& value) {
-    return value ? Number(*value) + QStringLiteral(" ppm") : QStringLiteral("no aplica");
-}
-
-QString Normality(const Capability& c) {
-    if (!c.adStatistic || !c.adPValue)
-        return QStringLiteral("no aplica (hacen falta 3 lotes con valores distintos)");
-    return QStringLiteral("A² = ") + Number(*c.adStatistic) + QStringLiteral(", p = ") +
-           PValueText(*c.adPValue);
+    return value ? FixedText(*value) : QStringLiteral("no aplica");
 }
 
 } // namespace
 
 QString FigureText(const std::optional<double>& value) {
-    return value ? Number(*value) : QStringLiteral("no aplica");
+    return Optional(value, QStringLiteral("no aplica"));
 }
 
 QString PValueText(double p) {
@@ -42,54 +43,102 @@ QString PValueText(double p) {
     return FormatGeneral(p, 3);
 }
 
-QStringList CapabilityLines(const Capability& c, const SpecLimits& spec) {
-    return {
-        QStringLiteral("Capacidad del método"),
-        QString(),
-        QStringLiteral("Lotes usados = %1").arg(c.n),
-        QStringLiteral("Límite inferior de especificación (LIE) = ") + LimitText(spec.lower),
-        QStringLiteral("Límite superior de especificación (LSE) = ") + LimitText(spec.upper),
-        QStringLiteral("Media = ") + Number(c.mean),
-        QStringLiteral("Desviación estándar dentro (amplitud móvil) = ") + Number(c.sigmaWithin),
-        QStringLiteral("Desviación estándar general = ") + Number(c.sigmaOverall),
-        QString(),
-        QStringLiteral("Capacidad con la desviación dentro:"),
-        QStringLiteral("Cp = ") + FigureText(c.cp),
-        QStringLiteral("Cpk = ") + FigureText(c.cpk),
-        QStringLiteral("Cpu = ") + FigureText(c.cpu),
-        QStringLiteral("Cpl = ") + FigureText(c.cpl),
-        QString(),
-        QStringLiteral("Desempeño con la desviación general:"),
-        QStringLiteral("Pp = ") + FigureText(c.pp),
-        QStringLiteral("Ppk = ") + FigureText(c.ppk),
-        QStringLiteral("Ppu = ") + FigureText(c.ppu),
-        QStringLiteral("Ppl = ") + FigureText(c.ppl),
-        QString(),
-        QStringLiteral("Lotes por debajo del LIE = ") + Percent(c.percentBelow),
-        QStringLiteral("Lotes por encima del LSE = ") + Percent(c.percentAbove),
-        QStringLiteral("Fuera de especificación esperado (dentro) = ") + Ppm(c.ppmWithin),
-        QStringLiteral("Fuera de especificación esperado (general) = ") + Ppm(c.ppmOverall),
-        QString(),
-        QStringLiteral("Normalidad (Anderson-Darling): ") + Normality(c),
-    };
+QString FixedText(double value) {
+    QString text = QString::number(value, 'f', 2);
+    if (text == QLatin1String("-0.00"))
+        text = QStringLiteral("0.00");
+    return text.replace(QLatin1Char('.'), DecimalSeparator());
 }
 
-QStringList CapabilityShortLines(const Capability& c, const SpecLimits& spec) {
-    QStringList lines{QStringLiteral("n = %1").arg(c.n),
-                      QStringLiteral("Media = ") + Number(c.mean),
-                      QStringLiteral("S dentro = ") + Number(c.sigmaWithin),
-                      QStringLiteral("S general = ") + Number(c.sigmaOverall)};
-    if (spec.lower)
-        lines.append(QStringLiteral("LIE = ") + Number(*spec.lower));
-    if (spec.upper)
-        lines.append(QStringLiteral("LSE = ") + Number(*spec.upper));
-    lines << QStringLiteral("Cp = ") + FigureText(c.cp)
-          << QStringLiteral("Cpk = ") + FigureText(c.cpk)
-          << QStringLiteral("Pp = ") + FigureText(c.pp)
-          << QStringLiteral("Ppk = ") + FigureText(c.ppk)
-          << QStringLiteral("PPM dentro = ") + FigureText(c.ppmWithin)
-          << QStringLiteral("PPM general = ") + FigureText(c.ppmOverall)
-          << QStringLiteral("Normalidad: p = ") +
-                 (c.adPValue ? PValueText(*c.adPValue) : QStringLiteral("no aplica"));
+std::vector<FigureTable> CapabilityTables(const CapabilityData& data) {
+    const Capability& c = data.figures;
+    const SpecLimits& spec = data.spec;
+    std::vector<FigureTable> tables;
+    tables.push_back({QStringLiteral("Datos del proceso"),
+                      {},
+                      {{QStringLiteral("LIE"), Optional(spec.lower, QStringLiteral("sin límite"))},
+                       {QStringLiteral("Objetivo"), Optional(spec.target, QStringLiteral("—"))},
+                       {QStringLiteral("LSE"), Optional(spec.upper, QStringLiteral("sin límite"))},
+                       {QStringLiteral("Media"), Number(c.mean)},
+                       {QStringLiteral("n"), QString::number(c.n)},
+                       {QStringLiteral("S dentro"), Number(c.sigmaWithin)},
+                       {QStringLiteral("S general"), Number(c.sigmaOverall)},
+                       {QStringLiteral("Lotes"), data.lotsShort}}});
+    tables.push_back({QStringLiteral("Capacidad potencial (dentro)"),
+                      {},
+                      {{QStringLiteral("Cp"), FigureText(c.cp)},
+                       {QStringLiteral("CPL"), FigureText(c.cpl)},
+                       {QStringLiteral("CPU"), FigureText(c.cpu)},
+                       {QStringLiteral("Cpk"), FigureText(c.cpk)}}});
+    tables.push_back({QStringLiteral("Capacidad global"),
+                      {},
+                      {{QStringLiteral("Pp"), FigureText(c.pp)},
+                       {QStringLiteral("PPL"), FigureText(c.ppl)},
+                       {QStringLiteral("PPU"), FigureText(c.ppu)},
+                       {QStringLiteral("Ppk"), FigureText(c.ppk)},
+                       {QStringLiteral("Cpm"), FigureText(c.cpm)}}});
+
+    const auto percentRow = [&](const QString& label, double below, double above) {
+        return QStringList{label, FixedText(below), FixedText(above), FixedText(below + above)};
+    };
+    const auto expectedRow = [&](const QString& label, double sigma,
+                                 const std::optional<double>& total) {
+        const std::optional<double> below = ExpectedBeyond(spec.lower, false, c.mean, sigma);
+        const std::optional<double> above = ExpectedBeyond(spec.upper, true, c.mean, sigma);
+        return QStringList{label, Ppm(below), Ppm(above), Ppm(total)};
+    };
+    tables.push_back(
+        {QStringLiteral("Desempeño"),
+         {QStringLiteral("< LIE"), QStringLiteral("> LSE"), QStringLiteral("Total")},
+         {percentRow(QStringLiteral("Observado (%)"), c.percentBelow, c.percentAbove),
+          percentRow(QStringLiteral("Observado (ppm)"), c.percentBelow * 1e4, c.percentAbove * 1e4),
+          expectedRow(QStringLiteral("Esperado dentro (ppm)"), c.sigmaWithin, c.ppmWithin),
+          expectedRow(QStringLiteral("Esperado general (ppm)"), c.sigmaOverall, c.ppmOverall)}});
+    return tables;
+}
+
+QStringList NormalityLines(const Capability& c) {
+    const QString title = QStringLiteral("Normalidad (Anderson-Darling): ");
+    if (c.n < 3)
+        return {title + QStringLiteral("no aplica (hacen falta al menos 3 lotes)")};
+    if (!c.adStatistic || !c.adPValue)
+        return {title + QStringLiteral("no aplica (todos los valores son iguales)")};
+    const QString figures = QStringLiteral("A² = ") + Number(*c.adStatistic) +
+                            QStringLiteral(", p = ") + PValueText(*c.adPValue);
+    const QString significance = FormatGeneral(kSignificance, 3);
+    if (*c.adPValue < kSignificance)
+        return {title + figures,
+                QStringLiteral("los valores no siguen una distribución normal (p < %1); los "
+                               "índices y los ppm esperados suponen que sí")
+                    .arg(significance)};
+    return {title + figures,
+            QStringLiteral("nada indica que los valores no sigan una distribución normal (p ≥ %1)")
+                .arg(significance)};
+}
+
+QString NormalityLine(const Capability& c) {
+    return NormalityLines(c).join(QStringLiteral(": "));
+}
+
+QStringList CapabilityLines(const CapabilityData& data) {
+    QStringList lines{QStringLiteral("Capacidad del método"), data.lotsLine};
+    if (!data.fault.isEmpty()) {
+        lines << QString() << data.fault;
+        return lines;
+    }
+    for (const FigureTable& table : CapabilityTables(data)) {
+        lines << QString() << table.title;
+        for (const QStringList& row : table.rows) {
+            if (table.columns.isEmpty()) {
+                lines << row[0] + QStringLiteral(" = ") + row[1];
+                continue;
+            }
+            QStringList cells;
+            for (qsizetype i = 0; i < table.columns.size(); ++i)
+                cells << table.columns[i] + QStringLiteral(": ") + row[i + 1];
+            lines << row[0] + QStringLiteral(" = ") + cells.join(QStringLiteral("; "));
+        }
+    }
+    lines << QString() << NormalityLines(data.figures);
     return lines;
 }

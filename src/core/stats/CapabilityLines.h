@@ -1,17 +1,40 @@
 #pragma once
 
-// The capability figures as text: the lines of the capability window and the short block printed
-// beside the picture. Numbers with six significant digits and the regional separator.
+// The capability figures as text: the tables of the report, drawn on the page and on screen, and
+// the same as lines in the window's text pane. Figures with six significant digits, ppm and
+// percentages with two decimals, all with the session's decimal mark.
 
-#include "Capability.h"
+#include "CapabilityData.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // A figure, or "no aplica" when it is absent.
 QString FigureText(const std::optional<double>& value);
 // The normality p-value with three digits, "< 0,005" below that.
 QString PValueText(double p);
+// A number with two decimals in fixed notation ("835,11"; "0,00" below 0,005).
+QString FixedText(double value);
 
-QStringList CapabilityLines(const Capability& figures, const SpecLimits& spec);
-QStringList CapabilityShortLines(const Capability& figures, const SpecLimits& spec);
+// One table of the report: its title, the headings of its value columns (empty for a single
+// column) and its rows, each a label followed by one text per column.
+struct FigureTable {
+    QString title;
+    QStringList columns;
+    QList<QStringList> rows;
+};
+
+// "Datos del proceso", "Capacidad potencial (dentro)", "Capacidad global" and "Desempeño".
+std::vector<FigureTable> CapabilityTables(const CapabilityData& data);
+
+// The Anderson-Darling line: A², p and what they mean, or why the test does not apply; as one
+// line, or as the figures and their meaning on lines of their own.
+QString NormalityLine(const Capability& figures);
+QStringList NormalityLines(const Capability& figures);
+
+// Everything the report says, as lines: the title, the lots, each table, the normality line;
+// for a specification that cannot be used, why.
+QStringList CapabilityLines(const CapabilityData& data);

@@ -5,6 +5,9 @@
 
 // The standard normal distribution function Φ(z).
 double NormalCdf(double z);
+// The quantile of the standard normal distribution, Φ⁻¹(p), for 0 < p < 1.
+double NormalQuantile(double p);
+
 // The density of the normal distribution of the given mean and standard deviation (> 0) at x.
 double NormalDensity(double x, double mean, double sigma);
 // The p-value of the Anderson-Darling test from the statistic adjusted for the sample size,

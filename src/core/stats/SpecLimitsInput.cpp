@@ -4,16 +4,52 @@
 #include "capture/Conversions.h"
 #include "platform/CheckedFloat.h"
 #include "platform/Errors.h"
+#include "platform/RegionalSettings.h"
 
 namespace {
 
 // Fifteen digits bring back any decimal of up to fifteen digits as it was typed.
 constexpr int kShownDigits = 15;
 
-std::optional<double> Read(const QString& text) {
+struct Field {
+    SpecField field;
+    const char* name;
+};
+
+// Throws the message that names the field; a text that reads with the other decimal mark gets
+// its correction, the commonest slip when a file or a colleague uses the other convention.
+[[noreturn]] void NotANumber(const char* name, const QString& text) {
+    const QChar mark = DecimalSeparator();
+    const QChar other = mark == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    QString message = QStringLiteral("%1 «%2» no es un número").arg(QString::fromUtf8(name), text);
+    QString corrected = text.trimmed();
+    if (corrected.count(other) == 1 && !corrected.contains(mark)) {
+        corrected.replace(other, mark);
+        try {
+            StrToFloat(corrected);
+            message += (mark == QLatin1Char(',')
+                            ? QStringLiteral("; use la coma decimal de esta sesión: ")
+                            : QStringLiteral("; use el punto decimal de esta sesión: ")) +
+                       corrected;
+            throw RangeError(message);
+        } catch (const ConversionError&) {
+        } catch (const FloatError&) {
+        }
+    }
+    throw RangeError(message + QLatin1Char('.'));
+}
+
+std::optional<double> Read(const QString& text, const char* name) {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    return Checked::Store(StrToFloat(text));
+    try {
+        return Checked::Store(StrToFloat(text));
+    } catch (const ConversionError&) {
+        NotANumber(name, text);
+    } catch (const FloatError&) {
+        throw RangeError(QStringLiteral("%1 «%2» es demasiado grande.")
+                             .arg(QString::fromUtf8(name), text.trimmed()));
+    }
 }
 
 } // namespace
@@ -22,12 +58,38 @@ QString SpecLimitText(const std::optional<double>& limit) {
     return limit ? FormatGeneral(*limit, kShownDigits) : QString();
 }
 
-SpecLimits ReadSpecLimits(const QString& lower, const QString& upper) {
-    const SpecLimits spec{Read(lower), Read(upper)};
-    if (!spec.lower && !spec.upper)
-        throw RangeError(QStringLiteral("Escriba al menos uno de los dos límites."));
-    if (spec.lower && spec.upper && !(*spec.lower < *spec.upper))
-        throw RangeError(
-            QStringLiteral("El límite inferior debe ser menor que el límite superior."));
-    return spec;
+SpecInput ReadSpecInput(const QString& lower, const QString& upper, const QString& target) {
+    SpecInput input;
+    const Field fields[] = {{SpecField::Lower, "El límite inferior"},
+                            {SpecField::Upper, "El límite superior"},
+                            {SpecField::Target, "El objetivo"}};
+    const QString* texts[] = {&lower, &upper, &target};
+    std::optional<double>* values[] = {&input.spec.lower, &input.spec.upper, &input.spec.target};
+    for (std::size_t i = 0; i < 3; ++i) {
+        try {
+            *values[i] = Read(*texts[i], fields[i].name);
+        } catch (const EvalError& error) {
+            input.fault = error.message();
+            input.field = fields[i].field;
+            return input;
+        }
+    }
+    const SpecLimits& spec = input.spec;
+    if (!spec.lower && !spec.upper) {
+        input.fault = QStringLiteral("Escriba al menos uno de los dos límites.");
+    } else if (spec.lower && spec.upper && !(*spec.lower < *spec.upper)) {
+        input.fault = QStringLiteral("El límite inferior debe ser menor que el límite superior.");
+    } else if (spec.target && ((spec.lower && !(*spec.lower < *spec.target)) ||
+                               (spec.upper && !(*spec.target < *spec.upper)))) {
+        input.fault = QStringLiteral("El objetivo debe estar entre los límites.");
+        input.field = SpecField::Target;
+    }
+    return input;
+}
+
+SpecLimits ReadSpecLimits(const QString& lower, const QString& upper, const QString& target) {
+    const SpecInput input = ReadSpecInput(lower, upper, target);
+    if (!input.fault.isEmpty())
+        throw RangeError(input.fault);
+    return input.spec;
 }

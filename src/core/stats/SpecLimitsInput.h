@@ -1,7 +1,7 @@
 #pragma once
 
-// The specification limits as the user types and reads them: regional decimal separator, an
-// empty field for a side without a limit.
+// The specification limits and target as the user types and reads them: the session's decimal
+// mark, an empty field for a side without a limit or for no target.
 
 #include "Capability.h"
 
@@ -10,6 +10,20 @@
 // The limit's text, enough digits to show back what was typed; empty for no limit.
 QString SpecLimitText(const std::optional<double>& limit);
 
-// The limits from the two fields. Throws the conversion's failure for a text that is not a
-// number, and RangeError when both are empty or the lower is not below the upper.
-SpecLimits ReadSpecLimits(const QString& lower, const QString& upper);
+enum class SpecField { Lower, Upper, Target };
+
+struct SpecInput {
+    SpecLimits spec;
+    // Empty when the fields make a specification; else the message, in Spanish, naming the
+    // field at fault, and that field.
+    QString fault;
+    SpecField field = SpecField::Lower;
+};
+
+// The specification from the three fields: each a number in the session's decimal mark (a
+// number written with the other mark is named with its correction), at least one limit, and
+// lower < target < upper.
+SpecInput ReadSpecInput(const QString& lower, const QString& upper, const QString& target = {});
+
+// The same, throwing RangeError with the message when the fields make no specification.
+SpecLimits ReadSpecLimits(const QString& lower, const QString& upper, const QString& target = {});

@@ -55,19 +55,15 @@ bool HasSpecification(const SpecLimits& spec) {
     return spec.lower || spec.upper;
 }
 
-// The capability picture on a page of its own, as its window prints it, for a method with a
-// specification; a picture that cannot be drawn adds its page and message to failures.
-void AddCapabilityPage(PrintDevice& device, const MethodDocument& record, QStringList& failures) {
+// The capability report on a page of its own, as its window prints it, for a method with a
+// specification.
+void AddCapabilityPage(PrintDevice& device, const MethodDocument& record) {
     const MethodExtras& extras = record.Extras();
     if (!HasSpecification(extras.spec))
         return;
-    const CapabilityData data = CalcCapabilityData(record, RecordSelection(record), extras.spec);
-    TPlotter plotter(CapabilityChartParameters());
-    LoadCapabilityChart(plotter, data);
-    const int page = device.PagesBefore() + 1;
-    const QString failure = PrintCapabilityChart(device, plotter, record, data);
-    if (!failure.isEmpty())
-        failures.append(QStringLiteral("Página %1: %2").arg(page).arg(failure));
+    PrintCapabilityReport(device, record,
+                          MethodCapabilityData(record, extras.spec, extras.capabilityLots,
+                                               record.Captions()[0].yLabel));
 }
 
 QByteArray ReportPdf(const MethodDocument& record, const BatchBook& contents,
@@ -108,7 +104,7 @@ void PrintBatchBook(PrintDevice& device, const MethodDocument& record, const Bat
         };
         chart(ChartParameters::ControlChart(), captions[0], LoadControlChart);
         chart(ChartParameters::MovingRangeChart(), captions[1], LoadMovingRangeChart);
-        AddCapabilityPage(target, record, chartFailures);
+        AddCapabilityPage(target, record);
     };
     // The pages are counted first, so that each page can say "página k de N" over the document.
     PageCounter counter(device.PageWidth(), device.PageHeight(), device.BottomMargin());

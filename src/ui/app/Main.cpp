@@ -370,9 +370,8 @@ void TMainForm::mnuamovilClick() {
         return;
     CalcMovingRanges(*Finforma, ranges_);
     auto* window = new TFamovil;
-    window->AppendLines(
-        WithSelection(*Finforma, MovingRangeLines(ranges_, CheckedLotCount(*Finforma),
-                                                  Finforma->annotations())));
+    window->AppendLines(WithSelection(
+        *Finforma, MovingRangeLines(ranges_, CheckedLotCount(*Finforma), Finforma->annotations())));
     AddChild(window);
 }
 
@@ -399,11 +398,14 @@ bool TMainForm::EditSpecification() {
         return false;
     MethodExtras extras = Extras();
     TSpecLimitsDialog dialog(this);
-    const std::optional<SpecLimits> chosen = dialog.Run(extras.spec, extras.WhyReadOnly());
+    const std::optional<SpecChoice> chosen =
+        dialog.Run({extras.spec, extras.capabilityLots}, extras.WhyReadOnly());
     if (!chosen)
         return false;
-    if (chosen->lower != extras.spec.lower || chosen->upper != extras.spec.upper)
-        Document()->SetSpec(*chosen);
+    const SpecLimits& spec = chosen->spec;
+    if (spec.lower != extras.spec.lower || spec.upper != extras.spec.upper ||
+        spec.target != extras.spec.target || chosen->lots != extras.capabilityLots)
+        Document()->SetSpec(spec, chosen->lots);
     return true;
 }
 
@@ -436,7 +438,9 @@ void TMainForm::mnucapacidadClick() {
     if (!specified() && (!EditSpecification() || Finforma == nullptr || !specified()))
         return;
     const MethodExtras extras = Extras();
-    CapabilityData data = CalcCapabilityData(*Finforma, RecordSelection(*Finforma), extras.spec);
+    CapabilityData data =
+        MethodCapabilityData(*Finforma, extras.spec, extras.capabilityLots,
+                             Document() != nullptr ? Document()->Captions()[0].yLabel : QString());
     AddChild(new TCapabilityWindow(*Finforma, std::move(data), [] {
         return Finforma != nullptr ? Finforma->windowTitle() : QString();
     }));

@@ -9,11 +9,16 @@
 #include "stats/CapabilityLines.h"
 
 #include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -46,20 +51,20 @@ TCapabilityWindow::TCapabilityWindow(const MethodRecord& record, CapabilityData 
     setObjectName(QStringLiteral("Fcapacidad"));
     setWindowTitle(QStringLiteral("Capacidad del método"));
     SetHelpContext(this, kHelpContext);
-    LoadCapabilityChart(plotter_, data_);
 
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("memocapacidad"));
     memo_->setReadOnly(true);
     memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo_->setPlainText(CapabilityLines(data_.figures, data_.spec).join(QLatin1Char('\n')));
+    memo_->setPlainText(CapabilityLines(data_).join(QLatin1Char('\n')));
     box_ = new PictureBox(this);
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(memo_);
-    splitter->addWidget(box_);
-    splitter->setStretchFactor(1, 1);
+    splitter_ = new QSplitter(this);
+    splitter_->addWidget(memo_);
+    splitter_->addWidget(box_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
 
     auto* buttons = new QHBoxLayout;
     const auto button = [this, buttons](const char* name, const QString& text,
@@ -75,9 +80,48 @@ TCapabilityWindow::TCapabilityWindow(const MethodRecord& record, CapabilityData 
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(splitter_, 1);
     layout->addLayout(buttons);
-    resize(900, 520);
+    resize(sizeHint());
+}
+
+int TCapabilityWindow::TextPaneWidth() const {
+    const QFontMetrics metrics(memo_->font());
+    int widest = 0;
+    for (const QString& line : Lines())
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // The document's margins, the frame and a vertical scroll bar, which a short window shows.
+    return widest + 2 * qCeil(memo_->document()->documentMargin()) + 2 * memo_->frameWidth() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo_) + 4;
+}
+
+QSize TCapabilityWindow::sizeHint() const {
+    // The text pane whole, and beside it the report as large as the client area or the screen
+    // leaves it.
+    QSize room(1240, 700);
+    const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
+    if (frame != nullptr && frame->mdiArea() != nullptr)
+        room = room.boundedTo(frame->mdiArea()->viewport()->size() - (frame->size() - size()));
+    else if (const QScreen* shown = screen())
+        room = room.boundedTo(shown->availableSize() - QSize(120, 160));
+    return room.expandedTo(QSize(TextPaneWidth() + 480, 420));
+}
+
+void TCapabilityWindow::showEvent(QShowEvent* event) {
+    TChildForm::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        // Within the client area, at the size the window asks for where there is room for it.
+        const QSize area = frame->mdiArea()->viewport()->size();
+        const QSize wanted = frame->size() + sizeHint() - size();
+        frame->resize(wanted.boundedTo(area));
+        frame->move(std::max(0, std::min(frame->x(), area.width() - frame->width())),
+                    std::max(0, std::min(frame->y(), area.height() - frame->height())));
+    }
+    const int text = TextPaneWidth();
+    splitter_->setSizes({text, std::max(1, splitter_->width() - text)});
 }
 
 QStringList TCapabilityWindow::Lines() const {
@@ -86,13 +130,8 @@ QStringList TCapabilityWindow::Lines() const {
 
 void TCapabilityWindow::Render(QPainter& painter, const QSize& size) {
     QtCanvas canvas(painter);
-    const CanvasRect rect{0, 0, size.width(), size.height()};
-    const int errorsBefore = plotter_.ErrorCount();
-    DrawCapabilityChart(plotter_, canvas, rect, record_, data_, true);
-    if (plotter_.ErrorCount() != errorsBefore) {
-        canvas.SetBrushStyle(BrushStyle::Clear);
-        canvas.TextOut(10, 10, plotter_.LastError());
-    }
+    DrawCapabilityReport(canvas, CanvasRect{0, 0, size.width(), size.height()}, record_, data_,
+                         true);
 }
 
 void TCapabilityWindow::ImprimirClick() {
@@ -100,12 +139,12 @@ void TCapabilityWindow::ImprimirClick() {
     device.SetLandscape(true);
     if (!AppDialogs().PrintSetup())
         return;
-    PrintCapabilityChart(device, plotter_, record_, data_);
+    PrintCapabilityReport(device, record_, data_);
 }
 
 void TCapabilityWindow::ExportarClick() {
     ExportChartImageCommand(plotter_, box_->size(), methodFile_ ? methodFile_() : QString(),
                             windowTitle(), [this](Canvas& canvas, const CanvasRect& rect) {
-                                DrawCapabilityChart(plotter_, canvas, rect, record_, data_, true);
+                                DrawCapabilityReport(canvas, rect, record_, data_, true);
                             });
 }

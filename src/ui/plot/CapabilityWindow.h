@@ -1,6 +1,6 @@
 #pragma once
 
-// "Capacidad del método": a child window with the capability figures in words and the picture
+// "Capacidad del método": a child window with the capability figures in words and the report
 // beside them, printable and exportable as the charts are. It shows the method as it was when
 // the command ran.
 
@@ -27,6 +27,12 @@ public:
     void ExportarClick();
     // Draws the picture as the window shows it.
     void Render(class QPainter& painter, const QSize& size);
+    // The text pane's width that shows its longest line whole.
+    int TextPaneWidth() const;
+    QSize sizeHint() const override;
+
+protected:
+    void showEvent(class QShowEvent* event) override;
 
 private:
     RecordCopy record_;
@@ -35,4 +41,6 @@ private:
     std::function<QString()> methodFile_;
     QPlainTextEdit* memo_ = nullptr;
     QWidget* box_ = nullptr;
+    class QSplitter* splitter_ = nullptr;
+    bool placed_ = false;
 };

@@ -1,13 +1,12 @@
 #include "SpecLimitsDialog.h"
 
-#include "capture/Conversions.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
-#include "platform/Errors.h"
 #include "platform/HelpContext.h"
 #include "stats/SpecLimitsInput.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,11 +32,22 @@ TSpecLimitsDialog::TSpecLimitsDialog(QWidget* parent) : QDialog(parent) {
     lower_->setObjectName(QStringLiteral("elie"));
     upper_ = new QLineEdit(this);
     upper_->setObjectName(QStringLiteral("else"));
+    target_ = new QLineEdit(this);
+    target_->setObjectName(QStringLiteral("eobjetivo"));
+    lots_ = new QComboBox(this);
+    lots_->setObjectName(QStringLiteral("cblotes"));
+    lots_->addItem(QStringLiteral("todos los lotes no excluidos"));
+    lots_->addItem(QStringLiteral("solo los lotes de los límites"));
     form->addRow(QStringLiteral("Límite &inferior (LIE):"), lower_);
     form->addRow(QStringLiteral("Límite &superior (LSE):"), upper_);
+    form->addRow(QStringLiteral("&Objetivo:"), target_);
+    form->addRow(QStringLiteral("&Calcular la capacidad con:"), lots_);
     layout->addLayout(form);
     auto* hint =
-        new QLabel(QStringLiteral("Deje vacío el límite que no tenga la especificación."), this);
+        new QLabel(QStringLiteral("Deje vacío el límite que no tenga la especificación, y el "
+                                  "objetivo si no lo tiene."),
+                   this);
+    hint->setWordWrap(true);
     layout->addWidget(hint);
     reason_ = new QLabel(this);
     reason_->setObjectName(QStringLiteral("lblmotivo"));
@@ -56,21 +66,24 @@ TSpecLimitsDialog::TSpecLimitsDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
-void TSpecLimitsDialog::Show(const SpecLimits& spec, const QString& whyReadOnly) {
-    chosen_ = spec;
-    lower_->setText(SpecLimitText(spec.lower));
-    upper_->setText(SpecLimitText(spec.upper));
+void TSpecLimitsDialog::Show(const SpecChoice& current, const QString& whyReadOnly) {
+    chosen_ = current;
+    lower_->setText(SpecLimitText(current.spec.lower));
+    upper_->setText(SpecLimitText(current.spec.upper));
+    target_->setText(SpecLimitText(current.spec.target));
+    lots_->setCurrentIndex(current.lots == CapabilityLots::Limits ? 1 : 0);
     const bool readOnly = !whyReadOnly.isEmpty();
-    lower_->setReadOnly(readOnly);
-    upper_->setReadOnly(readOnly);
+    for (QLineEdit* field : {lower_, upper_, target_})
+        field->setReadOnly(readOnly);
+    lots_->setEnabled(!readOnly);
     aceptar_->setEnabled(!readOnly);
-    quitar_->setEnabled(!readOnly && (spec.lower || spec.upper));
+    quitar_->setEnabled(!readOnly && (current.spec.lower || current.spec.upper));
     reason_->setText(whyReadOnly);
     reason_->setVisible(readOnly);
     lower_->setFocus();
 }
 
-std::optional<SpecLimits> TSpecLimitsDialog::Run(const SpecLimits& current,
+std::optional<SpecChoice> TSpecLimitsDialog::Run(const SpecChoice& current,
                                                  const QString& whyReadOnly) {
     Show(current, whyReadOnly);
     if (exec() != QDialog::Accepted)
@@ -81,30 +94,24 @@ std::optional<SpecLimits> TSpecLimitsDialog::Run(const SpecLimits& current,
 void TSpecLimitsDialog::AceptarClick() {
     if (lower_->isReadOnly())
         return;
-    try {
-        chosen_ = ReadSpecLimits(lower_->text(), upper_->text());
-    } catch (const EvalError& error) {
-        // The field at fault: the one whose text does not convert, else the first one.
-        QLineEdit* field = lower_;
-        if (dynamic_cast<const ConversionError*>(&error) != nullptr) {
-            try {
-                if (!lower_->text().trimmed().isEmpty())
-                    StrToFloat(lower_->text());
-                field = upper_;
-            } catch (const EvalError&) {
-            }
-        }
-        AppDialogs().PlainMessage(error.message());
+    const SpecInput input = ReadSpecInput(lower_->text(), upper_->text(), target_->text());
+    if (!input.fault.isEmpty()) {
+        QLineEdit* field = input.field == SpecField::Upper    ? upper_
+                           : input.field == SpecField::Target ? target_
+                                                              : lower_;
+        AppDialogs().PlainMessage(input.fault);
         field->setFocus();
         field->selectAll();
         return;
     }
+    chosen_ = {input.spec,
+               lots_->currentIndex() == 1 ? CapabilityLots::Limits : CapabilityLots::All};
     accept();
 }
 
 void TSpecLimitsDialog::QuitarClick() {
     if (lower_->isReadOnly())
         return;
-    chosen_ = SpecLimits{};
+    chosen_ = SpecChoice{};
     accept();
 }

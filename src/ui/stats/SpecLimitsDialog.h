@@ -1,39 +1,50 @@
 #pragma once
 
-// "Límites de especificación": the lower and upper specification limits of the method, typed
-// with the regional decimal separator; an empty field is a side without a limit.
+// "Límites de especificación": the lower and upper specification limits of the method and its
+// target, typed with the session's decimal mark (an empty field for a side without a limit, or
+// for no target), and the lots the capability is computed with.
 
 #include "stats/Capability.h"
+#include "stats/CapabilityLots.h"
 
 #include <QDialog>
 
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+struct SpecChoice {
+    SpecLimits spec;
+    CapabilityLots lots = CapabilityLots::All;
+};
 
 class TSpecLimitsDialog final : public QDialog {
     Q_OBJECT
 public:
     explicit TSpecLimitsDialog(QWidget* parent = nullptr);
 
-    // Shows the current limits modally: the new ones when the user accepted them (both absent
-    // for "Quitar"), else none. With a reason, the fields only show the limits and the reason
-    // says why they cannot be changed.
-    std::optional<SpecLimits> Run(const SpecLimits& current, const QString& whyReadOnly = {});
+    // Shows the current specification modally: the new one when the user accepted it (no limits
+    // for "Quitar"), else none. With a reason, the fields only show it and the reason says why
+    // it cannot be changed.
+    std::optional<SpecChoice> Run(const SpecChoice& current, const QString& whyReadOnly = {});
 
-    void Show(const SpecLimits& spec, const QString& whyReadOnly = {});
-    // Reads the fields; a text that is not a number or limits out of order are told in a
-    // message, with the focus on the field to correct, and the dialog stays open.
+    void Show(const SpecChoice& current, const QString& whyReadOnly = {});
+    // Reads the fields; a text that is not a number, limits out of order or a target outside
+    // them are told in a message naming the field, with the focus on it, and the dialog stays
+    // open.
     void AceptarClick();
     void QuitarClick();
-    const SpecLimits& Chosen() const { return chosen_; }
+    const SpecChoice& Chosen() const { return chosen_; }
 
 private:
     QLineEdit* lower_ = nullptr;
     QLineEdit* upper_ = nullptr;
+    QLineEdit* target_ = nullptr;
+    QComboBox* lots_ = nullptr;
     QPushButton* aceptar_ = nullptr;
     QPushButton* quitar_ = nullptr;
     class QLabel* reason_ = nullptr;
-    SpecLimits chosen_;
+    SpecChoice chosen_;
 };

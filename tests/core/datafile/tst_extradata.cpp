@@ -1,6 +1,8 @@
 #include "datafile/ExtraData.h"
 #include "datafile/W10File.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -142,6 +144,43 @@ private slots:
         const MethodExtras again = DecodeExtras(written);
         QVERIFY(again == extras);
         QCOMPARE(*again.spec.upper, 102.0);
+    }
+
+    // The target and the choice of the lots of the limits are read and written back; a choice
+    // this version does not know is kept and all lots are used.
+    void targetAndLots_data() {
+        QTest::addColumn<QByteArray>("spec");
+        QTest::addColumn<QVariant>("target");
+        QTest::addColumn<bool>("limitsOnly");
+        QTest::newRow("target, lots of the limits")
+            << QByteArray("{\"lower\":98,\"upper\":102,\"target\":100.5,\"lots\":\"limits\"}")
+            << QVariant(100.5) << true;
+        QTest::newRow("all lots") << QByteArray("{\"upper\":102,\"lots\":\"all\"}") << QVariant()
+                                  << false;
+        QTest::newRow("a choice of a later version")
+            << QByteArray("{\"upper\":102,\"lots\":\"stage\"}") << QVariant() << false;
+    }
+    void targetAndLots() {
+        QFETCH(QByteArray, spec);
+        QFETCH(QVariant, target);
+        QFETCH(bool, limitsOnly);
+        const MethodExtras extras =
+            DecodeExtras("\x1a\r\n{\"evalhist\":1,\"spec\":" + spec + "}\r\n");
+        QVERIFY(extras.WhyReadOnly().isEmpty());
+        QCOMPARE(extras.spec.target.has_value(), target.isValid());
+        if (target.isValid())
+            QCOMPARE(*extras.spec.target, target.toDouble());
+        QCOMPARE(extras.capabilityLots == CapabilityLots::Limits, limitsOnly);
+        MethodExtras changed = extras;
+        changed.spec.lower = 97.0;
+        const MethodExtras again = DecodeExtras(EncodeExtras(changed));
+        QVERIFY(again == changed);
+        QCOMPARE(QJsonDocument::fromJson(EncodeExtras(changed).mid(3))
+                     .object()
+                     .value(QStringLiteral("spec"))
+                     .toObject()
+                     .value(QStringLiteral("lots")),
+                 QJsonDocument::fromJson(spec).object().value(QStringLiteral("lots")));
     }
 
     // Numbers this version does not know are written back as the text they came as, even where a

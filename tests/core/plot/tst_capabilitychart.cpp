@@ -3,6 +3,7 @@
 #include "plot/ChartPrinting.h"
 #include "stats/NormalModel.h"
 #include "support/FakeRecord.h"
+#include "support/LayoutFaults.h"
 #include "support/RecordingCanvas.h"
 #include "support/RecordingPrintDevice.h"
 
@@ -23,15 +24,27 @@ FakeRecord Method() {
     return record;
 }
 
-const CanvasRect kScreen{0, 0, 800, 500};
+const CanvasRect kScreen{0, 0, 900, 560};
 
-QString Line(int x1, int y1, int x2, int y2, const char* style) {
-    return QStringLiteral("line %1,%2-%3,%4 %5")
-        .arg(x1)
-        .arg(y1)
-        .arg(x2)
-        .arg(y2)
-        .arg(QLatin1String(style));
+CapabilityData Report(const MethodRecord& record, const SpecLimits& spec) {
+    return MethodCapabilityData(record, spec, CapabilityLots::All, QStringLiteral("Volumen (mL)"));
+}
+
+const RecordingCanvas::Text* FindText(const RecordingCanvas& canvas, const QString& text) {
+    for (const RecordingCanvas::Text& t : canvas.texts) {
+        if (t.text == text)
+            return &t;
+    }
+    return nullptr;
+}
+
+bool Inside(const CanvasRect& inner, const CanvasRect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right + 1 && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom + 1;
+}
+
+bool Apart(const CanvasRect& a, const CanvasRect& b) {
+    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
 }
 
 } // namespace
@@ -52,8 +65,8 @@ private slots:
             << QList<int>{2, 2, 2, 2, 2};
         QTest::newRow("a bin left empty")
             << QList<double>{10, 10, 10, 20} << 10.0 << 2.0 << QList<int>{3, 0, 0, 0, 1};
-        QTest::newRow("one value repeated: one bin of width 1")
-            << QList<double>{100, 100, 100} << 99.5 << 1.0 << QList<int>{3};
+        QTest::newRow("one value repeated: one bin of no width at the value")
+            << QList<double>{100, 100, 100} << 100.0 << 0.0 << QList<int>{3};
         QList<double> hundred;
         for (int i = 0; i < 100; ++i)
             hundred.append(i);
@@ -76,146 +89,148 @@ private slots:
         QCOMPARE(QList<int>(bins.counts.begin(), bins.counts.end()), counts);
     }
 
-    // The outline runs along the axis from end to end; each curve is the normal density of its
-    // spread, scaled to lots per bin, and spans the same ends.
-    void loadedCurves() {
-        const FakeRecord record = Method();
-        const CapabilityData data = CalcCapabilityData(record, {}, {95.0, 103.0});
-        QCOMPARE(static_cast<int>(data.values.size()), 10);
-        TPlotter plotter(CapabilityChartParameters());
-        LoadCapabilityChart(plotter, data);
-        const HistogramBins bins = MakeHistogram(data.values);
-        const TCurve& outline = plotter.Data[1];
-        QCOMPARE(outline.Count, 1 + 3 * static_cast<int>(bins.counts.size()) + 2);
-        const double reach = 3.5 * std::max(data.figures.sigmaWithin, data.figures.sigmaOverall);
-        const double left = std::min(95.0, data.figures.mean - reach);
-        const double right = std::max(103.0, data.figures.mean + reach);
-        QCOMPARE(outline.Point(1).X, left);
-        QCOMPARE(outline.Point(outline.Count).X, right);
-        QCOMPARE(outline.Point(outline.Count).Y, 0.0);
-        QCOMPARE(outline.Point(3).Y, static_cast<double>(bins.counts[0]));
-        for (int curve = 2; curve <= 3; ++curve) {
-            const double sigma = curve == 2 ? data.figures.sigmaWithin : data.figures.sigmaOverall;
-            const TCurve& c = plotter.Data[curve];
-            QCOMPARE(c.Count, kNormalCurvePoints);
-            QCOMPARE(c.Point(1).X, left);
-            QCOMPARE(c.Point(c.Count).X, right);
-            for (int i = 1; i <= c.Count; ++i) {
-                const double z = (c.Point(i).X - data.figures.mean) / sigma;
-                const double expected = 10 * bins.width * std::exp(-z * z / 2) /
-                                        (sigma * std::sqrt(2 * std::numbers::pi));
-                QVERIFY(std::fabs(c.Point(i).Y - expected) <= 1e-12 * expected + 1e-300);
-            }
+    // Blom positions, (i − 3/8) / (n + 1/4), against the standard normal quantiles; the values in
+    // ascending order. Quantiles from an independent implementation.
+    void probabilityPoints() {
+        const std::vector<ProbabilityPoint> points =
+            NormalProbabilityPoints({101.0, 99.0, 100.0, 98.5, 102.0});
+        const double z[] = {-1.1797611176118603, -0.497200570681554, 0.0, 0.497200570681554,
+                            1.1797611176118603};
+        const double v[] = {98.5, 99.0, 100.0, 101.0, 102.0};
+        QCOMPARE(points.size(), std::size_t{5});
+        for (std::size_t i = 0; i < 5; ++i) {
+            QCOMPARE(points[i].value, v[i]);
+            QVERIFY(std::fabs(points[i].quantile - z[i]) <= 1e-12);
         }
-        QCOMPARE(plotter.Data[2].LineStyle, std::uint8_t{3});
-        QCOMPARE(plotter.Data[3].LineStyle, std::uint8_t{2});
-        QVERIFY(plotter.RangesKnown);
-        QCOMPARE(plotter.Title, QStringLiteral("Capacidad del método"));
     }
 
-    // No spread: the bars and the limits, no curves.
-    void noSpreadNoCurves() {
-        const FakeRecord record(QStringList{"100", "100", "100"});
-        const CapabilityData data = CalcCapabilityData(record, {}, {99.0, 101.0});
-        TPlotter plotter(CapabilityChartParameters());
-        LoadCapabilityChart(plotter, data);
-        QCOMPARE(plotter.Data[2].Count, 0);
-        QCOMPARE(plotter.Data[3].Count, 0);
-        QCOMPARE(plotter.Data[1].Point(1).X, 99.0);
-        QCOMPARE(plotter.Data[1].Point(plotter.Data[1].Count).X, 101.0);
-    }
-
-    // Bars, limits and mean where the plot's mapping puts them.
-    void drawing() {
+    // The parts of the report stand apart: the title block above the plots, the plots in the
+    // left column one above the other, the tables at the right, the method block at the foot.
+    void layoutParts() {
         const FakeRecord record = Method();
-        const CapabilityData data = CalcCapabilityData(record, {}, {97.0, 103.0});
-        TPlotter plotter(CapabilityChartParameters());
-        LoadCapabilityChart(plotter, data);
+        const CapabilityData data = Report(record, {97.0, 103.0, 100.0});
         RecordingCanvas canvas;
-        DrawCapabilityChart(plotter, canvas, kScreen, record, data, true);
-        QCOMPARE(plotter.ErrorCount(), 0);
-        const PlotMapping mapping = plotter.Mapping();
-        const int top = plotter.PlotTop;
-        const int bottom = mapping.toY(0);
-        QCOMPARE(bottom, plotter.PlotTop + plotter.PlotHeight);
+        DrawCapabilityReport(canvas, kScreen, record, data, true);
+        RecordingCanvas measure;
+        const CapabilityLayout layout = CapabilityReportLayout(measure, kScreen, data);
+        QVERIFY(Apart(layout.histogram, layout.probability));
+        QVERIFY(layout.histogram.bottom < layout.probability.top);
+        QVERIFY(layout.histogram.right < layout.tables.left);
+        QVERIFY(layout.tables.bottom <= layout.footerTop);
+        QVERIFY(layout.probability.bottom < layout.footerTop);
+        for (const char* heading :
+             {"Capacidad del método", "Datos del proceso", "Capacidad potencial (dentro)",
+              "Capacidad global", "Desempeño", "Gráfica de probabilidad normal", "Volumen (mL)",
+              "Normal (S dentro)", "Normal (S general)"})
+            QVERIFY2(FindText(canvas, QString::fromUtf8(heading)), heading);
+        QVERIFY(FindText(canvas, QStringLiteral("Capacidad del método"))->box.bottom <=
+                layout.histogram.top);
+        QVERIFY(FindText(canvas, data.lotsLine)->box.bottom <= layout.histogram.top);
+        QVERIFY(FindText(canvas, QStringLiteral("Realizó = _____________________"))->box.top >=
+                layout.footerTop);
+        const QStringList faults = LayoutFaults(canvas, kScreen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
 
-        const HistogramBins bins = MakeHistogram(data.values);
-        QStringList bars;
-        for (std::size_t k = 0; k < bins.counts.size(); ++k) {
-            if (bins.counts[k] == 0)
+    // The bars stand in the plot area under its top; the limit and target labels above the plot
+    // beside their lines, never inside it; the curves are thick, the overall one in dashes.
+    void histogramGeometry() {
+        const FakeRecord record = Method();
+        const CapabilityData data = Report(record, {97.0, 103.0, 100.0});
+        RecordingCanvas canvas;
+        DrawCapabilityReport(canvas, kScreen, record, data, true);
+        RecordingCanvas measure;
+        const CapabilityLayout layout = CapabilityReportLayout(measure, kScreen, data);
+        const CanvasRect plot = layout.histogram;
+        int bars = 0;
+        for (const RecordingCanvas::Shape& shape : canvas.shapes) {
+            if (shape.kind != QLatin1String("rect") || !shape.filled ||
+                shape.box.right - shape.box.left >= kScreen.right)
                 continue;
-            const double from = bins.start + bins.width * static_cast<double>(k);
-            bars.append(QStringLiteral("rect %1,%2-%3,%4")
-                            .arg(mapping.toX(from))
-                            .arg(mapping.toY(bins.counts[k]))
-                            .arg(mapping.toX(from + bins.width) + 1)
-                            .arg(bottom + 1));
+            ++bars;
+            QVERIFY(shape.box.top > plot.top);
+            QVERIFY(Inside(shape.box, plot));
         }
-        // The first rectangle is the background.
-        QCOMPARE(canvas.Calls(QStringLiteral("rect ")).mid(1), bars);
-
-        const QStringList lines = canvas.Calls(QStringLiteral("line "));
-        const int lie = mapping.toX(97.0);
-        const int lse = mapping.toX(103.0);
-        const int mean = mapping.toX(data.figures.mean);
-        QVERIFY(lines.contains(Line(lie, top, lie, bottom, "dash")));
-        QVERIFY(lines.contains(Line(lse, top, lse, bottom, "dash")));
-        QVERIFY(lines.contains(Line(mean, top, mean, bottom, "dot")));
-        const QStringList texts = canvas.Calls(QStringLiteral("text "));
-        QVERIFY(texts.contains(QStringLiteral("text %1,%2 LIE").arg(lie + 3).arg(top + 2)));
-        QVERIFY(texts.contains(QStringLiteral("text %1,%2 LSE").arg(lse + 3).arg(top + 2)));
-
-        // Each curve's highest point is its density at the nearest point to the mean.
-        for (int curve = 2; curve <= 3; ++curve) {
-            const TCurve& c = plotter.Data[curve];
-            int highest = 1;
-            for (int i = 1; i <= c.Count; ++i) {
-                if (c.Point(i).Y > c.Point(highest).Y)
-                    highest = i;
+        QVERIFY(bars >= 3);
+        for (const char* label : {"LIE", "Objetivo", "LSE"}) {
+            const RecordingCanvas::Text* text = FindText(canvas, QLatin1String(label));
+            QVERIFY2(text, label);
+            QVERIFY2(text->box.bottom <= plot.top, label);
+            // The label's line runs through it or within a label's width of it.
+            bool near = false;
+            for (const RecordingCanvas::Line& line : canvas.lines) {
+                if (line.from.x == line.to.x && line.from.y == plot.top && line.to.y == plot.bottom)
+                    near = near ||
+                           (line.from.x >= text->box.left - (text->box.right - text->box.left) &&
+                            line.from.x <= text->box.right + (text->box.right - text->box.left));
             }
-            const QString to = QStringLiteral("-%1,%2 ")
-                                   .arg(mapping.toX(c.Point(highest).X))
-                                   .arg(mapping.toY(c.Point(highest).Y));
-            bool found = false;
-            for (const QString& line : lines)
-                found = found || line.contains(to);
-            QVERIFY2(found, qPrintable(to));
+            QVERIFY2(near, label);
         }
-        // The figures beside the plot, right of it.
-        const int column = plotter.PlotLeft + plotter.PlotWidth + plotter.FontHeight;
-        QVERIFY(texts.contains(QStringLiteral("text %1,%2 n = 10").arg(column).arg(top)));
-        QVERIFY(lie > plotter.PlotLeft && lse < plotter.PlotLeft + plotter.PlotWidth);
+        // Curves as filled pieces at least two units thick, inside the plot.
+        int pieces = 0;
+        for (const RecordingCanvas::Shape& shape : canvas.shapes) {
+            if (shape.kind != QLatin1String("polygon") || !Inside(shape.box, plot))
+                continue;
+            ++pieces;
+            QVERIFY(std::max(shape.box.right - shape.box.left, shape.box.bottom - shape.box.top) >=
+                    2);
+        }
+        // 60 pieces of the solid curve, and the dashes of the other.
+        QVERIFY2(pieces > 60 + 5, qPrintable(QString::number(pieces)));
     }
 
-    // A one-sided specification draws its one limit only.
-    void oneSided() {
-        const FakeRecord record = Method();
-        const CapabilityData data = CalcCapabilityData(record, {}, {std::nullopt, 102.0});
-        TPlotter plotter(CapabilityChartParameters());
-        LoadCapabilityChart(plotter, data);
+    // Twelve equal values under an upper limit: one narrow bar at the value, left of the limit.
+    void equalValues() {
+        const FakeRecord record(QStringList(12, QStringLiteral("0.05")));
+        const CapabilityData data = Report(record, {std::nullopt, 0.1});
         RecordingCanvas canvas;
-        DrawCapabilityChart(plotter, canvas, kScreen, record, data, true);
-        QCOMPARE(canvas.Calls(QStringLiteral("text ")).filter(QRegularExpression(" LSE$")).size(),
-                 1);
-        QCOMPARE(canvas.Calls(QStringLiteral("text ")).filter(QRegularExpression(" LIE$")).size(),
-                 0);
+        DrawCapabilityReport(canvas, kScreen, record, data, true);
+        RecordingCanvas measure;
+        const CapabilityLayout layout = CapabilityReportLayout(measure, kScreen, data);
+        std::vector<CanvasRect> bars;
+        for (const RecordingCanvas::Shape& shape : canvas.shapes) {
+            if (shape.kind == QLatin1String("rect") && shape.filled &&
+                Inside(shape.box, layout.histogram))
+                bars.push_back(shape.box);
+        }
+        QCOMPARE(bars.size(), std::size_t{1});
+        const int width = bars.front().right - bars.front().left;
+        QVERIFY(width < (layout.histogram.right - layout.histogram.left) / 20);
+        int lse = -1;
+        for (const RecordingCanvas::Line& line : canvas.lines) {
+            if (line.from.x == line.to.x && line.from.y == layout.histogram.top &&
+                line.to.y == layout.histogram.bottom)
+                lse = line.from.x;
+        }
+        QVERIFY(lse > bars.front().right);
+        const QStringList faults = LayoutFaults(canvas, kScreen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The printer gets the same drawing on a landscape page, in the chart's place.
+    // Limits out of order: the report says why, and draws no figures.
+    void specificationRefused() {
+        const FakeRecord record = Method();
+        const CapabilityData data = Report(record, {103.0, 97.0});
+        RecordingCanvas canvas;
+        DrawCapabilityReport(canvas, kScreen, record, data, true);
+        QVERIFY(!canvas.Calls(QStringLiteral("text "))
+                     .filter(QStringLiteral("No se calcula la capacidad"))
+                     .isEmpty());
+        QVERIFY(FindText(canvas, QStringLiteral("Datos del proceso")) == nullptr);
+        QVERIFY(LayoutFaults(canvas, kScreen).isEmpty());
+    }
+
+    // The printer gets the same drawing on a landscape page.
     void printed() {
         const FakeRecord record = Method();
-        const CapabilityData data = CalcCapabilityData(record, {}, {97.0, 103.0});
-        TPlotter plotter(CapabilityChartParameters());
-        LoadCapabilityChart(plotter, data);
+        const CapabilityData data = Report(record, {97.0, 103.0});
         RecordingPrintDevice device;
-        QVERIFY(PrintCapabilityChart(device, plotter, record, data).isEmpty());
+        PrintCapabilityReport(device, record, data);
         QVERIFY(device.landscape);
         RecordingCanvas expected;
-        TPlotter again(CapabilityChartParameters());
-        LoadCapabilityChart(again, data);
-        DrawCapabilityChart(again, expected,
-                            PrintedChartRect(again, device.PageWidth(), device.PageHeight()),
-                            record, data, false);
+        DrawCapabilityReport(expected,
+                             PrintedCapabilityRect(device.PageWidth(), device.PageHeight()), record,
+                             data, false);
         QCOMPARE(device.pages.size(), 1);
         QCOMPARE(device.pages.constFirst().calls, expected.calls);
     }

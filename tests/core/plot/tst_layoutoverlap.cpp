@@ -1,4 +1,5 @@
 #include "document/MethodDocument.h"
+#include "plot/CapabilityChart.h"
 #include "plot/ChartLoading.h"
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSize>
 #include <QTest>
 
 #include <memory>
@@ -227,6 +229,61 @@ private slots:
         QCOMPARE(device.pages.size(), 1);
         const CanvasRect page{0, 0, device.PageWidth(), device.PageHeight()};
         const QStringList faults = LayoutFaults(device.pages.front(), page);
+        QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
+    }
+
+    void capabilityReport_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("edge");  // the upper limit on the largest value, no lower one
+        QTest::addColumn<QSize>("size"); // empty: on paper
+        const std::pair<const char*, QSize> sizes[] = {{"window", QSize(830, 570)},
+                                                       {"narrow window", QSize(480, 380)},
+                                                       {"large window", QSize(1700, 980)},
+                                                       {"paper", QSize()}};
+        for (const QString& method : kMethods) {
+            for (const bool edge : {false, true}) {
+                for (const auto& [name, size] : sizes)
+                    QTest::addRow("%s %s %s", qPrintable(method), edge ? "edge" : "two-sided", name)
+                        << method << edge << size;
+            }
+        }
+    }
+    // The capability report of each method, with a specification around its limits and a
+    // target, or with one limit on its largest value, at the window's sizes and on paper.
+    void capabilityReport() {
+        QFETCH(QString, method);
+        QFETCH(bool, edge);
+        QFETCH(QSize, size);
+        const auto record = Method(method);
+        QVERIFY(record);
+        TControlLimits limits;
+        MovingRanges ranges;
+        CalcRecordLimits(*record, limits, ranges);
+        SpecLimits spec{limits.LowerLimit - 1, limits.UpperLimit + 1, limits.Mean};
+        if (edge) {
+            double largest = limits.Mean;
+            for (int lot = 1; lot <= LotCount(*record); ++lot)
+                largest = std::max(largest, LotText(*record, lot).toDouble());
+            spec = {std::nullopt, largest};
+        }
+        const CapabilityData data = MethodCapabilityData(*record, spec, CapabilityLots::All,
+                                                         CaptionsOf(*record, true).yLabel);
+        QVERIFY(data.fault.isEmpty());
+        if (size.isEmpty()) {
+            RecordingPrintDevice device;
+            device.SetLabels(kLabels);
+            PrintCapabilityReport(device, *record, data);
+            QCOMPARE(device.pages.size(), 1);
+            const CanvasRect page{0, 0, device.PageWidth(), device.PageHeight()};
+            const QStringList faults = LayoutFaults(device.pages.front(), page);
+            QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
+            return;
+        }
+        RecordingCanvas canvas;
+        const CanvasRect window{0, 0, size.width(), size.height()};
+        DrawCapabilityReport(canvas, window, *record, data, true);
+        QVERIFY(canvas.texts.size() > 40);
+        const QStringList faults = LayoutFaults(canvas, window);
         QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
     }
 

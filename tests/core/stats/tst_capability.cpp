@@ -2,9 +2,12 @@
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
 #include "stats/Capability.h"
+#include "stats/CapabilityData.h"
+#include "stats/CapabilityLines.h"
 #include "stats/NormalModel.h"
 #include "support/FakeRecord.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -438,6 +441,227 @@ private slots:
             caught = error.message();
         }
         QCOMPARE(caught, message);
+    }
+
+    // Cpm around the target: the tolerance over six deviations from the target at the midpoint,
+    // else the nearer limit's distance over three; none without a target, a limit or spread
+    // around the target. Expected values worked out by hand.
+    void cpm_data() {
+        QTest::addColumn<QStringList>("lots");
+        QTest::addColumn<QVariant>("lower");
+        QTest::addColumn<QVariant>("upper");
+        QTest::addColumn<QVariant>("target");
+        QTest::addColumn<QVariant>("cpm");
+        const QStringList five{"98", "100", "102", "101", "99"};
+        // Σ(x − 100)² = 10 over 4: s = √2.5
+        QTest::newRow("target at the midpoint")
+            << five << QVariant(95.0) << QVariant(105.0) << QVariant(100.0)
+            << QVariant(10.0 / (6 * std::sqrt(2.5)));
+        // Σ(x − 101)² = 15 over 4: s = √3.75; the nearer limit is 4 away
+        QTest::newRow("target off the midpoint")
+            << five << QVariant(95.0) << QVariant(105.0) << QVariant(101.0)
+            << QVariant(4.0 / (3 * std::sqrt(3.75)));
+        QTest::newRow("no target")
+            << five << QVariant(95.0) << QVariant(105.0) << QVariant() << QVariant();
+        QTest::newRow("upper limit only")
+            << five << QVariant() << QVariant(105.0) << QVariant(100.0) << QVariant();
+        QTest::newRow("every value on the target")
+            << QStringList{"100", "100", "100"} << QVariant(95.0) << QVariant(105.0)
+            << QVariant(100.0) << QVariant();
+    }
+    void cpm() {
+        QFETCH(QStringList, lots);
+        QFETCH(QVariant, lower);
+        QFETCH(QVariant, upper);
+        QFETCH(QVariant, target);
+        QFETCH(QVariant, cpm);
+        const FakeRecord record(lots);
+        const Capability c =
+            CalcCapability(record, {}, {Limit(lower), Limit(upper), Limit(target)});
+        QCOMPARE(c.cpm.has_value(), cpm.isValid());
+        if (cpm.isValid())
+            QVERIFY2(std::fabs(*c.cpm - cpm.toDouble()) <= 1e-12,
+                     QByteArray::number(*c.cpm, 'g', 17));
+        // The other figures do not depend on the target.
+        const Capability without = CalcCapability(record, {}, {Limit(lower), Limit(upper)});
+        QCOMPARE(FiguresOf(c), FiguresOf(without));
+    }
+
+    // Capability describes every lot not excluded unless the lots of the limits are chosen,
+    // and says first which lots it used.
+    void lots_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QList<int>>("excluded");
+        QTest::addColumn<bool>("limitsOnly");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("brief");
+        QTest::newRow("every lot")
+            << 1 << 0 << QList<int>{} << false << 40 << "Capacidad con los lotes 1 a 40"
+            << "1 a 40";
+        QTest::newRow("a baseline does not narrow the period")
+            << 1 << 25 << QList<int>{10, 31} << false << 38
+            << "Capacidad con los lotes 1 a 40; excluidos: 10, 31"
+            << "1 a 40 (2 excluidos)";
+        QTest::newRow("the lots of the limits")
+            << 1 << 25 << QList<int>{31, 10} << true << 24
+            << "Capacidad con los lotes de los límites: 1 a 25; excluidos: 10"
+            << "1 a 25 (1 excluido)";
+        QTest::newRow("a baseline from lot 5") << 5 << 0 << QList<int>{} << true << 36
+                                               << "Capacidad con los lotes de los límites: 5 a 40"
+                                               << "5 a 40";
+    }
+    void lots() {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QList<int>, excluded);
+        QFETCH(bool, limitsOnly);
+        QFETCH(int, n);
+        QFETCH(QString, line);
+        QFETCH(QString, brief);
+        QStringList values;
+        for (int lot = 1; lot <= 40; ++lot)
+            values.append(QString::number(99 + (lot * 7 % 5) / 2.0));
+        FakeRecord record(values);
+        record.notes.first = first;
+        record.notes.last = last;
+        for (const int lot : excluded)
+            record.notes.exclusions[lot] = QStringLiteral("motivo");
+        const CapabilityLots lots = limitsOnly ? CapabilityLots::Limits : CapabilityLots::All;
+        const CapabilityData data = MethodCapabilityData(record, {98.0, 102.0}, lots, {});
+        QCOMPARE(data.figures.n, n);
+        QCOMPARE(static_cast<int>(data.values.size()), n);
+        QCOMPARE(data.lotsLine, line);
+        QCOMPARE(data.lotsShort, brief);
+        QCOMPARE(CapabilityLines(data).mid(0, 2), (QStringList{"Capacidad del método", line}));
+        // The same figures as the selection computed directly.
+        const LotSelection selection = CapabilitySelection(record.annotations(), 40, lots);
+        QCOMPARE(FiguresOf(data.figures),
+                 FiguresOf(CalcCapability(record, selection, {98.0, 102.0})));
+    }
+
+    // Limits read from a file are checked as the dialog checks them: out of order, no figures
+    // and the report says why.
+    void specFromAFileChecked_data() {
+        QTest::addColumn<QVariant>("lower");
+        QTest::addColumn<QVariant>("upper");
+        QTest::addColumn<QVariant>("target");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("in order") << QVariant(98.0) << QVariant(102.0) << QVariant(100.0)
+                                  << QString();
+        QTest::newRow("reversed")
+            << QVariant(102.0) << QVariant(98.0) << QVariant()
+            << "No se calcula la capacidad: el límite inferior (102) debe ser menor que el "
+               "límite superior (98).";
+        QTest::newRow("target below the lower limit")
+            << QVariant(98.0) << QVariant(102.0) << QVariant(97.5)
+            << "No se calcula la capacidad: el objetivo (97.5) debe ser mayor que el límite "
+               "inferior (98).";
+        QTest::newRow("target on the upper limit")
+            << QVariant() << QVariant(102.0) << QVariant(102.0)
+            << "No se calcula la capacidad: el objetivo (102) debe ser menor que el límite "
+               "superior (102).";
+    }
+    void specFromAFileChecked() {
+        QFETCH(QVariant, lower);
+        QFETCH(QVariant, upper);
+        QFETCH(QVariant, target);
+        QFETCH(QString, fault);
+        const FakeRecord record({"98.5", "101.2", "99.8", "100.4"});
+        const CapabilityData data = MethodCapabilityData(
+            record, {Limit(lower), Limit(upper), Limit(target)}, CapabilityLots::All, {});
+        QCOMPARE(data.fault, fault);
+        QCOMPARE(data.figures.n, fault.isEmpty() ? 4 : 0);
+        if (!fault.isEmpty())
+            QVERIFY(CapabilityLines(data).contains(fault));
+    }
+
+    // Parts per million and percentages in fixed notation with two decimals, never with an
+    // exponent, in the session's decimal mark.
+    void fixedNotation_data() {
+        QTest::addColumn<QChar>("mark");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ppm") << QChar(',') << 835.1149 << "835,11";
+        QTest::newRow("a million") << QChar(',') << 1e6 << "1000000,00";
+        QTest::newRow("tiny") << QChar(',') << 4.54921e-5 << "0,00";
+        QTest::newRow("far tail") << QChar('.') << 2.49615e-68 << "0.00";
+        QTest::newRow("just below 0.005") << QChar('.') << 0.0049 << "0.00";
+        QTest::newRow("percent") << QChar(',') << 12.5 << "12,50";
+    }
+    void fixedNotation() {
+        QFETCH(QChar, mark);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        SetDecimalSeparator(mark);
+        QCOMPARE(FixedText(value), text);
+    }
+
+    // The expected share beyond each limit adds up to the total, and no figure of the report
+    // is written with an exponent.
+    void reportTables() {
+        SetDecimalSeparator(QLatin1Char(','));
+        FakeRecord record(
+            {"99,1", "100,4", "98,7", "101,9", "100,2", "99,6", "100,8", "97,9", "100,1", "99,4"});
+        const CapabilityData data =
+            MethodCapabilityData(record, {98.0, 102.0, 100.0}, CapabilityLots::All, {});
+        const std::vector<FigureTable> tables = CapabilityTables(data);
+        QCOMPARE(tables.size(), std::size_t{4});
+        QCOMPARE(tables[0].title, QStringLiteral("Datos del proceso"));
+        QCOMPARE(tables[2].rows.back(), (QStringList{"Cpm", FigureText(data.figures.cpm)}));
+        const FigureTable& performance = tables[3];
+        QCOMPARE(performance.columns, (QStringList{"< LIE", "> LSE", "Total"}));
+        QCOMPARE(performance.rows[0], (QStringList{"Observado (%)", "10,00", "0,00", "10,00"}));
+        QCOMPARE(performance.rows[1],
+                 (QStringList{"Observado (ppm)", "100000,00", "0,00", "100000,00"}));
+        for (const QStringList& row : performance.rows.mid(2)) {
+            const auto number = [](const QString& t) {
+                return QString(t).replace(',', '.').toDouble();
+            };
+            QVERIFY2(std::fabs(number(row[1]) + number(row[2]) - number(row[3])) <= 0.011,
+                     qPrintable(row.join(' ')));
+        }
+        for (const QString& line : CapabilityLines(data))
+            QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("\\dE[-+]?\\d"))),
+                     qPrintable(line));
+        QVERIFY(CapabilityLines(data).contains(QStringLiteral("Cpm = ") +
+                                               FigureText(data.figures.cpm)));
+    }
+
+    // The normality line says why the test does not apply.
+    void normalityReasons_data() {
+        QTest::addColumn<QStringList>("lots");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("two lots") << QStringList{"99", "101"}
+                                  << "Normalidad (Anderson-Darling): no aplica (hacen falta al "
+                                     "menos 3 lotes)";
+        QTest::newRow("equal values")
+            << QStringList(20, QStringLiteral("100"))
+            << "Normalidad (Anderson-Darling): no aplica (todos los valores son iguales)";
+    }
+    void normalityReasons() {
+        QFETCH(QStringList, lots);
+        QFETCH(QString, line);
+        const FakeRecord record(lots);
+        QCOMPARE(NormalityLine(CalcCapability(record, {}, {98.0, 102.0})), line);
+    }
+
+    void normalQuantile_data() {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<double>("z");
+        QTest::newRow("centre") << 0.5 << 0.0;
+        QTest::newRow("97.5 %") << 0.975 << 1.959963984540054;
+        QTest::newRow("1 %, second region") << 0.01 << -2.3263478740408408;
+        QTest::newRow("far tail, third region") << 1e-10 << -6.3613409024040557;
+        QTest::newRow("Blom position of the smallest of 40") << 0.625 / 40.25 << -2.156355705191826;
+    }
+    void normalQuantile() {
+        QFETCH(double, p);
+        QFETCH(double, z);
+        QVERIFY2(std::fabs(NormalQuantile(p) - z) <= 1e-7 * std::max(1.0, std::fabs(z)),
+                 QByteArray::number(NormalQuantile(p), 'g', 17));
+        QVERIFY(std::fabs(NormalCdf(NormalQuantile(p)) - p) <= 1e-14 + 1e-12 * p);
     }
 
     void normalCdf_data() {

@@ -49,10 +49,11 @@ private slots:
         QTest::newRow("point where a comma is the separator")
             << QChar(',') << "98.5"
             << ""
-            << "'98.5' is not a valid floating point value";
-        QTest::newRow("not a number") << QChar('.') << ""
-                                      << "abc"
-                                      << "'abc' is not a valid floating point value";
+            << QStringLiteral("El límite inferior «98.5» no es un número; use la coma decimal de "
+                              "esta sesión: 98,5");
+        QTest::newRow("not a number")
+            << QChar('.') << ""
+            << "abc" << QStringLiteral("El límite superior «abc» no es un número.");
         QTest::newRow("both empty") << QChar('.') << ""
                                     << " "
                                     << "Escriba al menos uno de los dos límites.";
@@ -76,6 +77,60 @@ private slots:
             caught = error.message();
         }
         QCOMPARE(caught, message);
+    }
+
+    // The target lies strictly inside the limits it has; the field at fault is named.
+    void target_data() {
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("field");
+        const int lowerField = int(SpecField::Lower);
+        const int targetField = int(SpecField::Target);
+        QTest::newRow("inside") << "98"
+                                << "102"
+                                << "100.5" << QString() << lowerField;
+        QTest::newRow("on the lower limit")
+            << "98"
+            << "102"
+            << "98"
+            << "El objetivo debe estar entre los límites." << targetField;
+        QTest::newRow("above the upper limit")
+            << "98"
+            << "102"
+            << "102.5"
+            << "El objetivo debe estar entre los límites." << targetField;
+        QTest::newRow("lower limit only, target below it")
+            << "98"
+            << ""
+            << "97"
+            << "El objetivo debe estar entre los límites." << targetField;
+        QTest::newRow("upper limit only, target below it") << ""
+                                                           << "102"
+                                                           << "97" << QString() << lowerField;
+        QTest::newRow("target not a number")
+            << "98"
+            << "102"
+            << "cien" << QStringLiteral("El objetivo «cien» no es un número.") << targetField;
+        QTest::newRow("limit too large")
+            << "1e999"
+            << "102"
+            << "" << QStringLiteral("El límite inferior «1e999» es demasiado grande.")
+            << lowerField;
+    }
+    void target() {
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+        QFETCH(QString, target);
+        QFETCH(QString, fault);
+        QFETCH(int, field);
+        SetDecimalSeparator(QLatin1Char('.'));
+        const SpecInput input = ReadSpecInput(lower, upper, target);
+        QCOMPARE(input.fault, fault);
+        QCOMPARE(int(input.field), field);
+        if (fault.isEmpty())
+            QCOMPARE(input.spec.target, std::optional<double>(target.toDouble()));
     }
 
     // What is shown back reads as the value that was stored, with the regional separator.

@@ -10,6 +10,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,8 +41,9 @@ private slots:
     void showsASnapshot() {
         FakeRecord record = Method();
         const SpecLimits spec{95.0, 105.0};
-        TCapabilityWindow window(record, CalcCapabilityData(record, {}, spec), {});
-        const QStringList expected = CapabilityLines(CalcCapability(record, {}, spec), spec);
+        const CapabilityData data = MethodCapabilityData(record, spec, CapabilityLots::All, {});
+        TCapabilityWindow window(record, data, {});
+        const QStringList expected = CapabilityLines(data);
         record.values[0] = QStringLiteral("50");
         record.name = QStringLiteral("Otro");
         QCOMPARE(window.Lines(), expected);
@@ -80,6 +84,38 @@ private slots:
         QVERIFY(!image.isNull());
         QWidget* box = window.findChild<QWidget*>(QStringLiteral("PictureBox"));
         QCOMPARE(image.size(), box->size() * 2);
+    }
+
+    // In the client area of a main window on a 1366 × 768 screen, the window opens with its
+    // text pane wide enough for every line and the report beside it.
+    void opensWithEveryLineWhole() {
+        SetDecimalSeparator(QLatin1Char(','));
+        QStringList values;
+        for (int lot = 1; lot <= 40; ++lot)
+            values.append(QString::number(99 + (lot * 7 % 11) / 4.0).replace('.', ','));
+        FakeRecord record(values);
+        QMdiArea area;
+        area.resize(1340, 640);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        auto* window = new TCapabilityWindow(
+            record, MethodCapabilityData(record, {98.0, 102.0, 100.0}, CapabilityLots::All, {}),
+            {});
+        QMdiSubWindow* frame = area.addSubWindow(window);
+        frame->show();
+        QTest::qWait(50);
+        QVERIFY(frame->width() <= area.viewport()->width());
+        QVERIFY(frame->height() <= area.viewport()->height());
+        auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("memocapacidad"));
+        const QFontMetrics metrics(memo->font());
+        int widest = 0;
+        for (const QString& line : window->Lines())
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        QVERIFY2(memo->viewport()->width() >= widest,
+                 qPrintable(QStringLiteral("%1 < %2").arg(memo->viewport()->width()).arg(widest)));
+        QWidget* box = window->findChild<QWidget*>(QStringLiteral("PictureBox"));
+        QVERIFY2(box->width() >= 600 && box->height() >= 420,
+                 qPrintable(QStringLiteral("%1 × %2").arg(box->width()).arg(box->height())));
     }
 };
 
