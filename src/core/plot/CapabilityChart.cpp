@@ -172,13 +172,19 @@ TableMetrics MeasureTables(Canvas& canvas, const std::vector<FigureTable>& table
     return m;
 }
 
+// A screen's font may draw a long line a few percent wider than it measures: wrapped lines keep
+// that much room.
+int Slack(int width) {
+    return width - width / 25;
+}
+
 // The lines at the head of the report under the title block: which lots, and why no figures.
 QStringList HeadLines(Canvas& canvas, const CapabilityData& data, int width) {
     QStringList lines;
     const auto measure = [&canvas](const QString& t) { return canvas.TextWidth(t); };
     for (const QString& text : {data.lotsLine, data.fault}) {
         if (!text.isEmpty())
-            lines += WrapText(text, width, measure);
+            lines += WrapText(text, Slack(width), measure);
     }
     return lines;
 }
@@ -243,7 +249,7 @@ Geometry Arrange(Canvas& canvas, const CanvasRect& rect, const CapabilityData& d
                     LineStep(f) +
                 f / 2;
         if (!tables.empty()) {
-            g.normality = WrapText(NormalityLine(data.figures), tablesWidth,
+            g.normality = WrapText(NormalityLine(data.figures), Slack(tablesWidth),
                                    [&canvas](const QString& t) { return canvas.TextWidth(t); });
             tablesHeight += static_cast<int>(g.normality.size()) * LineStep(f);
         }
