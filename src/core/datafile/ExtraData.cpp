@@ -96,7 +96,7 @@ const QStringList& KnownKeys() {
         QStringLiteral("lower"),    QStringLiteral("upper"),   QStringLiteral("time"),
         QStringLiteral("user"),     QStringLiteral("name"),    QStringLiteral("computer"),
         QStringLiteral("version"),  QStringLiteral("reason"),  QStringLiteral("sha256"),
-        QStringLiteral("previous")};
+        QStringLiteral("previous"), QStringLiteral("stages")};
     return keys;
 }
 
@@ -290,6 +290,17 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
         extras.last = last.isUndefined() ? 0 : IntegerOf(last);
         extras.limitsUnknown = Others(range, {QStringLiteral("first"), QStringLiteral("last")});
     }
+    const QJsonValue stages = object.value(QStringLiteral("stages"));
+    if (!stages.isUndefined()) {
+        if (!stages.isObject())
+            return false;
+        const QJsonObject starts = stages.toObject();
+        for (auto it = starts.begin(); it != starts.end(); ++it) {
+            if (!IsLotKey(it.key()) || !it.value().isString() || IsMarkedNumber(it.value()))
+                return false;
+            extras.stages[it.key().toInt()] = it.value().toString();
+        }
+    }
     const QJsonValue spec = object.value(QStringLiteral("spec"));
     if (!spec.isUndefined()) {
         if (!spec.isObject())
@@ -327,7 +338,7 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
     }
     extras.unknown = Others(object, {QStringLiteral("evalhist"), QStringLiteral("lots"),
                                      QStringLiteral("limits"), QStringLiteral("spec"),
-                                     QStringLiteral("history")});
+                                     QStringLiteral("history"), QStringLiteral("stages")});
     return true;
 }
 
@@ -352,6 +363,12 @@ QJsonObject ObjectOf(const MethodExtras& extras) {
         if (extras.last != 0)
             range.insert(QStringLiteral("last"), extras.last);
         object.insert(QStringLiteral("limits"), range);
+    }
+    if (!extras.stages.empty()) {
+        QJsonObject stages;
+        for (const auto& [lot, reason] : extras.stages)
+            stages.insert(QString::number(lot), reason);
+        object.insert(QStringLiteral("stages"), stages);
     }
     if (extras.spec.lower || extras.spec.upper || !extras.specUnknown.isEmpty()) {
         QJsonObject spec = extras.specUnknown;
@@ -383,7 +400,8 @@ bool HoldsData(const MethodExtras& extras) {
     });
     return notes || extras.first != 1 || extras.last != 0 || extras.spec.lower ||
            extras.spec.upper || !extras.history.empty() || !extras.unknown.isEmpty() ||
-           !extras.limitsUnknown.isEmpty() || !extras.specUnknown.isEmpty();
+           !extras.limitsUnknown.isEmpty() || !extras.specUnknown.isEmpty() ||
+           !extras.stages.empty();
 }
 
 } // namespace
@@ -403,7 +421,7 @@ bool MethodExtras::operator==(const MethodExtras& other) const {
            history == other.history && unknown == other.unknown &&
            limitsUnknown == other.limitsUnknown && specUnknown == other.specUnknown &&
            kept == other.kept && keptIsPadding == other.keptIsPadding &&
-           unreadable == other.unreadable;
+           unreadable == other.unreadable && stages == other.stages;
 }
 
 bool MethodExtras::IsEmpty() const {
@@ -438,6 +456,7 @@ LotAnnotations MethodExtras::Annotations() const {
     annotations.unreadable = unreadable;
     annotations.first = first;
     annotations.last = last;
+    annotations.stages = stages;
     for (const auto& [lot, note] : lots) {
         if (!note.id.isEmpty())
             annotations.ids[lot] = note.id;
@@ -450,6 +469,7 @@ LotAnnotations MethodExtras::Annotations() const {
 void MethodExtras::SetAnnotations(const LotAnnotations& annotations) {
     first = annotations.first;
     last = annotations.last;
+    stages = annotations.stages;
     for (auto& [lot, note] : lots) {
         note.id = annotations.Id(lot);
         note.exclusion = annotations.Exclusion(lot);
