@@ -105,6 +105,27 @@ private slots:
                     .endsWith(QStringLiteral("(2 etapas); a la derecha, la etapa 2")));
     }
 
+    // While stages exist the baseline is set aside: no dotted line at its end, and the line under
+    // the headings says so once.
+    void baselineSetAside() {
+        FakeRecord record = TwoStages();
+        record.notes.last = 6;
+        TPlotter plotter = LoadedChart(true, record);
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, kRecordedPage, record, true);
+        const PlotMapping mapping = plotter.Mapping();
+        const int top = plotter.PlotTop;
+        const int bottom = plotter.PlotTop + plotter.PlotHeight;
+        QVERIFY(canvas.calls.contains(
+            QStringLiteral("line %1,%2-%1,%3 dot").arg(mapping.toX(12.5)).arg(top).arg(bottom)));
+        QCOMPARE(canvas.calls.filter(QRegularExpression("^line .* dot$")).size(), 1);
+        const QStringList said = canvas.Calls("text").filter(QStringLiteral("base"));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.front().contains(QStringLiteral("no se usa la base de los lotes 1 a 6")),
+                 qPrintable(said.front()));
+        QVERIFY(plotter.SelectionEnds(record).empty());
+    }
+
     // Range 12 joins the stages: it is not plotted, and the lines step where it would stand.
     void movingRangeChart() {
         const FakeRecord record = TwoStages();
