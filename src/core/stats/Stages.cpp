@@ -56,6 +56,7 @@ std::vector<std::pair<int, int>> StageBounds(const LotAnnotations& annotations, 
     for (const auto& [lot, reason] : annotations.Within(count).stages)
         starts.push_back(lot);
     std::vector<std::pair<int, int>> bounds;
+    bounds.reserve(starts.size());
     for (std::size_t i = 0; i < starts.size(); ++i)
         bounds.emplace_back(starts[i], i + 1 < starts.size() ? starts[i + 1] - 1 : count);
     return bounds;
@@ -90,8 +91,10 @@ std::vector<StageLimits> CalcStageLimits(const MethodRecord& record) {
         return {whole};
     }
     CheckStages(annotations, count);
+    const std::vector<std::pair<int, int>> bounds = StageBounds(annotations, count);
     std::vector<StageLimits> stages;
-    for (const auto& [first, last] : StageBounds(annotations, count)) {
+    stages.reserve(bounds.size());
+    for (const auto& [first, last] : bounds) {
         StageLimits stage{first, last, {}};
         MovingRanges ranges;
         CalcSelectedLimits(record, StageSelection(annotations, first, last), stage.limits, ranges);
