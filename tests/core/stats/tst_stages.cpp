@@ -103,6 +103,8 @@ private slots:
             << QList<int>{19} << QList<int>{} << 0 << QList<int>{1, 19};
         QTest::newRow("the baseline is set aside")
             << QList<int>{11} << QList<int>{3} << 6 << QList<int>{1, 11};
+        QTest::newRow("a start at lot 1 is ignored")
+            << QList<int>{1, 11} << QList<int>{} << 0 << QList<int>{1, 11};
         QTest::newRow("a start beyond the lots is ignored")
             << QList<int>{11, 25} << QList<int>{} << 0 << QList<int>{1, 11};
     }
@@ -279,6 +281,10 @@ private slots:
                  QStringLiteral("Límites calculados por etapas (2 etapas); excluidos: 3"));
         record.notes.stages.clear();
         QVERIFY(StagesSummary(record).isEmpty());
+        record.notes.stages[11] = QString(kMaxNoteLength + 1, QLatin1Char('x'));
+        QCOMPARE(record.notes.LengthFault(),
+                 QStringLiteral("El motivo de la etapa del lote 11 tiene 201 caracteres: no puede "
+                                "pasar de 200."));
     }
 };
 
