@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     extras.lots[1].id = QStringLiteral("L-1");
     extras.spec.lower = 98.5;
+    extras.stages[2] = QStringLiteral("Columna nueva");
     const MethodExtras again = DecodeExtras(EncodeExtras(extras));
     // End-of-data padding gives way to the block.
     if (extras.keptIsPadding) {

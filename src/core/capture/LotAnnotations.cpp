@@ -33,6 +33,8 @@ LotAnnotations LotAnnotations::Within(int count) const {
     LotAnnotations within = *this;
     std::erase_if(within.ids, [count](const auto& item) { return item.first > count; });
     std::erase_if(within.exclusions, [count](const auto& item) { return item.first > count; });
+    std::erase_if(within.stages,
+                  [count](const auto& item) { return item.first < 2 || item.first > count; });
     if (within.last >= count)
         within.last = 0;
     return within;
@@ -50,6 +52,11 @@ QString LotAnnotations::LengthFault() const {
         }
         return QString();
     };
-    const QString id = fault(ids, QStringLiteral("La identificación"));
-    return id.isEmpty() ? fault(exclusions, QStringLiteral("El motivo de exclusión")) : id;
+    for (const QString& text : {fault(ids, QStringLiteral("La identificación")),
+                                fault(exclusions, QStringLiteral("El motivo de exclusión")),
+                                fault(stages, QStringLiteral("El motivo de la etapa"))}) {
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString();
 }

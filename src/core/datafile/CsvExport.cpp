@@ -5,6 +5,7 @@
 #include "platform/PageTrace.h"
 #include "platform/RegionalSettings.h"
 #include "stats/LotSelection.h"
+#include "stats/Stages.h"
 #include "stats/Ucalculo.h"
 
 #include <QStringList>
@@ -52,26 +53,50 @@ QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
                       QStringLiteral("Amplitud móvil (lote anterior a este)")};
     if (ids)
         title.insert(1, QStringLiteral("Identificación"));
+    // With stages, each lot carries its stage and the centre line and limits it is judged by.
+    const std::vector<StageLimits> stages =
+        StagesInForce(record) ? CalcStageLimits(record) : std::vector<StageLimits>{};
+    if (!stages.empty())
+        title += QStringList{QStringLiteral("Etapa"), QStringLiteral("Media de la etapa"),
+                             QStringLiteral("Límite superior de control de la etapa"),
+                             QStringLiteral("Límite inferior de control de la etapa")};
     row(title);
     for (int lot = 1; lot <= lotCount; ++lot) {
         QStringList fields{QString::number(lot), LotText(record, lot),
                            lot == 1 ? QString() : FormatGeneral(ranges[lot - 1], kPrecision)};
         if (ids)
             fields.insert(1, annotations.Id(lot));
+        if (!stages.empty()) {
+            const std::size_t index = StageIndexOf(stages, lot);
+            const TControlLimits& own = stages[index].limits;
+            fields += QStringList{QString::number(index + 1), FormatGeneral(own.Mean, kPrecision),
+                                  FormatGeneral(own.UpperLimit, kPrecision),
+                                  FormatGeneral(own.LowerLimit, kPrecision)};
+        }
         row(fields);
     }
-    const std::pair<const char16_t*, double> figures[] = {
-        {u"Media aritmética", limits.Mean},
-        {u"Límite superior de control", limits.UpperLimit},
-        {u"Límite inferior de control", limits.LowerLimit},
-        {u"Amplitud promedio", limits.AverageRange},
-        {u"Límite superior de control de la amplitud", limits.RangeUpperLimit},
-        {u"Desviación estándar", limits.StdDev},
-        {u"Coeficiente de variación", limits.CoefVar},
+    const auto figures = [&row](const TControlLimits& of) {
+        const std::pair<const char16_t*, double> named[] = {
+            {u"Media aritmética", of.Mean},
+            {u"Límite superior de control", of.UpperLimit},
+            {u"Límite inferior de control", of.LowerLimit},
+            {u"Amplitud promedio", of.AverageRange},
+            {u"Límite superior de control de la amplitud", of.RangeUpperLimit},
+            {u"Desviación estándar", of.StdDev},
+            {u"Coeficiente de variación", of.CoefVar},
+        };
+        for (const auto& [name, value] : named)
+            row({QString::fromUtf16(name), FormatGeneral(value, kPrecision)});
     };
     row({});
-    for (const auto& [name, value] : figures)
-        row({QString::fromUtf16(name), FormatGeneral(value, kPrecision)});
+    if (stages.empty())
+        figures(limits);
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        if (i > 0)
+            row({});
+        row({StageHeading(annotations, i, stages[i])});
+        figures(stages[i].limits);
+    }
     if (!source.fileName.isEmpty()) {
         row({QStringLiteral("Archivo de origen"), source.fileName});
         row({QStringLiteral("SHA-256 del archivo de origen"), Sha256Hex(source.data)});

@@ -96,7 +96,7 @@ const QStringList& KnownKeys() {
         QStringLiteral("lower"),    QStringLiteral("upper"),   QStringLiteral("time"),
         QStringLiteral("user"),     QStringLiteral("name"),    QStringLiteral("computer"),
         QStringLiteral("version"),  QStringLiteral("reason"),  QStringLiteral("sha256"),
-        QStringLiteral("previous")};
+        QStringLiteral("previous"), QStringLiteral("stages")};
     return keys;
 }
 
@@ -227,6 +227,11 @@ void Write(QByteArray& out, const QJsonValue& value, int depth) {
 }
 
 // The members of an object that the given keys do not name.
+// The choices of the capability's lots as the block writes them; no member is the default.
+const std::pair<const char*, CapabilityLots> kLotChoices[] = {{"all", CapabilityLots::All},
+                                                              {"limits", CapabilityLots::Limits},
+                                                              {"stage", CapabilityLots::Stage}};
+
 QJsonObject Others(QJsonObject object, const QStringList& known) {
     for (const QString& key : known)
         object.remove(key);
@@ -290,6 +295,17 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
         extras.last = last.isUndefined() ? 0 : IntegerOf(last);
         extras.limitsUnknown = Others(range, {QStringLiteral("first"), QStringLiteral("last")});
     }
+    const QJsonValue stages = object.value(QStringLiteral("stages"));
+    if (!stages.isUndefined()) {
+        if (!stages.isObject())
+            return false;
+        const QJsonObject starts = stages.toObject();
+        for (auto it = starts.begin(); it != starts.end(); ++it) {
+            if (!IsLotKey(it.key()) || !it.value().isString() || IsMarkedNumber(it.value()))
+                return false;
+            extras.stages[it.key().toInt()] = it.value().toString();
+        }
+    }
     const QJsonValue spec = object.value(QStringLiteral("spec"));
     if (!spec.isUndefined()) {
         if (!spec.isObject())
@@ -310,11 +326,13 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
             extras.spec.target = NumberOf(target);
         QStringList known{QStringLiteral("lower"), QStringLiteral("upper"),
                           QStringLiteral("target")};
-        // Any other choice of lots ("all", or one this version does not know) is kept as it
-        // came, and every lot not excluded is used.
-        if (limitsOf.value(QStringLiteral("lots")) == QJsonValue(QStringLiteral("limits"))) {
-            extras.capabilityLots = CapabilityLots::Limits;
-            known.append(QStringLiteral("lots"));
+        // A choice of lots this version does not know is kept as it came, and the default used.
+        const QJsonValue lots = limitsOf.value(QStringLiteral("lots"));
+        for (const auto& [text, choice] : kLotChoices) {
+            if (lots == QJsonValue(QLatin1String(text))) {
+                extras.capabilityLots = choice;
+                known.append(QStringLiteral("lots"));
+            }
         }
         extras.specUnknown = Others(limitsOf, known);
     }
@@ -339,7 +357,7 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
     }
     extras.unknown = Others(object, {QStringLiteral("evalhist"), QStringLiteral("lots"),
                                      QStringLiteral("limits"), QStringLiteral("spec"),
-                                     QStringLiteral("history")});
+                                     QStringLiteral("history"), QStringLiteral("stages")});
     return true;
 }
 
@@ -365,8 +383,14 @@ QJsonObject ObjectOf(const MethodExtras& extras) {
             range.insert(QStringLiteral("last"), extras.last);
         object.insert(QStringLiteral("limits"), range);
     }
+    if (!extras.stages.empty()) {
+        QJsonObject stages;
+        for (const auto& [lot, reason] : extras.stages)
+            stages.insert(QString::number(lot), reason);
+        object.insert(QStringLiteral("stages"), stages);
+    }
     if (extras.spec.lower || extras.spec.upper || extras.spec.target ||
-        extras.capabilityLots != CapabilityLots::All || !extras.specUnknown.isEmpty()) {
+        extras.capabilityLots != CapabilityLots::Default || !extras.specUnknown.isEmpty()) {
         QJsonObject spec = extras.specUnknown;
         if (extras.spec.lower)
             spec.insert(QStringLiteral("lower"), *extras.spec.lower);
@@ -374,8 +398,10 @@ QJsonObject ObjectOf(const MethodExtras& extras) {
             spec.insert(QStringLiteral("upper"), *extras.spec.upper);
         if (extras.spec.target)
             spec.insert(QStringLiteral("target"), *extras.spec.target);
-        if (extras.capabilityLots == CapabilityLots::Limits)
-            spec.insert(QStringLiteral("lots"), QStringLiteral("limits"));
+        for (const auto& [text, choice] : kLotChoices) {
+            if (extras.capabilityLots == choice)
+                spec.insert(QStringLiteral("lots"), QLatin1String(text));
+        }
         object.insert(QStringLiteral("spec"), spec);
     }
     if (!extras.history.empty()) {
@@ -400,9 +426,9 @@ bool HoldsData(const MethodExtras& extras) {
     });
     return notes || extras.first != 1 || extras.last != 0 || extras.spec.lower ||
            extras.spec.upper || extras.spec.target ||
-           extras.capabilityLots != CapabilityLots::All || !extras.history.empty() ||
+           extras.capabilityLots != CapabilityLots::Default || !extras.history.empty() ||
            !extras.unknown.isEmpty() || !extras.limitsUnknown.isEmpty() ||
-           !extras.specUnknown.isEmpty();
+           !extras.specUnknown.isEmpty() || !extras.stages.empty();
 }
 
 } // namespace
@@ -423,7 +449,7 @@ bool MethodExtras::operator==(const MethodExtras& other) const {
            history == other.history && unknown == other.unknown &&
            limitsUnknown == other.limitsUnknown && specUnknown == other.specUnknown &&
            kept == other.kept && keptIsPadding == other.keptIsPadding &&
-           unreadable == other.unreadable;
+           unreadable == other.unreadable && stages == other.stages;
 }
 
 bool MethodExtras::IsEmpty() const {
@@ -458,6 +484,7 @@ LotAnnotations MethodExtras::Annotations() const {
     annotations.unreadable = unreadable;
     annotations.first = first;
     annotations.last = last;
+    annotations.stages = stages;
     for (const auto& [lot, note] : lots) {
         if (!note.id.isEmpty())
             annotations.ids[lot] = note.id;
@@ -470,6 +497,7 @@ LotAnnotations MethodExtras::Annotations() const {
 void MethodExtras::SetAnnotations(const LotAnnotations& annotations) {
     first = annotations.first;
     last = annotations.last;
+    stages = annotations.stages;
     for (auto& [lot, note] : lots) {
         note.id = annotations.Id(lot);
         note.exclusion = annotations.Exclusion(lot);

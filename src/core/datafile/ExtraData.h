@@ -42,8 +42,9 @@ struct MethodExtras {
     std::map<int, LotNote> lots; // by lot number; a lot beyond the count is kept and ignored
     int first = 1;               // the limits come from lots first..last (0: the last lot)
     int last = 0;
+    std::map<int, QString> stages; // the lot that starts a stage, 2 to n, and its reason
     SpecLimits spec;
-    CapabilityLots capabilityLots = CapabilityLots::All; // the lots the capability describes
+    CapabilityLots capabilityLots = CapabilityLots::Default; // the lots the capability describes
     std::vector<HistoryEntry> history;
     QJsonObject unknown;       // members this version does not know, written back as they came
     QJsonObject limitsUnknown; // the same inside "limits"

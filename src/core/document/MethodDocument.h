@@ -35,7 +35,7 @@ public:
     // What the method holds beyond its lines, its annotations included.
     const MethodExtras& Extras() const { return extras_; }
     void SetExtras(const MethodExtras& extras);
-    void SetSpec(const SpecLimits& spec, CapabilityLots lots = CapabilityLots::All);
+    void SetSpec(const SpecLimits& spec, CapabilityLots lots = CapabilityLots::Default);
 
     // The file the method was read from or last written to; empty for a new method.
     const QString& Path() const { return path_; }

@@ -7,6 +7,7 @@
 #include "stats/ChartSettings.h"
 #include "stats/LotSelection.h"
 #include "stats/SignalLines.h"
+#include "stats/Stages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +106,7 @@ void TPlotter::ClearPlot() {
     LogY = false;
     GridLevel = 0;
     RangesKnown = false;
+    Stages.clear();
     Data = TDataType();
     XMin = 1e30;
     XMax = -1e30;
@@ -196,6 +198,7 @@ void TPlotter::Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& 
     }
     if (DrawFrame(canvas, rect, record)) {
         DrawCurves(canvas, rect);
+        DrawStages(canvas);
         if (specLines)
             DrawSpecLines(canvas);
         if (MarkRules)
@@ -207,8 +210,12 @@ void TPlotter::Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& 
 void TPlotter::DrawSelection(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
     const int count = CheckedLotCount(LotCount(record));
     const LotAnnotations annotations = record.annotations().Within(count);
-    const LotSelection selection = SelectionOf(annotations);
-    if (!annotations.unreadable && SelectsAllLots(selection, count))
+    // While stages exist the baseline is not used: only the lots left out are marked.
+    const bool staged = !annotations.stages.empty();
+    LotSelection selection = SelectionOf(annotations);
+    if (staged)
+        selection.first = selection.last = 0;
+    if (!annotations.unreadable && !staged && SelectsAllLots(selection, count))
         return;
     const PlotMapping mapping = Mapping();
     // On the moving-range chart, point k is the range between lots k and k + 1.
@@ -237,7 +244,7 @@ void TPlotter::DrawSelection(Canvas& canvas, const CanvasRect& rect, const Metho
     std::vector<double> ends;
     if (selection.first > 1)
         ends.push_back(selection.first - 0.5);
-    if (last < count)
+    if (!staged && last < count)
         ends.push_back(ranges ? last - 0.5 : last + 0.5);
     canvas.SetPenStyle(PenStyle::Dot);
     for (const double end : ends) {
@@ -251,10 +258,7 @@ void TPlotter::DrawSelection(Canvas& canvas, const CanvasRect& rect, const Metho
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFont(kFace, FontHeight);
     // Said first, on the first line under the headings.
-    const QString text =
-        Elided(canvas,
-               annotations.unreadable ? UnreadableExtrasLine() : SelectionSummary(selection, count),
-               rect.right - PlotLeft);
+    const QString text = Elided(canvas, SelectionText(record), rect.right - PlotLeft);
     canvas.TextOut(PlotLeft, InfoTop, text);
 }
 
@@ -262,11 +266,14 @@ QString TPlotter::SelectionText(const MethodRecord& record) const {
     const LotAnnotations all = record.annotations();
     if (all.unreadable)
         return UnreadableExtrasLine();
-    if (all.SelectsAllLots())
+    if (all.SelectsAllLots() && !all.HasStages())
         return QString();
     const int count = LotCount(record);
     if (count < 2 || count > kCurveCapacity)
         return QString();
+    if (const QString stages = StagesSummary(record); !stages.isEmpty())
+        return stages + QStringLiteral("; a la derecha, la etapa %1")
+                            .arg(all.Within(count).stages.size() + 1);
     const LotSelection selection = SelectionOf(all.Within(count));
     return SelectsAllLots(selection, count) ? QString() : SelectionSummary(selection, count);
 }
@@ -276,6 +283,8 @@ std::vector<double> TPlotter::SelectionEnds(const MethodRecord& record) const {
     if (SelectionText(record).isEmpty())
         return ends;
     const int count = LotCount(record);
+    if (!record.annotations().Within(count).stages.empty())
+        return ends;
     const LotSelection selection = SelectionOf(record.annotations().Within(count));
     const int last = selection.last == 0 ? count : selection.last;
     if (selection.first > 1)
@@ -485,12 +494,69 @@ void TPlotter::DrawCurves(Canvas& canvas, const CanvasRect&) {
             if (c.LineStyle <= 3)
                 canvas.SetPenStyle(StyleOf(c.LineStyle));
             canvas.SetPenColor(kBlack);
-            canvas.LineTo(x, y);
+            if (curve == 1 && i > 1 && CrossesStage(c.Point(i - 1).X, p.X))
+                canvas.MoveTo(x, y);
+            else
+                canvas.LineTo(x, y);
             canvas.SetPenStyle(PenStyle::Solid);
             DrawSymbol(canvas, x, y, c.Symbol, ex, ey);
             canvas.SetPenColor(kBlack);
         }
     }
+}
+
+bool TPlotter::CrossesStage(double from, double to) const {
+    return std::any_of(Stages.begin(), Stages.end(), [&](const StageMark& mark) {
+        return std::min(from, to) < mark.x && mark.x < std::max(from, to);
+    });
+}
+
+void TPlotter::DrawStages(Canvas& canvas) {
+    if (Stages.empty())
+        return;
+    const PlotMapping mapping = Mapping();
+    canvas.SetPenColor(kBlack);
+    canvas.SetPenStyle(PenStyle::Dot);
+    for (const StageMark& mark : Stages) {
+        if (mark.x <= XMin || mark.x >= XMax)
+            continue;
+        const int x = mapping.toX(mark.x);
+        DrawLine(canvas, x, PlotTop, x, PlotTop + PlotHeight);
+    }
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetFontColor(kBlack);
+    for (const auto& [box, text] : StageLabels(canvas))
+        canvas.TextOut(box.left, box.top, text);
+}
+
+std::vector<std::pair<CanvasRect, QString>> TPlotter::StageLabels(Canvas& canvas) const {
+    std::vector<std::pair<CanvasRect, QString>> labels;
+    if (Stages.empty())
+        return labels;
+    const PlotMapping mapping = Mapping();
+    canvas.SetFont(kFace, FontHeight);
+    const int gap = std::max(2, FontHeight / 2);
+    // In the band between the lines under the headings and the plot, where no line runs.
+    const int top = InfoTop + kInfoLines * FontHeight;
+    for (std::size_t i = 0; i < Stages.size(); ++i) {
+        if (Stages[i].x <= XMin || Stages[i].x >= XMax)
+            continue;
+        const int left = mapping.toX(Stages[i].x) + 2;
+        const int right = i + 1 < Stages.size() && Stages[i + 1].x < XMax
+                              ? mapping.toX(Stages[i + 1].x) - gap
+                              : PlotLeft + PlotWidth;
+        const int room = right - left;
+        QString text = Elided(canvas, Stages[i].label, room);
+        if (text == QStringLiteral("...") || canvas.TextWidth(text) > room)
+            text = QString::number(Stages[i].number);
+        if (canvas.TextWidth(text) > room)
+            continue;
+        labels.emplace_back(
+            CanvasRect{left, top, left + canvas.TextWidth(text), top + canvas.TextHeight(text)},
+            text);
+    }
+    return labels;
 }
 
 int TPlotter::TickLabelGap() const {
@@ -509,13 +575,14 @@ void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodR
     QString count;
     QString rules;
     if (parameters_.MarksRanges) {
-        const std::vector<int> found = FindRangeSignals(Ranges, CheckedLotCount(record), Limits);
+        const std::vector<int> found = FindStageRangeSignals(Ranges, CalcStageLimits(record));
         for (const int k : found)
             flagged.emplace_back(k, QString::number(static_cast<int>(SignalRule::BeyondLimits)));
         count = RangeSignalCountText(found.size());
         rules = RulesSummary({SignalRule::BeyondLimits});
     } else {
-        const std::vector<Signal> found = FindSignals(record, Limits, *MarkRules);
+        const std::vector<Signal> found =
+            FindStageSignals(record, CalcStageLimits(record), *MarkRules);
         for (const Signal& s : found) {
             const QString number = QString::number(static_cast<int>(s.rule));
             if (!flagged.empty() && flagged.back().first == s.lot)
@@ -578,7 +645,13 @@ void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodR
         if (end > XMin && end < XMax)
             lines.push_back({{mapping.toX(end), PlotTop}, {mapping.toX(end), bottom}});
     }
+    for (const StageMark& mark : Stages) {
+        if (mark.x > XMin && mark.x < XMax)
+            lines.push_back({{mapping.toX(mark.x), PlotTop}, {mapping.toX(mark.x), bottom}});
+    }
     std::vector<CanvasRect> taken;
+    for (const auto& [box, text] : StageLabels(canvas))
+        taken.push_back(box);
     for (int i = 1; i <= data.Count; ++i) {
         const int x = mapping.toX(data.Point(i).X);
         const int y = mapping.toY(data.Point(i).Y);

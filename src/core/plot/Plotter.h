@@ -54,6 +54,14 @@ private:
     std::array<TCurve, kCurveCount> curves_{};
 };
 
+// Where a later stage of the method starts on a chart (in lots, between two points), its number
+// and its label.
+struct StageMark {
+    double x = 0;
+    int number = 0;
+    QString label;
+};
+
 // A line of the statistics block printed on a chart.
 struct StatisticsLine {
     const char* label;
@@ -123,6 +131,15 @@ public:
     // as dotted lines, and a line that says so; nothing when the limits come from every lot.
     void DrawSelection(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record);
 
+    // Whether a stage starts between the two abscissas.
+    bool CrossesStage(double from, double to) const;
+    // A dotted line at each later stage's start, with its label in the band above the plot, each
+    // cut to the room before the next one.
+    void DrawStages(Canvas& canvas);
+    // Where each stage's label stands and what it shows: the whole label cut to its room, else
+    // the stage's number alone, else nothing.
+    std::vector<std::pair<CanvasRect, QString>> StageLabels(Canvas& canvas) const;
+
     // The line that says the limits come from chosen lots; empty when they come from every lot.
     QString SelectionText(const MethodRecord& record) const;
     // Where, in lots, the dotted lines at the ends of the lots the limits come from stand.
@@ -149,6 +166,9 @@ public:
     QString YLabel;
     QString Title;
     bool RangesKnown = false;
+    // The starts of the method's later stages, as the chart was loaded; the data curve is not
+    // joined across one.
+    std::vector<StageMark> Stages;
     // The rules whose signals are marked; none while the marking is off.
     std::optional<std::vector<SignalRule>> MarkRules;
     // The specification drawn on the chart; none while the option is off. The Y axis then

@@ -8,6 +8,7 @@
 #include "platform/TextFit.h"
 #include "stats/LotSelection.h"
 #include "stats/ResultLines.h"
+#include "stats/Stages.h"
 
 #include <QStringList>
 
@@ -412,8 +413,56 @@ ReportSection MovingRangesSection(const ReportStyle& style, const MethodRecord& 
     return section;
 }
 
+namespace {
+
+// With stages, the figures of each stage under its heading, as a list that continues over the
+// pages it needs; the method's block ends it.
+ReportSection StagedLimitsSection(const ReportStyle& style, const MethodRecord& record) {
+    ReportSection section;
+    const ReportStyle::LimitLine& title = style.limitLines.front();
+    section.head.push_back({title.line, style.left, QString::fromUtf8(title.text)});
+    section.listHeading = section.head;
+    section.listLine = style.limitLines[1].line;
+    const LotAnnotations annotations = record.annotations();
+    const std::vector<StageLimits> stages = CalcStageLimits(record);
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        if (i > 0)
+            section.rows.push_back({{0, style.left, QString()}});
+        section.rows.push_back({{0, style.left, StageHeading(annotations, i, stages[i])}});
+        for (std::size_t k = 1; k < style.limitLines.size(); ++k) {
+            const ReportStyle::LimitLine& line = style.limitLines[k];
+            // The layout's empty lines between the groups of figures, as it prints them.
+            for (int gap = style.limitLines[k - 1].line + 1; k > 1 && gap < line.line; ++gap)
+                section.rows.push_back({{0, style.left, QString()}});
+            QString text = QString::fromUtf8(line.text);
+            if (line.field != nullptr)
+                text += FormatGeneral(stages[i].limits.*line.field, kPrecision);
+            section.rows.push_back({{0, style.left, text}});
+        }
+    }
+    section.preface = SelectionLines(record);
+    section.prefaceLine = section.listLine;
+    section.pageMethod = PageMethod(style, record);
+    section.tail = IdentBlock(style, record, style.limitsIdentLines);
+    if (style.limitsFooterAnchor == Anchor::AfterList) {
+        // What follows the figures keeps its distance from the last of them.
+        const int after = style.limitLines.back().line + 1;
+        section.tailAnchor = Anchor::AfterList;
+        for (ReportText& text : section.tail)
+            text.line -= after;
+        SetFooter(section, style, Anchor::AfterList, style.limitsLabelLine - after);
+    } else {
+        SetFooter(section, style, Anchor::Fixed, style.limitsLabelLine);
+    }
+    return section;
+}
+
+} // namespace
+
 ReportSection ControlLimitsSection(const ReportStyle& style, const MethodRecord& record,
                                    const TControlLimits& limits) {
+    if (style.limitLines.size() > 1 && StagesInForce(record))
+        return StagedLimitsSection(style, record);
     ReportSection section;
     for (const ReportStyle::LimitLine& line : style.limitLines) {
         QString text = QString::fromUtf8(line.text);

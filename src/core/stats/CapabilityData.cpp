@@ -38,7 +38,7 @@ CapabilityData MethodCapabilityData(const MethodRecord& record, const SpecLimits
         data.spec = spec;
         data.fault = QStringLiteral("No se calcula la capacidad: ") + fault;
     }
-    data.lotsLine = CapabilityLotsLine(selection, count, lots);
+    data.lotsLine = CapabilityLotsLine(record.annotations(), count, lots);
     data.lotsShort = CapabilityLotsShort(selection, count);
     data.valueCaption = valueCaption;
     return data;

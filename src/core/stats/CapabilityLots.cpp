@@ -1,32 +1,48 @@
 #include "CapabilityLots.h"
 
+#include "Stages.h"
+
 #include <QStringList>
 
 #include <set>
 
 namespace {
 
-std::set<int> ExcludedWithin(const LotSelection& selection, int first, int last) {
+int LastOf(const LotSelection& selection, int lotCount) {
+    return selection.last == 0 ? lotCount : selection.last;
+}
+
+std::set<int> ExcludedWithin(const LotSelection& selection, int lotCount) {
     std::set<int> excluded;
     for (const int lot : selection.excluded) {
-        if (lot >= first && lot <= last)
+        if (lot >= selection.first && lot <= LastOf(selection, lotCount))
             excluded.insert(lot);
     }
     return excluded;
 }
 
-int LastOf(const LotSelection& selection, int lotCount) {
-    return selection.last == 0 ? lotCount : selection.last;
-}
-
 } // namespace
+
+CapabilityLots EffectiveLots(const LotAnnotations& annotations, int lotCount, CapabilityLots lots) {
+    if (lots != CapabilityLots::Default)
+        return lots;
+    return annotations.Within(lotCount).stages.empty() ? CapabilityLots::All
+                                                       : CapabilityLots::Stage;
+}
 
 LotSelection CapabilitySelection(const LotAnnotations& annotations, int lotCount,
                                  CapabilityLots lots) {
     const LotAnnotations within = annotations.Within(lotCount);
     LotSelection selection = SelectionOf(within);
-    // The baseline sets the control limits; the period under review is every lot.
-    if (lots == CapabilityLots::All || within.unreadable) {
+    const CapabilityLots effective = EffectiveLots(within, lotCount, lots);
+    const bool stages = !within.stages.empty();
+    // With stages the limits are the current stage's, whatever the baseline says.
+    if (effective == CapabilityLots::Stage || (effective == CapabilityLots::Limits && stages)) {
+        const auto [first, last] = StageBounds(within, lotCount).back();
+        selection.first = first;
+        selection.last = last == lotCount ? 0 : last;
+    } else if (effective == CapabilityLots::All || within.unreadable) {
+        // The baseline sets the control limits; the period under review is every lot.
         selection.first = 1;
         selection.last = 0;
     }
@@ -34,13 +50,20 @@ LotSelection CapabilitySelection(const LotAnnotations& annotations, int lotCount
     return selection;
 }
 
-QString CapabilityLotsLine(const LotSelection& selection, int lotCount, CapabilityLots lots) {
-    QString text = lots == CapabilityLots::Limits
-                       ? QStringLiteral("Capacidad con los lotes de los límites: %1 a %2")
-                       : QStringLiteral("Capacidad con los lotes %1 a %2");
-    const int last = LastOf(selection, lotCount);
-    text = text.arg(selection.first).arg(last);
-    const std::set<int> excluded = ExcludedWithin(selection, selection.first, last);
+QString CapabilityLotsLine(const LotAnnotations& annotations, int lotCount, CapabilityLots lots) {
+    const LotAnnotations within = annotations.Within(lotCount);
+    const LotSelection selection = CapabilitySelection(within, lotCount, lots);
+    const CapabilityLots effective = EffectiveLots(within, lotCount, lots);
+    QString text;
+    if (effective == CapabilityLots::Stage && !within.stages.empty())
+        text = QStringLiteral("Capacidad con los lotes de la etapa actual (etapa %1): %2 a %3")
+                   .arg(within.stages.size() + 1);
+    else if (effective == CapabilityLots::Limits)
+        text = QStringLiteral("Capacidad con los lotes de los límites: %1 a %2");
+    else
+        text = QStringLiteral("Capacidad con los lotes %1 a %2");
+    text = text.arg(selection.first).arg(LastOf(selection, lotCount));
+    const std::set<int> excluded = ExcludedWithin(selection, lotCount);
     if (!excluded.empty()) {
         QStringList numbers;
         for (const int lot : excluded)
@@ -51,9 +74,8 @@ QString CapabilityLotsLine(const LotSelection& selection, int lotCount, Capabili
 }
 
 QString CapabilityLotsShort(const LotSelection& selection, int lotCount) {
-    const int last = LastOf(selection, lotCount);
-    const auto excluded = static_cast<int>(ExcludedWithin(selection, selection.first, last).size());
-    QString text = QStringLiteral("%1 a %2").arg(selection.first).arg(last);
+    const auto excluded = static_cast<int>(ExcludedWithin(selection, lotCount).size());
+    QString text = QStringLiteral("%1 a %2").arg(selection.first).arg(LastOf(selection, lotCount));
     if (excluded == 1)
         text += QStringLiteral(" (1 excluido)");
     else if (excluded > 1)

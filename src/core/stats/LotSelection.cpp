@@ -1,5 +1,6 @@
 #include "LotSelection.h"
 
+#include "Stages.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
@@ -126,7 +127,12 @@ QString UnreadableExtrasLine() {
 }
 
 void CalcRecordLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges) {
-    if (record.annotations().SelectsAllLots())
+    const LotAnnotations all = record.annotations();
+    // With stages, the limits of the process as it is now.
+    if (StagesInForce(record)) {
+        limits = CalcStageLimits(record).back().limits;
+        CalcMovingRanges(record, ranges);
+    } else if (all.SelectsAllLots())
         CalcControlLimits(record, limits, ranges);
     else
         CalcSelectedLimits(record, RecordSelection(record), limits, ranges);
@@ -136,10 +142,17 @@ QStringList SelectionLines(const MethodRecord& record) {
     const LotAnnotations all = record.annotations();
     if (all.unreadable)
         return {UnreadableExtrasLine()};
-    if (all.SelectsAllLots())
+    if (all.SelectsAllLots() && !all.HasStages())
         return {};
     const int count = CheckedLotCount(record);
     const LotAnnotations annotations = all.Within(count);
+    if (const QString stages = StagesSummary(record); !stages.isEmpty()) {
+        QStringList lines{stages};
+        for (const auto& [lot, reason] : annotations.exclusions)
+            lines.append(
+                QStringLiteral("Lote %1 excluido: %2").arg(annotations.Named(lot), reason));
+        return lines;
+    }
     const LotSelection selection = SelectionOf(annotations);
     if (SelectsAllLots(selection, count))
         return {};

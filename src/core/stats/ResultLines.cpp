@@ -1,6 +1,7 @@
 #include "ResultLines.h"
 
 #include "LotSelection.h"
+#include "Stages.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 
@@ -57,6 +58,22 @@ QStringList ControlLimitLines(const TControlLimits& limits) {
     };
 }
 
+QStringList RecordLimitLines(const MethodRecord& record, const TControlLimits& limits) {
+    if (!StagesInForce(record))
+        return ControlLimitLines(limits);
+    const LotAnnotations annotations = record.annotations();
+    const std::vector<StageLimits> stages = CalcStageLimits(record);
+    QStringList lines = ControlLimitLines(limits).mid(0, 2);
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        if (i > 0)
+            lines.append(QString());
+        lines.append(StageHeading(annotations, i, stages[i]));
+        lines.append(QString());
+        lines += ControlLimitLines(stages[i].limits).mid(2);
+    }
+    return lines;
+}
+
 QStringList WithSelection(const MethodRecord& record, QStringList lines) {
     QStringList selection = SelectionLines(record);
     if (selection.isEmpty())
@@ -99,5 +116,5 @@ void WriteReport(const MethodRecord& record, MovingRanges& ranges, TControlLimit
     appendAll(MovingRangeLines(ranges, lotCount, record.annotations()));
     append(QString());
     CalcRecordLimits(record, limits, ranges);
-    appendAll(ControlLimitLines(limits));
+    appendAll(RecordLimitLines(record, limits));
 }

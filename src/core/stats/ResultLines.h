@@ -23,6 +23,11 @@ QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount,
 // The 17 lines of the control-limits window.
 QStringList ControlLimitLines(const TControlLimits& limits);
 
+// The lines of the control-limits window for the record whose limits were just computed: the 17
+// lines of ControlLimitLines, or with stages, the heading and each stage's figures under
+// "Etapa k (lotes a a b): reason".
+QStringList RecordLimitLines(const MethodRecord& record, const TControlLimits& limits);
+
 // The lines with, first, what a selection of lots in force says (SelectionLines) and an empty line;
 // the lines alone when the limits come from every lot.
 QStringList WithSelection(const MethodRecord& record, QStringList lines);

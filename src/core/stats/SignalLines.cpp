@@ -3,6 +3,7 @@
 #include "ResultLines.h"
 
 #include "RuleList.h"
+#include "Stages.h"
 
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
@@ -64,8 +65,18 @@ QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits
                         const MovingRanges& ranges, const std::vector<SignalRule>& rules) {
     const std::vector<SignalRule> applied = DistinctRules(rules);
     const int lotCount = CheckedLotCount(record);
-    const std::vector<Signal> found = FindSignals(record, limits, applied);
-    const std::vector<int> rangeSignals = FindRangeSignals(ranges, lotCount, limits);
+    // With stages each lot is judged against its own stage's limits, and each signal names it.
+    const std::vector<StageLimits> stages =
+        StagesInForce(record) ? CalcStageLimits(record) : std::vector<StageLimits>{};
+    const std::vector<Signal> found = stages.empty() ? FindSignals(record, limits, applied)
+                                                     : FindStageSignals(record, stages, applied);
+    const std::vector<int> rangeSignals = stages.empty()
+                                              ? FindRangeSignals(ranges, lotCount, limits)
+                                              : FindStageRangeSignals(ranges, stages);
+    const auto stageOf = [&stages](int lot) {
+        return stages.empty() ? QString()
+                              : QStringLiteral("Etapa %1   ").arg(StageIndexOf(stages, lot) + 1);
+    };
 
     const LotAnnotations annotations = record.annotations();
     QStringList lines{QStringLiteral("SEÑALES FUERA DE CONTROL"), QString(),
@@ -82,7 +93,7 @@ QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits
     for (const Signal& s : found)
         lines.append(QStringLiteral("Lote %1 = %2   ")
                          .arg(annotations.Named(s.lot), LotText(record, s.lot)) +
-                     SignalRuleText(s.rule));
+                     stageOf(s.lot) + SignalRuleText(s.rule));
 
     lines.append(QString());
     lines.append(QStringLiteral("CARTA DE AMPLITUD MÓVIL"));
@@ -92,6 +103,6 @@ QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits
         lines.append(QStringLiteral("Amplitud Móvil (%1 ) = %2   ")
                          .arg(k)
                          .arg(FormatGeneral(ranges[k], kPrecision)) +
-                     RangeLots(annotations, k));
+                     stageOf(k) + RangeLots(annotations, k));
     return WithSelection(record, lines);
 }

@@ -28,6 +28,7 @@
 #include "stats/SignalMenuItems.h"
 #include "stats/SignalWindow.h"
 #include "stats/SpecLimitsDialog.h"
+#include "stats/StagesDialog.h"
 #include "stats/Ucontrol.h"
 #include "stats/Ufamovil.h"
 #include "stats/Uinforme.h"
@@ -346,7 +347,8 @@ void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> d
         {"pmnusenales", &TMainForm::mnusenalesClick},
         {"pmnugcontrol", &TMainForm::mnugcontrolClick},
         {"pmnugam", &TMainForm::mnugamClick},
-        {"pmnulotes", &TMainForm::mnulotesClick}};
+        {"pmnulotes", &TMainForm::mnulotesClick},
+        {"pmnuetapa", &TMainForm::pmnuetapaClick}};
     for (QAction* item : capture->PopupItems()) {
         for (const auto& [name, command] : commands) {
             if (item->objectName() == QLatin1String(name))
@@ -380,7 +382,7 @@ void TMainForm::mnuehistoricaClick() {
         return;
     CalcRecordLimits(*Finforma, controlLimits_, ranges_);
     auto* window = new TFcontrol;
-    window->AppendLines(WithSelection(*Finforma, ControlLimitLines(controlLimits_)));
+    window->AppendLines(WithSelection(*Finforma, RecordLimitLines(*Finforma, controlLimits_)));
     AddChild(window);
 }
 
@@ -398,8 +400,8 @@ bool TMainForm::EditSpecification() {
         return false;
     MethodExtras extras = Extras();
     TSpecLimitsDialog dialog(this);
-    const std::optional<SpecChoice> chosen =
-        dialog.Run({extras.spec, extras.capabilityLots}, extras.WhyReadOnly());
+    const std::optional<SpecChoice> chosen = dialog.Run(
+        {extras.spec, extras.capabilityLots, !extras.stages.empty()}, extras.WhyReadOnly());
     if (!chosen)
         return false;
     const SpecLimits& spec = chosen->spec;
@@ -420,6 +422,28 @@ void TMainForm::mnulotesClick() {
     }
     TLotSelectionDialog dialog(this);
     if (const std::optional<LotAnnotations> chosen = dialog.Run(*Finforma))
+        Finforma->SetAnnotations(*chosen);
+}
+
+void TMainForm::mnuetapasClick() {
+    EditStages(0);
+}
+
+void TMainForm::pmnuetapaClick() {
+    if (Finforma != nullptr)
+        EditStages(Finforma->CurrentLot());
+}
+
+void TMainForm::EditStages(int newStart) {
+    if (Finforma == nullptr)
+        return;
+    const QString readOnly = Extras().WhyReadOnly();
+    if (!readOnly.isEmpty()) {
+        AppDialogs().PlainMessage(readOnly);
+        return;
+    }
+    TStagesDialog dialog(this);
+    if (const std::optional<LotAnnotations> chosen = dialog.Run(*Finforma, newStart))
         Finforma->SetAnnotations(*chosen);
 }
 

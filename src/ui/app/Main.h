@@ -51,6 +51,9 @@ public:
     void mnuespecificacionClick();
     void mnucapacidadClick();
     void mnulotesClick();
+    // "Etapas...", and from the grid's pop-up a new stage from the current lot.
+    void mnuetapasClick();
+    void pmnuetapaClick();
     void mnuinformeClick();
     void mnugcontrolClick();
     void mnugamClick();
@@ -130,6 +133,8 @@ private:
 
     // "Límites de especificación...": false when the user cancelled.
     bool EditSpecification();
+    // "Etapas", with a new stage from the lot when one is given.
+    void EditStages(int newStart);
     // Validates the current record; false when the command must stop.
     bool CaptureValid() const;
     // Writes the current method to the file with the extras of the save.

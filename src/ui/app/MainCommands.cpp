@@ -137,6 +137,10 @@ constexpr MenuRow kCalculationTailRows[] = {
     {Item, "mnucalculos", "mnulotes", u"&Lotes del cálculo...",
      u"Cálculos|Elige los lotes con los que se calculan los límites y anota su identificación", 46,
      kNone, G::Calculations, Run<&TMainForm::mnulotesClick>},
+    {Item, "mnucalculos", "mnuetapas", u"E&tapas...",
+     u"Cálculos|Divide los lotes en etapas, cada una con sus propios límites, tras un cambio en el "
+     u"método",
+     47, kNone, G::Calculations, Run<&TMainForm::mnuetapasClick>},
     {Item, "mnucalculos", "mnuespecificacion", u"Límites de es&pecificación...",
      u"Cálculos|Escribe los límites de especificación del método", 41, kNone, G::Calculations,
      Run<&TMainForm::mnuespecificacionClick>},

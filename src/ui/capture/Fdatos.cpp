@@ -269,6 +269,9 @@ void TFinforma::BuildDataPage(QWidget* page) {
     item("pmnulotes", QStringLiteral("Lotes del cálculo..."),
          QStringLiteral("Cálculos|Elige los lotes con los que se calculan los límites y anota su "
                         "identificación"));
+    item("pmnuetapa", QStringLiteral("Nueva etapa desde este lote..."),
+         QStringLiteral("Cálculos|Empieza en este lote una etapa con sus propios límites, tras un "
+                        "cambio en el método"));
     // A pop-up opened from the grid has no menu bar to pass its hints on.
     connect(poMenu_, &QMenu::hovered, this,
             [this](QAction* action) { emit HintChanged(action->statusTip()); });
@@ -292,6 +295,10 @@ void TFinforma::BuildDataPage(QWidget* page) {
                     stgdatosKeyPress();
                 }
             }));
+}
+
+int TFinforma::CurrentLot() const {
+    return stgdatos_->currentRow() + 1;
 }
 
 // The editor's own menu would paste several lines into one cell; the grid's menu pastes them down

@@ -74,6 +74,8 @@ public:
     bool UndoPaste();
 
     QMenu* PoMenu() const { return poMenu_; }
+    // The lot of the grid's current row; 0 when there is none.
+    int CurrentLot() const;
     // The pop-up's command items, by their names; the main window connects them to its commands
     // and sets their state.
     const QList<QAction*>& PopupItems() const { return popupItems_; }

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/HelpContext.h"
 #include "stats/LotSelection.h"
+#include "stats/Stages.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -105,6 +106,7 @@ TLotSelectionDialog::TLotSelectionDialog(QWidget* parent) : QDialog(parent) {
 void TLotSelectionDialog::Show(const MethodRecord& record) {
     lotCount_ = std::min(CheckedLotCount(LotCount(record)), record.rowCount() - 1);
     const LotAnnotations annotations = record.annotations();
+    stages_ = annotations.stages;
     const QSignalBlocker blocker(table_);
     table_->setRowCount(lotCount_);
     for (int lot = 1; lot <= lotCount_; ++lot) {
@@ -128,6 +130,7 @@ void TLotSelectionDialog::Show(const MethodRecord& record) {
 
 LotAnnotations TLotSelectionDialog::Chosen() const {
     LotAnnotations chosen;
+    chosen.stages = stages_;
     for (int row = 0; row < table_->rowCount(); ++row) {
         const int lot = row + 1;
         const QString id = table_->item(row, IdColumn)->text().trimmed();
@@ -160,7 +163,12 @@ void TLotSelectionDialog::AceptarClick() {
         return;
     }
     try {
-        CheckSelection(SelectionOf(Chosen()), lotCount_);
+        // While stages exist the baseline is not used; an exclusion must leave each stage its
+        // limits.
+        if (Chosen().Within(lotCount_).stages.empty())
+            CheckSelection(SelectionOf(Chosen()), lotCount_);
+        else
+            CheckStages(Chosen(), lotCount_);
     } catch (const RangeError& error) {
         AppDialogs().PlainMessage(error.message());
         return;

@@ -8,6 +8,9 @@
 
 #include <QDialog>
 
+#include <map>
+#include <optional>
+
 class MethodRecord;
 class QPushButton;
 class QSpinBox;
@@ -38,4 +41,5 @@ private:
     QSpinBox* last_ = nullptr;
     QPushButton* aceptar_ = nullptr;
     int lotCount_ = 0;
+    std::map<int, QString> stages_; // kept as they are: another dialog sets them
 };

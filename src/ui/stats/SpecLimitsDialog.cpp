@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kHelpContext = 41;
+constexpr int kAllIndex = 0;
+constexpr int kLimitsIndex = 1;
+constexpr int kStageIndex = 2;
 
 } // namespace
 
@@ -38,6 +41,7 @@ TSpecLimitsDialog::TSpecLimitsDialog(QWidget* parent) : QDialog(parent) {
     lots_->setObjectName(QStringLiteral("cblotes"));
     lots_->addItem(QStringLiteral("todos los lotes no excluidos"));
     lots_->addItem(QStringLiteral("solo los lotes de los límites"));
+    lots_->addItem(QStringLiteral("la etapa actual"));
     form->addRow(QStringLiteral("Límite &inferior (LIE):"), lower_);
     form->addRow(QStringLiteral("Límite &superior (LSE):"), upper_);
     form->addRow(QStringLiteral("&Objetivo:"), target_);
@@ -71,7 +75,18 @@ void TSpecLimitsDialog::Show(const SpecChoice& current, const QString& whyReadOn
     lower_->setText(SpecLimitText(current.spec.lower));
     upper_->setText(SpecLimitText(current.spec.upper));
     target_->setText(SpecLimitText(current.spec.target));
-    lots_->setCurrentIndex(current.lots == CapabilityLots::Limits ? 1 : 0);
+    // Without a choice made, the default shows as what it stands for, and stays the default
+    // while it is not changed.
+    defaultIndex_ = current.lots == CapabilityLots::Default
+                        ? (current.hasStages ? kStageIndex : kAllIndex)
+                        : -1;
+    const CapabilityLots shown =
+        current.lots == CapabilityLots::Default
+            ? (current.hasStages ? CapabilityLots::Stage : CapabilityLots::All)
+            : current.lots;
+    lots_->setCurrentIndex(shown == CapabilityLots::Limits  ? kLimitsIndex
+                           : shown == CapabilityLots::Stage ? kStageIndex
+                                                            : kAllIndex);
     const bool readOnly = !whyReadOnly.isEmpty();
     for (QLineEdit* field : {lower_, upper_, target_})
         field->setReadOnly(readOnly);
@@ -104,8 +119,12 @@ void TSpecLimitsDialog::AceptarClick() {
         field->selectAll();
         return;
     }
-    chosen_ = {input.spec,
-               lots_->currentIndex() == 1 ? CapabilityLots::Limits : CapabilityLots::All};
+    const int index = lots_->currentIndex();
+    chosen_.spec = input.spec;
+    chosen_.lots = index == defaultIndex_  ? CapabilityLots::Default
+                   : index == kLimitsIndex ? CapabilityLots::Limits
+                   : index == kStageIndex  ? CapabilityLots::Stage
+                                           : CapabilityLots::All;
     accept();
 }
 

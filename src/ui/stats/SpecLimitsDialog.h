@@ -17,7 +17,8 @@ class QPushButton;
 
 struct SpecChoice {
     SpecLimits spec;
-    CapabilityLots lots = CapabilityLots::All;
+    CapabilityLots lots = CapabilityLots::Default;
+    bool hasStages = false; // what the default stands for: the current stage, or every lot
 };
 
 class TSpecLimitsDialog final : public QDialog {
@@ -47,4 +48,5 @@ private:
     QPushButton* quitar_ = nullptr;
     class QLabel* reason_ = nullptr;
     SpecChoice chosen_;
+    int defaultIndex_ = -1;
 };

@@ -157,8 +157,10 @@ private slots:
             << QVariant(100.5) << true;
         QTest::newRow("all lots") << QByteArray("{\"upper\":102,\"lots\":\"all\"}") << QVariant()
                                   << false;
-        QTest::newRow("a choice of a later version")
+        QTest::newRow("the current stage")
             << QByteArray("{\"upper\":102,\"lots\":\"stage\"}") << QVariant() << false;
+        QTest::newRow("a choice of a later version")
+            << QByteArray("{\"upper\":102,\"lots\":\"trimestre\"}") << QVariant() << false;
     }
     void targetAndLots() {
         QFETCH(QByteArray, spec);
@@ -240,6 +242,65 @@ private slots:
         QCOMPARE(EncodeW10(method) + EncodeExtras(DecodeExtras(method.tail)),
                  lines + kAnnotatedBlock);
         QCOMPARE(DecodeW10(lines).tail, QByteArray());
+    }
+
+    // The stages are written by lot number after the other members, read back into the
+    // annotations, and a change of them alone is a block of its own.
+    void stagesRoundTrip() {
+        MethodExtras extras;
+        extras.stages[26] = QStringLiteral("Columna nueva C18-0042");
+        extras.stages[9] = QStringLiteral("Estándar \"nuevo\"");
+        extras.lots[3].id = QStringLiteral("L-3");
+        const QByteArray block = "\x1a\r\n"
+                                 "{\n"
+                                 "    \"evalhist\": 1,\n"
+                                 "    \"lots\": {\n"
+                                 "        \"3\": {\n"
+                                 "            \"id\": \"L-3\"\n"
+                                 "        }\n"
+                                 "    },\n"
+                                 "    \"stages\": {\n"
+                                 "        \"9\": \"Est\xc3\xa1ndar \\\"nuevo\\\"\",\n"
+                                 "        \"26\": \"Columna nueva C18-0042\"\n"
+                                 "    }\n"
+                                 "}\r\n";
+        QCOMPARE(EncodeExtras(extras), block);
+        const MethodExtras read = DecodeExtras(block);
+        QVERIFY(read == extras);
+        QVERIFY(read.WhyReadOnly().isEmpty());
+        const LotAnnotations annotations = read.Annotations();
+        QCOMPARE(annotations.stages, extras.stages);
+        QVERIFY(annotations.HasStages());
+        QVERIFY(!annotations.IsEmpty());
+
+        MethodExtras changed = read;
+        LotAnnotations without = annotations;
+        without.stages.erase(9);
+        changed.SetAnnotations(without);
+        QCOMPARE(DecodeExtras(EncodeExtras(changed)).stages,
+                 (std::map<int, QString>{{26, QStringLiteral("Columna nueva C18-0042")}}));
+        without.stages.clear();
+        without.ids.clear();
+        changed.SetAnnotations(without);
+        QCOMPARE(EncodeExtras(changed), QByteArray());
+    }
+
+    // A "stages" member this version cannot read is kept as it came, and the limits come from
+    // every lot, which every output says.
+    void stagesOfAnotherShape_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("a list") << QByteArray("\x1a\r\n{\"evalhist\": 1, \"stages\": [26]}\r\n");
+        QTest::newRow("a number for a reason")
+            << QByteArray("\x1a\r\n{\"evalhist\": 1, \"stages\": {\"26\": 3}}\r\n");
+        QTest::newRow("a key that is no lot")
+            << QByteArray("\x1a\r\n{\"evalhist\": 1, \"stages\": {\"x\": \"A\"}}\r\n");
+    }
+    void stagesOfAnotherShape() {
+        QFETCH(QByteArray, tail);
+        const MethodExtras extras = DecodeExtras(tail);
+        QVERIFY(extras.unreadable);
+        QVERIFY(extras.stages.empty());
+        QCOMPARE(EncodeExtras(extras), tail);
     }
 };
 

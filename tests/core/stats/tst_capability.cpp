@@ -493,30 +493,52 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
         QTest::addColumn<QList<int>>("excluded");
-        QTest::addColumn<bool>("limitsOnly");
+        QTest::addColumn<int>("stage"); // the lot that starts a second stage; 0 for none
+        QTest::addColumn<int>("choice");
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("brief");
+        const int byDefault = int(CapabilityLots::Default);
+        const int all = int(CapabilityLots::All);
+        const int limits = int(CapabilityLots::Limits);
+        const int current = int(CapabilityLots::Stage);
         QTest::newRow("every lot")
-            << 1 << 0 << QList<int>{} << false << 40 << "Capacidad con los lotes 1 a 40"
+            << 1 << 0 << QList<int>{} << 0 << byDefault << 40 << "Capacidad con los lotes 1 a 40"
             << "1 a 40";
         QTest::newRow("a baseline does not narrow the period")
-            << 1 << 25 << QList<int>{10, 31} << false << 38
+            << 1 << 25 << QList<int>{10, 31} << 0 << byDefault << 38
             << "Capacidad con los lotes 1 a 40; excluidos: 10, 31"
             << "1 a 40 (2 excluidos)";
         QTest::newRow("the lots of the limits")
-            << 1 << 25 << QList<int>{31, 10} << true << 24
+            << 1 << 25 << QList<int>{31, 10} << 0 << limits << 24
             << "Capacidad con los lotes de los límites: 1 a 25; excluidos: 10"
             << "1 a 25 (1 excluido)";
-        QTest::newRow("a baseline from lot 5") << 5 << 0 << QList<int>{} << true << 36
+        QTest::newRow("a baseline from lot 5") << 5 << 0 << QList<int>{} << 0 << limits << 36
                                                << "Capacidad con los lotes de los límites: 5 a 40"
                                                << "5 a 40";
+        QTest::newRow("the current stage by default")
+            << 1 << 20 << QList<int>{10, 31} << 26 << byDefault << 14
+            << "Capacidad con los lotes de la etapa actual (etapa 2): 26 a 40; excluidos: 31"
+            << "26 a 40 (1 excluido)";
+        QTest::newRow("every lot across the stages")
+            << 1 << 0 << QList<int>{10} << 26 << all << 39
+            << "Capacidad con los lotes 1 a 40; excluidos: 10"
+            << "1 a 40 (1 excluido)";
+        QTest::newRow("with stages the limits are the current stage's")
+            << 1 << 20 << QList<int>{} << 26 << limits << 15
+            << "Capacidad con los lotes de los límites: 26 a 40"
+            << "26 a 40";
+        QTest::newRow("the current stage of a method without stages")
+            << 1 << 20 << QList<int>{3} << 0 << current << 39
+            << "Capacidad con los lotes 1 a 40; excluidos: 3"
+            << "1 a 40 (1 excluido)";
     }
     void lots() {
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(QList<int>, excluded);
-        QFETCH(bool, limitsOnly);
+        QFETCH(int, stage);
+        QFETCH(int, choice);
         QFETCH(int, n);
         QFETCH(QString, line);
         QFETCH(QString, brief);
@@ -528,7 +550,9 @@ private slots:
         record.notes.last = last;
         for (const int lot : excluded)
             record.notes.exclusions[lot] = QStringLiteral("motivo");
-        const CapabilityLots lots = limitsOnly ? CapabilityLots::Limits : CapabilityLots::All;
+        if (stage != 0)
+            record.notes.stages[stage] = QStringLiteral("Columna nueva");
+        const auto lots = static_cast<CapabilityLots>(choice);
         const CapabilityData data = MethodCapabilityData(record, {98.0, 102.0}, lots, {});
         QCOMPARE(data.figures.n, n);
         QCOMPARE(static_cast<int>(data.values.size()), n);

@@ -136,6 +136,9 @@ private slots:
         QTest::newRow("lots") << "mnucalculos"
                               << "mnulotes"
                               << "&Lotes del cálculo...";
+        QTest::newRow("stages") << "mnucalculos"
+                                << "mnuetapas"
+                                << "E&tapas...";
         QTest::newRow("spec") << "mnucalculos"
                               << "mnuespecificacion"
                               << "Límites de es&pecificación...";

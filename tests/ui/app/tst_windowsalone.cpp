@@ -40,7 +40,7 @@ private slots:
         for (const QAction* item : capture.PopupItems())
             items.append(item->objectName());
         QCOMPARE(items, (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "pmnugcontrol",
-                                     "pmnugam", "pmnulotes"}));
+                                     "pmnugam", "pmnulotes", "pmnuetapa"}));
 
         // Yes to the closing question runs the save it was given; a save that fails keeps it.
         int saves = 0;

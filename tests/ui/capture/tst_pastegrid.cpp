@@ -534,7 +534,7 @@ private slots:
         const QList<QAction*> actions = Finforma->PoMenu()->actions();
         QCOMPARE(MenuEntryNames(Finforma->PoMenu()),
                  (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-", "pmnugcontrol",
-                              "pmnugam", "-", "pmnulotes", "-", "pmnupegar"}));
+                              "pmnugam", "-", "pmnulotes", "pmnuetapa", "-", "pmnupegar"}));
         QCOMPARE(actions.last()->text(), QStringLiteral("Pegar"));
     }
 };

@@ -133,7 +133,7 @@ private slots:
             MenuEntryNames(calc),
             (QStringList{"mnuamovil", "mnuehistorica", "mnusenales", "-", "mnugcontrol", "mnugam",
                          "-", "mnuinforme", "-", "mnureglas", "mnumarcar", "mnumostrarespec", "-",
-                         "mnulotes", "mnuespecificacion", "mnucapacidad"}));
+                         "mnulotes", "mnuetapas", "mnuespecificacion", "mnucapacidad"}));
         auto* rules = main_->findChild<QAction*>(QStringLiteral("mnureglas"));
         auto* mark = main_->findChild<QAction*>(QStringLiteral("mnumarcar"));
         QCOMPARE(rules->text(), QStringLiteral("&Reglas de señales..."));
@@ -167,7 +167,7 @@ private slots:
         };
         const QMap<QString, QString> calc =
             keys(main_->findChild<QMenu*>(QStringLiteral("mnucalculos")));
-        QCOMPARE(calc.size(), 8);
+        QCOMPARE(calc.size(), 9);
         QSet<QString> distinct;
         for (auto it = calc.cbegin(); it != calc.cend(); ++it) {
             QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));

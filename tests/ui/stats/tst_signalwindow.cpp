@@ -73,7 +73,7 @@ private slots:
         const QStringList popup = MenuEntryNames(Finforma->PoMenu());
         QCOMPARE(popup,
                  (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-", "pmnugcontrol",
-                              "pmnugam", "-", "pmnulotes", "-", "pmnupegar"}));
+                              "pmnugam", "-", "pmnulotes", "pmnuetapa", "-", "pmnupegar"}));
     }
 
     void enabledExactlyWithEvaluacionHistorica_data() {

@@ -134,6 +134,30 @@ private slots:
         QVERIFY(dialog.Chosen().lots == CapabilityLots::All);
     }
 
+    // Without a choice made, the list shows what the default stands for (the current stage of a
+    // method with stages) and, left as it is, the choice stays the default.
+    void defaultLots_data() {
+        QTest::addColumn<bool>("stages");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("no stages: every lot") << false << 0;
+        QTest::newRow("stages: the current stage") << true << 2;
+    }
+    void defaultLots() {
+        QFETCH(bool, stages);
+        QFETCH(int, shown);
+        ScriptedDialogs dialogs;
+        TSpecLimitsDialog dialog;
+        dialog.Show({{98.0, 102.0}, CapabilityLots::Default, stages});
+        auto* lots = dialog.findChild<QComboBox*>(QStringLiteral("cblotes"));
+        QCOMPARE(lots->currentIndex(), shown);
+        dialog.AceptarClick();
+        QVERIFY(dialog.Chosen().lots == CapabilityLots::Default);
+        dialog.Show({{98.0, 102.0}, CapabilityLots::Default, stages});
+        lots->setCurrentIndex(1);
+        dialog.AceptarClick();
+        QVERIFY(dialog.Chosen().lots == CapabilityLots::Limits);
+    }
+
     void removeTheSpecification() {
         TSpecLimitsDialog dialog;
         dialog.Show({{98.0, 102.0}});

@@ -1,0 +1,183 @@
+#include "Stages.h"
+
+#include "capture/MethodRecord.h"
+#include "platform/Errors.h"
+
+#include <algorithm>
+
+namespace {
+
+// The lots of one stage as a method of their own, so that the signal rules read no lot of an
+// earlier stage.
+class StageRecord final : public MethodRecord {
+public:
+    StageRecord(const MethodRecord& record, int first, int last)
+        : record_(record), first_(first), last_(last) {}
+
+    QString methodName() const override { return record_.methodName(); }
+    QString analyst() const override { return record_.analyst(); }
+    QString date() const override { return record_.date(); }
+    QString lotCountText() const override { return QString::number(last_ - first_ + 1); }
+    int rowCount() const override { return last_ - first_ + 2; }
+    QString cellText(int column, int row) const override {
+        return row < 1 || row > last_ - first_ + 1 ? QString()
+                                                   : record_.cellText(column, first_ + row - 1);
+    }
+
+private:
+    const MethodRecord& record_;
+    int first_;
+    int last_;
+};
+
+// The lots of the stage less the excluded ones.
+LotSelection StageSelection(const LotAnnotations& annotations, int first, int last) {
+    LotSelection selection{first, last, {}};
+    for (const auto& [lot, reason] : annotations.exclusions) {
+        if (lot >= first && lot <= last)
+            selection.excluded.push_back(lot);
+    }
+    return selection;
+}
+
+QString LowerFirst(const QString& text) {
+    return text.isEmpty() ? text : text.front().toLower() + text.mid(1);
+}
+
+} // namespace
+
+bool StagesInForce(const MethodRecord& record) {
+    const LotAnnotations annotations = record.annotations();
+    return annotations.HasStages() && !annotations.Within(CheckedLotCount(record)).stages.empty();
+}
+
+std::vector<std::pair<int, int>> StageBounds(const LotAnnotations& annotations, int count) {
+    std::vector<int> starts{1};
+    for (const auto& [lot, reason] : annotations.Within(count).stages)
+        starts.push_back(lot);
+    std::vector<std::pair<int, int>> bounds;
+    bounds.reserve(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        bounds.emplace_back(starts[i], i + 1 < starts.size() ? starts[i + 1] - 1 : count);
+    return bounds;
+}
+
+void CheckStages(const LotAnnotations& annotations, int count) {
+    const LotAnnotations within = annotations.Within(count);
+    const std::vector<std::pair<int, int>> bounds = StageBounds(within, count);
+    if (bounds.size() < 2)
+        return;
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        const auto [first, last] = bounds[i];
+        try {
+            CheckSelection(StageSelection(within, first, last), count);
+        } catch (const RangeError& error) {
+            throw RangeError(QStringLiteral("La etapa %1 (lotes %2 a %3) no deja límites: %4")
+                                 .arg(i + 1)
+                                 .arg(first)
+                                 .arg(last)
+                                 .arg(LowerFirst(error.message())));
+        }
+    }
+}
+
+std::vector<StageLimits> CalcStageLimits(const MethodRecord& record) {
+    const int count = CheckedLotCount(record);
+    const LotAnnotations annotations = record.annotations().Within(count);
+    if (annotations.stages.empty()) {
+        StageLimits whole{1, count, {}};
+        MovingRanges ranges;
+        CalcRecordLimits(record, whole.limits, ranges);
+        return {whole};
+    }
+    CheckStages(annotations, count);
+    const std::vector<std::pair<int, int>> bounds = StageBounds(annotations, count);
+    std::vector<StageLimits> stages;
+    stages.reserve(bounds.size());
+    for (const auto& [first, last] : bounds) {
+        StageLimits stage{first, last, {}};
+        MovingRanges ranges;
+        CalcSelectedLimits(record, StageSelection(annotations, first, last), stage.limits, ranges);
+        stages.push_back(stage);
+    }
+    return stages;
+}
+
+std::size_t StageIndexOf(const std::vector<StageLimits>& stages, int lot) {
+    const auto after = std::upper_bound(stages.begin(), stages.end(), lot,
+                                        [](int l, const StageLimits& s) { return l < s.first; });
+    return after == stages.begin() ? 0 : static_cast<std::size_t>(after - stages.begin()) - 1;
+}
+
+LotSelection CurrentStageSelection(const MethodRecord& record) {
+    const int count = CheckedLotCount(record);
+    const LotAnnotations annotations = record.annotations().Within(count);
+    const auto [first, last] = StageBounds(annotations, count).back();
+    LotSelection selection = StageSelection(annotations, first, last);
+    if (selection.last == count)
+        selection.last = 0;
+    return selection;
+}
+
+QString StageHeading(const LotAnnotations& annotations, std::size_t index,
+                     const StageLimits& stage) {
+    const QString heading =
+        QStringLiteral("Etapa %1 (lotes %2 a %3)").arg(index + 1).arg(stage.first).arg(stage.last);
+    const auto reason = annotations.stages.find(stage.first);
+    return index == 0 || reason == annotations.stages.end()
+               ? heading
+               : heading + QStringLiteral(": ") + reason->second;
+}
+
+QString StageLabel(const LotAnnotations& annotations, std::size_t index, int first) {
+    const auto reason = annotations.stages.find(first);
+    const QString label = QStringLiteral("Etapa %1").arg(index + 1);
+    return reason == annotations.stages.end() ? label
+                                              : label + QStringLiteral(": ") + reason->second;
+}
+
+QString StagesSummary(const MethodRecord& record) {
+    const int count = CheckedLotCount(record);
+    const LotAnnotations annotations = record.annotations().Within(count);
+    if (annotations.unreadable || annotations.stages.empty())
+        return QString();
+    QString text = QStringLiteral("Límites calculados por etapas (%1 etapas)")
+                       .arg(annotations.stages.size() + 1);
+    if (!annotations.exclusions.empty()) {
+        QStringList numbers;
+        for (const auto& [lot, reason] : annotations.exclusions)
+            numbers.append(QString::number(lot));
+        text += QStringLiteral("; excluidos: ") + numbers.join(QStringLiteral(", "));
+    }
+    if (annotations.first != 1 || annotations.last != 0)
+        text += QStringLiteral("; no se usa la base de los lotes %1 a %2")
+                    .arg(annotations.first)
+                    .arg(annotations.last == 0 ? count : annotations.last);
+    return text;
+}
+
+std::vector<Signal> FindStageSignals(const MethodRecord& record,
+                                     const std::vector<StageLimits>& stages,
+                                     const std::vector<SignalRule>& rules) {
+    std::vector<Signal> found;
+    for (const StageLimits& stage : stages) {
+        const StageRecord lots(record, stage.first, stage.last);
+        for (Signal signal : FindSignals(lots, stage.limits, rules)) {
+            signal.lot += stage.first - 1;
+            found.push_back(signal);
+        }
+    }
+    return found;
+}
+
+std::vector<int> FindStageRangeSignals(const MovingRanges& ranges,
+                                       const std::vector<StageLimits>& stages) {
+    std::vector<int> found;
+    for (const StageLimits& stage : stages) {
+        for (const int k : FindRangeSignals(ranges, stage.last, stage.limits)) {
+            if (k >= stage.first)
+                found.push_back(k);
+        }
+    }
+    return found;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// The stages of a method: the periods between its changes (a new column, a new standard), each
+// with its own control limits from its own lots, and each lot judged against its stage's limits.
+
+#include "LotSelection.h"
+#include "Signals.h"
+#include "Ucalculo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <vector>
+
+class MethodRecord;
+
+struct StageLimits {
+    int first;
+    int last;
+    TControlLimits limits;
+};
+
+// One entry per stage in lot order; a method without stages gives one stage of all its lots
+// whose limits equal CalcRecordLimits. Throws RangeError naming the stage when a stage leaves
+// no limits (fewer than two used lots, or no moving range between two used lots).
+std::vector<StageLimits> CalcStageLimits(const MethodRecord& record);
+
+// Whether the record's lots are split into stages (a start beyond its lots is ignored).
+bool StagesInForce(const MethodRecord& record);
+
+// The first and last lot of each stage the annotations make for count lots, in lot order.
+std::vector<std::pair<int, int>> StageBounds(const LotAnnotations& annotations, int count);
+
+// Throws the RangeError CalcStageLimits would throw for these stages; needs no values.
+void CheckStages(const LotAnnotations& annotations, int count);
+
+// The index of the stage that holds the lot (0 for a lot before the first).
+std::size_t StageIndexOf(const std::vector<StageLimits>& stages, int lot);
+
+// The lots of the last stage less the excluded ones, the process as it is now: every lot not
+// excluded for a method without stages.
+LotSelection CurrentStageSelection(const MethodRecord& record);
+
+// "Etapa 2 (lotes 26 a 40): Columna nueva C18-0042", over a stage's figures; the first stage,
+// which no change starts, has no reason.
+QString StageHeading(const LotAnnotations& annotations, std::size_t index,
+                     const StageLimits& stage);
+// "Etapa 2: Columna nueva C18-0042", at the stage's start on the charts.
+QString StageLabel(const LotAnnotations& annotations, std::size_t index, int first);
+
+// The line that says the limits come from stages, said once in every output: "Límites calculados
+// por etapas (3 etapas); excluidos: 7, 12; no se usa la base de los lotes 1 a 20" (the baseline
+// is named only when one is set). Empty for a method without stages.
+QString StagesSummary(const MethodRecord& record);
+
+// The signals of the chosen rules, each lot judged against its own stage's limits; a rule's
+// window of lots never reaches back across a stage's start. Sorted as FindSignals sorts them.
+std::vector<Signal> FindStageSignals(const MethodRecord& record,
+                                     const std::vector<StageLimits>& stages,
+                                     const std::vector<SignalRule>& rules);
+// The moving ranges within a stage above their stage's range limit; a range across a stage's
+// start belongs to no stage and is never a signal.
+std::vector<int> FindStageRangeSignals(const MovingRanges& ranges,
+                                       const std::vector<StageLimits>& stages);
