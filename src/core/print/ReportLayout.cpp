@@ -71,8 +71,8 @@ void PrintPageHeader(Canvas& canvas, const ReportStyle& style, int pageWidth, in
     DrawRule(canvas, pageWidth, 8 * lineHeight + 20);
 }
 
-// The text, cut and ended by "..." where it would run past the width. Only the start of a very
-// long text is measured: no line of the page holds more.
+} // namespace
+
 QString FitText(Canvas& canvas, const QString& text, int width) {
     constexpr qsizetype kLongest = 300;
     if (text.size() <= kLongest && canvas.TextWidth(text) <= width)
@@ -91,6 +91,8 @@ QString FitText(Canvas& canvas, const QString& text, int width) {
         --low;
     return text.left(low) + ellipsis;
 }
+
+namespace {
 
 ReportText PageMethod(const ReportStyle& style, const MethodRecord& record) {
     return {kPageMarksLine, style.left,
@@ -144,10 +146,6 @@ std::vector<int> ReportSection::Paginate(int lastLine, int firstShift) const {
     }
 }
 
-namespace {
-
-// The text in lines no wider than the width: broken at blanks, a word wider than a line at any
-// character.
 QStringList WrapText(const QString& text, int width,
                      const std::function<int(const QString&)>& measure) {
     QStringList lines;
@@ -176,6 +174,8 @@ QStringList WrapText(const QString& text, int width,
         lines.append(line);
     return lines;
 }
+
+namespace {
 
 // How the pages of a section with a preface are shared out: pages that hold only preface lines,
 // then the section itself, whose first page holds the last preface lines and stands that many

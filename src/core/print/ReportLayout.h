@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
+class Canvas;
 class MethodRecord;
 class PrintDevice;
 
@@ -122,6 +124,14 @@ void PrintMovingRangeValues(PrintDevice& device, const ReportStyle& style,
                             const MethodRecord& record, const MovingRanges& ranges);
 void PrintControlLimits(PrintDevice& device, const ReportStyle& style, const MethodRecord& record,
                         const TControlLimits& limits);
+
+// The text, cut and ended by "..." where it would run past the width. Only the start of a very
+// long text is measured: no line of the page holds more.
+QString FitText(Canvas& canvas, const QString& text, int width);
+// The text in lines no wider than the width: broken at blanks, a word wider than a line at any
+// character.
+QStringList WrapText(const QString& text, int width,
+                     const std::function<int(const QString&)>& measure);
 
 // Line pitch and column unit at a resolution: the 12-point header font's height in dots, and
 // its size in points taken as dots.

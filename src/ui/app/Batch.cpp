@@ -1,5 +1,6 @@
 #include "Batch.h"
 
+#include "SummaryBatch.h"
 #include "capture/ValidateCapture.h"
 #include "datafile/CsvExport.h"
 #include "datafile/EndOfData.h"
@@ -133,6 +134,8 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
         return RunVerify(files.constFirst(), out, errors);
     case Action::Batch:
         return RunBatch(request.batch, errors);
+    case Action::Summary:
+        return RunSummary(request.summary, errors);
     }
     return 2;
 }
