@@ -37,7 +37,7 @@ struct Column {
 
 // The table's columns: every field of a row but the error, which takes a row of its own.
 constexpr Column kColumns[] = {
-    {u"Archivo", 15, &SummaryRow::file},
+    {u"Archivo", 17, &SummaryRow::file},
     {u"Método", 13, &SummaryRow::methodName},
     {u"Analista", 8, &SummaryRow::analyst},
     {u"Fecha", 6, &SummaryRow::date},
