@@ -268,7 +268,7 @@ bool SummarizeFiles(const QString& folder, const QStringList& files, const Summa
                     const std::lock_guard lock(mutex);
                     pending[static_cast<std::size_t>(index % window)] = std::move(computed);
                 }
-                done.notify_all();
+                done.notify_one();
             }
         });
     }
@@ -296,7 +296,7 @@ bool SummarizeFiles(const QString& folder, const QStringList& files, const Summa
                 slot.reset();
                 handed = i + 1;
             }
-            room.notify_all();
+            room.notify_one();
             row(current);
         }
     } catch (...) {
