@@ -130,6 +130,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-
 [ $? -eq 0 ] || fail "QT_QPA_PLATFORM=xcb: $(cat "$out/stderr")"
 cmp -s "$out/xcb.csv" "$out/ok.csv" || fail "QT_QPA_PLATFORM=xcb: another CSV"
 
+# Progress where standard error is a terminal: the files done, on one line rewritten.
+if command -v script >/dev/null; then
+    env -u DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 script -qec \
+        "'$program' --resumen '$archive' --csv '$out/tty.csv'" /dev/null >"$out/tty.txt" 2>&1
+    expect_text "$out/tty.txt" "Resumen: 3 de 3 archivos"
+    cmp -s "$out/tty.csv" "$out/ok.csv" || fail "the CSV differs where standard error is a terminal"
+fi
+
 run --help
 expect_text "$out/stdout" "--resumen <carpeta>"
 
