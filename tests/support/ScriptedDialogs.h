@@ -28,6 +28,10 @@ public:
         saveDialogs.append(options);
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
+    QString FolderName(const FileDialogOptions& options) override {
+        folderDialogs.append(options);
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    }
     int Choose(const QString& caption, const QString& text, const QStringList& options,
                int preset) override;
     bool PrintSetup() override {
@@ -58,6 +62,8 @@ public:
     QList<FileDialogOptions> saveDialogs;
     QStringList openAnswers; // consumed in order; cancel when empty
     QStringList saveAnswers;
+    QList<FileDialogOptions> folderDialogs;
+    QStringList folderAnswers; // consumed in order; cancel when empty
     int printDialogs = 0;
     bool printAnswer = true;
 };

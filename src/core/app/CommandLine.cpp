@@ -45,8 +45,15 @@ struct Options {
     QCommandLineOption rules{
         QStringLiteral("senales"),
         QStringLiteral("Con --pdf, marca en las cartas las señales de estas reglas: \"1-4\", "
-                       "\"1-8\", \"1,5,7\" o \"no\" (sin marcas, por omisión)."),
+                       "\"1-8\", \"1,5,7\" o \"no\" (sin marcas, por omisión). Con --resumen, "
+                       "las reglas cuyas señales se cuentan (por omisión \"1-4\")."),
         QStringLiteral("reglas"), QStringLiteral("no")};
+    QCommandLineOption summary{
+        QStringLiteral("resumen"),
+        QStringLiteral("Escribe con --csv y/o --pdf el resumen de todos los métodos (*.w10) de "
+                       "<carpeta> y de sus subcarpetas, sin ventanas: una fila por método con sus "
+                       "límites, señales, capacidad e historial."),
+        QStringLiteral("carpeta")};
     QCommandLineOption spec{
         QStringLiteral("especificacion"),
         QStringLiteral("Con --pdf, dibuja en la carta de control los límites de especificación "
@@ -65,7 +72,8 @@ struct Options {
             QStringLiteral("Evaluación histórica de métodos analíticos por cartas de control.\n"
                            "Sin opciones abre la ventana del programa con el método indicado."));
         helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOptions({help, helpAll, version, pdf, csv, rules, spec, noTrace, verify});
+        parser.addOptions(
+            {help, helpAll, version, pdf, csv, rules, spec, noTrace, verify, summary});
         parser.addPositionalArgument(QStringLiteral("archivo.w10"),
                                      QStringLiteral("El método; con --pdf o --csv, uno solo."),
                                      QStringLiteral("[archivo.w10...]"));
@@ -90,6 +98,48 @@ std::optional<QString> OutputNameFault(const QCommandLineParser& parser,
     if (values.constFirst().isEmpty())
         return QStringLiteral("Falta el nombre del archivo de %1.").arg(name);
     return std::nullopt;
+}
+
+CommandLineRequest BadRules(const QString& text) {
+    return Usage(QStringLiteral("Reglas no válidas en --senales: «%1» (por ejemplo \"1-4\", "
+                                "\"1,5,7\" o \"no\"; las reglas van de 1 a %2).")
+                     .arg(text)
+                     .arg(kSignalRuleCount));
+}
+
+CommandLineRequest SummaryLine(const Options& line, const QStringList& files) {
+    const QCommandLineParser& parser = line.parser;
+    if (parser.isSet(line.verify))
+        return Usage(QStringLiteral("--resumen no se combina con --verify."));
+    if (parser.isSet(line.spec))
+        return Usage(QStringLiteral("--especificacion no vale con --resumen."));
+    if (!files.isEmpty())
+        return Usage(QStringLiteral("Con --resumen no se indica ningún método: se resumen todos "
+                                    "los de la carpeta."));
+    if (parser.values(line.summary).size() > 1)
+        return Usage(QStringLiteral("--resumen se indica una sola vez."));
+    if (parser.value(line.summary).isEmpty())
+        return Usage(QStringLiteral("Falta la carpeta de --resumen."));
+    if (!parser.isSet(line.pdf) && !parser.isSet(line.csv))
+        return Usage(QStringLiteral("Falta la salida del resumen: --csv, --pdf o las dos."));
+    for (const QCommandLineOption* option : {&line.pdf, &line.csv}) {
+        if (const std::optional<QString> fault = OutputNameFault(parser, *option))
+            return Usage(*fault);
+    }
+    std::optional<std::vector<SignalRule>> rules = ClassicSignalRules();
+    if (parser.isSet(line.rules)) {
+        rules = ParseRuleList(parser.value(line.rules));
+        if (!rules)
+            return BadRules(parser.value(line.rules));
+    }
+    CommandLineRequest request;
+    request.action = CommandLineRequest::Action::Summary;
+    request.summary.folder = parser.value(line.summary);
+    request.summary.pdf = parser.value(line.pdf);
+    request.summary.csv = parser.value(line.csv);
+    request.summary.rules = *rules;
+    request.summary.trace = !parser.isSet(line.noTrace);
+    return request;
 }
 
 } // namespace
@@ -136,6 +186,8 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     }
     request.files = parser.positionalArguments();
     const bool outputs = parser.isSet(line.pdf) || parser.isSet(line.csv);
+    if (parser.isSet(line.summary))
+        return SummaryLine(line, request.files);
     if (parser.isSet(line.verify)) {
         if (outputs)
             return Usage(QStringLiteral("--verify no se combina con --pdf ni con --csv."));
@@ -165,10 +217,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
                          : QStringLiteral("Sólo se procesa un método a la vez."));
     const std::optional<std::vector<SignalRule>> marks = ParseRuleList(parser.value(line.rules));
     if (!marks)
-        return Usage(QStringLiteral("Reglas no válidas en --senales: «%1» (por ejemplo \"1-4\", "
-                                    "\"1,5,7\" o \"no\"; las reglas van de 1 a %2).")
-                         .arg(parser.value(line.rules))
-                         .arg(kSignalRuleCount));
+        return BadRules(parser.value(line.rules));
     request.action = Action::Batch;
     request.batch.method = request.files.constFirst();
     request.batch.pdf = parser.value(line.pdf);

@@ -17,6 +17,16 @@ struct BatchRequest {
     OutputOptions options{{std::nullopt, false}, true};
 };
 
+// A summary of every method file under a folder, to the outputs ("-" for standard output, empty
+// for none), with the signals of the rules and the trace line on the printed pages.
+struct SummaryRequest {
+    QString folder;
+    QString pdf;
+    QString csv;
+    std::vector<SignalRule> rules;
+    bool trace = true;
+};
+
 struct CommandLineRequest {
     enum class Action {
         Window,  // the program's window, with the files to open
@@ -24,12 +34,14 @@ struct CommandLineRequest {
         Version, // text: the name and version
         Verify,  // files: the one method whose history is checked
         Batch,   // batch
+        Summary, // summary
         Usage,   // text: what is wrong with the line (exit status 2)
     };
     Action action = Action::Window;
     QString text;
     QStringList files;
     BatchRequest batch;
+    SummaryRequest summary;
 };
 
 // The arguments, the program's name first; Qt's translations loaded before make the parser's own
@@ -39,7 +51,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments);
 // The arguments without the options Qt takes for the window system, as the program sees them.
 QStringList WithoutWindowSystemOptions(const QStringList& arguments);
 
-// Whether the arguments can be dealt with without a window (a batch run, --verify, the usage, the
-// version, or an option error), so that the program starts without a display whatever the
-// environment asks for.
+// Whether the arguments can be dealt with without a window (a batch run, a summary, --verify, the
+// usage, the version, or an option error), so that the program starts without a display whatever
+// the environment asks for.
 bool NeedsNoWindow(const QStringList& arguments);

@@ -6,8 +6,8 @@
 #include <cstddef>
 
 // The groups of commands that are always enabled or disabled together. The two settings of
-// "Archivo" ("Trazabilidad en las impresiones", "Pedir el motivo al guardar") belong to none:
-// they are always available.
+// "Archivo" ("Trazabilidad en las impresiones", "Pedir el motivo al guardar") and "Resumen de una
+// carpeta...", which reads no open method, belong to none: they are always available.
 enum class CommandGroup {
     New,          // N: "&Nuevo", spdnuevo, and "Importar datos...", which makes a new method
     Open,         // A: "&Abrir...", spdabrir

@@ -27,19 +27,27 @@ QString Field(const QString& text, QChar separator) {
 
 } // namespace
 
+QChar CsvSeparator() {
+    return DecimalSeparator() == u',' ? QChar(u';') : QChar(u',');
+}
+
+QByteArray CsvRow(const QStringList& fields, QChar separator) {
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted.append(Field(field, separator));
+    return (quoted.join(separator) + QStringLiteral("\r\n")).toUtf8();
+}
+
 QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
-    const QChar separator = DecimalSeparator() == u',' ? QChar(u';') : QChar(u',');
+    const QChar separator = CsvSeparator();
     const int lotCount = CheckedLotCount(record);
     MovingRanges ranges;
     TControlLimits limits;
     CalcRecordLimits(record, limits, ranges);
 
-    QStringList rows;
-    const auto row = [&rows, separator](const QStringList& fields) {
-        QStringList quoted;
-        for (const QString& field : fields)
-            quoted.append(Field(field, separator));
-        rows.append(quoted.join(separator));
+    QByteArray bytes(kCsvStart);
+    const auto row = [&bytes, separator](const QStringList& fields) {
+        bytes += CsvRow(fields, separator);
     };
     // A selection in force is said first; without one the file is as it always was.
     const QStringList selection = SelectionLines(record);
@@ -101,5 +109,5 @@ QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
         row({QStringLiteral("Archivo de origen"), source.fileName});
         row({QStringLiteral("SHA-256 del archivo de origen"), Sha256Hex(source.data)});
     }
-    return QByteArray("\xEF\xBB\xBF") + rows.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    return bytes;
 }

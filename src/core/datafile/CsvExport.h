@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class MethodRecord;
 
@@ -22,3 +23,10 @@ struct CsvSource {
 // end the figures: "Archivo de origen" and "SHA-256 del archivo de origen", so that a spreadsheet
 // still opens one table.
 QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source = {});
+
+// What every CSV the program writes shares: the field separator of the session (";" where the
+// decimal separator is a comma, else ","), a row's fields quoted where they hold the separator,
+// a quote or a line end, each row ended by CR LF, and the UTF-8 byte-order mark first.
+QChar CsvSeparator();
+QByteArray CsvRow(const QStringList& fields, QChar separator);
+inline constexpr char kCsvStart[] = "\xEF\xBB\xBF";

@@ -1,5 +1,7 @@
 #include "Notices.h"
 
+#include "capture/Conversions.h"
+#include "capture/MethodRecord.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
 
@@ -16,4 +18,21 @@ QString OtherMarkNotice(const QString& fileName) {
                           "así y se guardan tal como están.")
         .arg(MessageExcerpt(fileName),
              comma ? QStringLiteral("el punto") : QStringLiteral("la coma"));
+}
+
+QString LotFaultPlace(const MethodRecord& record, const QString& fileName) {
+    int count = 0;
+    try {
+        count = CheckedLotCount(record);
+    } catch (const std::exception&) {
+        return QString();
+    }
+    for (int lot = 1; lot <= count && lot < record.rowCount(); ++lot) {
+        try {
+            StrToFloat(LotText(record, lot));
+        } catch (const ConversionError&) {
+            return QStringLiteral("«%1», lote %2: ").arg(MessageExcerpt(fileName)).arg(lot);
+        }
+    }
+    return QString();
 }

@@ -4,7 +4,12 @@
 
 #include <QString>
 
+class MethodRecord;
+
 // The extra data after the method's lines is a block this version cannot read.
 QString UnreadableExtrasNotice(const QString& fileName);
 // Values written with the other decimal mark, read with it.
 QString OtherMarkNotice(const QString& fileName);
+// "«m.w10», lote 7: " before the message of the first lot whose value converts with neither
+// decimal mark; nothing when the fault is elsewhere. The file is named as given.
+QString LotFaultPlace(const MethodRecord& record, const QString& fileName);

@@ -34,6 +34,9 @@ public:
     // The standard open and save dialogs: the chosen full path, empty when the user cancels.
     virtual QString OpenFileName(const FileDialogOptions& options) = 0;
     virtual QString SaveFileName(const FileDialogOptions& options) = 0;
+    // The standard dialog that chooses an existing folder (title and folder of the options): its
+    // full path, empty when the user cancels.
+    virtual QString FolderName(const FileDialogOptions& options) = 0;
     // One of several choices as radio buttons, with "Aceptar" and "Cancelar": the index of the
     // chosen one (the preset at first), or -1 when the user cancels.
     virtual int Choose(const QString& caption, const QString& text, const QStringList& choices,

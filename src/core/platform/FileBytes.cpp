@@ -225,6 +225,13 @@ void FileReplacement::Settle() {
         ::unlink(backup_.constData());
     backup_.clear();
 }
+
+QString NotRegularFileMessage(const QString& path) {
+    return QStringLiteral("«%1» no es un archivo normal (es un dispositivo, una tubería o un "
+                          "socket) y no se abre.")
+        .arg(MessageExcerpt(QFileInfo(path).fileName()));
+}
+
 QByteArray ReadFileBytes(const QString& path, ReadSizeLimit limit) {
     const qsizetype maxBytes = limit.bytes;
     if (path.isEmpty())
@@ -245,10 +252,7 @@ QByteArray ReadFileBytes(const QString& path, ReadSizeLimit limit) {
     const QString name = MessageExcerpt(QFileInfo(path).fileName());
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw FileError(
-            QStringLiteral("«%1» no es un archivo normal (es un dispositivo, una tubería o un "
-                           "socket) y no se abre.")
-                .arg(name));
+        throw FileError(NotRegularFileMessage(path));
     }
     if (info.st_size > maxBytes) {
         ::close(fd);

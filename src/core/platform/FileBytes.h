@@ -22,6 +22,9 @@ inline constexpr ReadSizeLimit kImportFileLimit{16 * 1024 * 1024,
 // larger than the limit.
 QByteArray ReadFileBytes(const QString& path, ReadSizeLimit limit = kMethodFileLimit);
 
+// Why a file that is not a regular one (a device, a pipe, a socket) is never opened to be read.
+QString NotRegularFileMessage(const QString& path);
+
 // Replaces the file only once the new one is complete: on any failure the old file stays as it
 // was. FileError with the platform's text.
 void WriteFileBytes(const QString& path, const QByteArray& bytes);

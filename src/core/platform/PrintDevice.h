@@ -53,6 +53,8 @@ public:
     // The labels of this device's jobs. Until set, a job takes those the installed source gives
     // at the moment it begins.
     void SetLabels(const JobLabels& labels) { labels_ = labels; }
+    // Back to the installed source's labels.
+    void ClearLabels() { labels_.reset(); }
     JobLabels NextLabels() const;
     // Those of the job under way, for the device to write where it can.
     const JobLabels& Labels() const { return current_; }

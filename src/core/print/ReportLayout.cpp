@@ -73,8 +73,8 @@ void PrintPageHeader(Canvas& canvas, const ReportStyle& style, int pageWidth, in
     DrawRule(canvas, pageWidth, 8 * lineHeight + 20);
 }
 
-// The text, cut and ended by "..." where it would run past the width. Only the start of a very
-// long text is measured: no line of the page holds more.
+} // namespace
+
 QString FitText(Canvas& canvas, const QString& text, int width) {
     constexpr qsizetype kLongest = 300;
     if (text.size() <= kLongest && canvas.TextWidth(text) <= width)
@@ -93,6 +93,8 @@ QString FitText(Canvas& canvas, const QString& text, int width) {
         --low;
     return text.left(low) + ellipsis;
 }
+
+namespace {
 
 ReportText PageMethod(const ReportStyle& style, const MethodRecord& record) {
     return {kPageMarksLine, style.left,

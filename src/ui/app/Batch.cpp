@@ -1,6 +1,6 @@
 #include "Batch.h"
 
-#include "capture/Conversions.h"
+#include "SummaryBatch.h"
 #include "capture/ValidateCapture.h"
 #include "datafile/CsvExport.h"
 #include "datafile/EndOfData.h"
@@ -29,27 +29,6 @@
 #include <vector>
 
 namespace {
-
-// "«m.w10», lote 7: " before the message of the first lot whose value converts with neither
-// decimal mark; nothing when the fault is elsewhere.
-QString WhereInTheMethod(const MethodDocument& record, const QString& path) {
-    int count = 0;
-    try {
-        count = CheckedLotCount(record);
-    } catch (const std::exception&) {
-        return QString();
-    }
-    for (int lot = 1; lot <= count && lot < record.rowCount(); ++lot) {
-        try {
-            StrToFloat(LotText(record, lot));
-        } catch (const ConversionError&) {
-            return QStringLiteral("«%1», lote %2: ")
-                .arg(MessageExcerpt(QFileInfo(path).fileName()))
-                .arg(lot);
-        }
-    }
-    return QString();
-}
 
 bool HasSpecification(const SpecLimits& spec) {
     return spec.lower || spec.upper;
@@ -151,6 +130,8 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
         return RunVerify(files.constFirst(), out, errors);
     case Action::Batch:
         return RunBatch(request.batch, errors);
+    case Action::Summary:
+        return RunSummary(request.summary, errors);
     }
     return 2;
 }
@@ -184,7 +165,8 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
         }
         const MethodDocument record = MethodDocument::FromBytes(bytes, request.method);
         if (const std::optional<CaptureFault> fault = CheckCapture(record))
-            throw EvalError(WhereInTheMethod(record, request.method) + fault->message);
+            throw EvalError(LotFaultPlace(record, QFileInfo(request.method).fileName()) +
+                            fault->message);
         if (record.Extras().unreadable)
             chartFailures.append(UnreadableExtrasNotice(QFileInfo(request.method).fileName()));
         for (OutputFile& output : outputs) {

@@ -64,6 +64,11 @@ public:
     void FileImport();
     // "Historial del método": the method's saves and whether the file still matches them.
     void FileHistory();
+    // "Resumen de una carpeta...": every method of a chosen folder in a window of its own.
+    void FileSummary();
+    // A method a summary's row names, opened read-only as "&Abrir..." opens it; while a method
+    // is open, a message says why it is not.
+    void OpenSummaryMethod(const QString& path);
     void mnuoprtClick();
     // The file commands; the save commands return true when the record was written.
     void FileOpen();
@@ -147,6 +152,7 @@ private:
     // What the two file dialogs keep from one use to the next.
     QString openFileName_;
     QString importFileName_;
+    QString summaryFolder_;
     QString saveFileName_ = QStringLiteral("Nuevo");
     std::shared_ptr<MethodDocument> document_;
     TControlLimits controlLimits_;

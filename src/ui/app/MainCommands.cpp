@@ -50,6 +50,9 @@ constexpr MenuRow kMenuRows[] = {
      u"Archivo|Muestra quién guardó el método, cuándo y por qué, y si el archivo coincide con su "
      u"historial",
      43, kNone, G::Close, Run<&TMainForm::FileHistory>},
+    {Item, "FileMenu", "FileSummaryItem", u"&Resumen de una carpeta...",
+     u"Archivo|Resume todos los métodos de una carpeta: límites, señales, capacidad e historial",
+     60, kNone, kNone, Run<&TMainForm::FileSummary>},
     {Setting, "FileMenu", "FileTraceItem", u"&Trazabilidad en las impresiones",
      u"Archivo|Imprime al pie de cada página el archivo, su huella, la fecha, el usuario y la "
      u"versión",

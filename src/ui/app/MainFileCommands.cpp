@@ -2,6 +2,7 @@
 // "Importar datos...".
 #include "Forms.h"
 #include "Main.h"
+#include "SummaryWindow.h"
 #include "capture/Fdatos.h"
 #include "capture/ImportChooser.h"
 #include "capture/TableImport.h"
@@ -187,6 +188,31 @@ void TMainForm::FileHistory() {
             lines.append(QStringLiteral("Hay cambios sin guardar."));
     }
     AppDialogs().PlainMessage(lines.join(QLatin1Char('\n')));
+}
+
+void TMainForm::FileSummary() {
+    FileDialogOptions options;
+    options.title = QStringLiteral("Resumen de una carpeta");
+    options.folder = summaryFolder_;
+    const QString folder = AppDialogs().FolderName(options);
+    if (folder.isEmpty())
+        return;
+    summaryFolder_ = folder;
+    auto* window = new TSummaryWindow(folder, this);
+    connect(window, &TSummaryWindow::OpenRequested, this, &TMainForm::OpenSummaryMethod);
+    window->show();
+}
+
+void TMainForm::OpenSummaryMethod(const QString& path) {
+    if (Document() != nullptr) {
+        AppDialogs().PlainMessage(
+            QStringLiteral(
+                "Sólo puede haber un método abierto a la vez: cierre el que está abierto "
+                "para abrir %1")
+                .arg(path));
+        return;
+    }
+    OpenFiles({path});
 }
 
 void TMainForm::WriteDocument(const QString& path, const MethodExtras& extras) {

@@ -206,6 +206,18 @@ QString QtDialogs::SaveFileName(const FileDialogOptions& options) {
     return RunFileDialog(options, true);
 }
 
+QString QtDialogs::FolderName(const FileDialogOptions& options) {
+    QFileDialog dialog(Owner(), options.title);
+    Own(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (!options.folder.isEmpty())
+        dialog.setDirectory(options.folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
 std::optional<QString> QtDialogs::AskText(const QString& caption, const QString& label,
                                           const QString& preset) {
     QDialog dialog(Owner());

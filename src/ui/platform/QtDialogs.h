@@ -14,6 +14,7 @@ public:
     bool AskYesNo(const QString& caption, const QString& text, Preset preset) override;
     QString OpenFileName(const FileDialogOptions& options) override;
     QString SaveFileName(const FileDialogOptions& options) override;
+    QString FolderName(const FileDialogOptions& options) override;
     int Choose(const QString& caption, const QString& text, const QStringList& choices,
                int preset) override;
     bool PrintSetup() override;

@@ -75,6 +75,79 @@ private slots:
         QCOMPARE(kSignalRuleCount, static_cast<int>(SignalRule::EightOutsideOneSigma));
     }
 
+    // A summary counts the classic rules unless told otherwise, and writes its outputs only.
+    void summaryOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("csv");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("trace");
+        QTest::newRow("CSV") << QStringList{"--resumen", "archivo", "--csv", "r.csv"} << ""
+                             << "r.csv"
+                             << "reglas 1-4" << true;
+        QTest::newRow("both, joined")
+            << QStringList{"--resumen=archivo", "--pdf=-", "--csv", "r.csv"} << "-"
+            << "r.csv"
+            << "reglas 1-4" << true;
+        QTest::newRow("rules, no trace")
+            << QStringList{"--resumen", "archivo", "--pdf",      "r.pdf",
+                           "--senales", "1,5-8",   "--sin-traza"}
+            << "r.pdf"
+            << ""
+            << "reglas 1, 5-8" << false;
+        QTest::newRow("no rules") << QStringList{"--resumen", "archivo",   "--csv",
+                                                 "-",         "--senales", "no"}
+                                  << ""
+                                  << "-"
+                                  << "ninguna regla" << true;
+    }
+    void summaryOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, pdf);
+        QFETCH(QString, csv);
+        QFETCH(QString, rules);
+        QFETCH(bool, trace);
+        const CommandLineRequest request = Parse(arguments);
+        QCOMPARE(request.action, CommandLineRequest::Action::Summary);
+        QCOMPARE(request.summary.folder, QStringLiteral("archivo"));
+        QCOMPARE(request.summary.pdf, pdf);
+        QCOMPARE(request.summary.csv, csv);
+        QCOMPARE(RulesSummary(request.summary.rules), rules);
+        QCOMPARE(request.summary.trace, trace);
+    }
+
+    void summaryUsageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no output") << QStringList{"--resumen", "archivo"}
+                                   << "Falta la salida del resumen: --csv, --pdf o las dos.";
+        QTest::newRow("a method too")
+            << QStringList{"--resumen", "archivo", "--csv", "-", "m.w10"}
+            << "Con --resumen no se indica ningún método: se resumen todos los de la carpeta.";
+        QTest::newRow("no folder")
+            << QStringList{"--resumen=", "--csv", "-"} << "Falta la carpeta de --resumen.";
+        QTest::newRow("twice") << QStringList{"--resumen", "a", "--resumen", "b", "--csv", "-"}
+                               << "--resumen se indica una sola vez.";
+        QTest::newRow("specification")
+            << QStringList{"--resumen", "a", "--pdf", "-", "--especificacion"}
+            << "--especificacion no vale con --resumen.";
+        QTest::newRow("verify") << QStringList{"--resumen", "a", "--verify", "--csv", "-"}
+                                << "--resumen no se combina con --verify.";
+        QTest::newRow("bad rules")
+            << QStringList{"--resumen", "a", "--csv", "-", "--senales", "9"}
+            << "Reglas no válidas en --senales: «9» (por ejemplo \"1-4\", \"1,5,7\" o \"no\"; "
+               "las reglas van de 1 a 8).";
+        QTest::newRow("empty output")
+            << QStringList{"--resumen", "a", "--csv="} << "Falta el nombre del archivo de --csv.";
+    }
+    void summaryUsageErrors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const CommandLineRequest request = Parse(arguments);
+        QCOMPARE(request.action, CommandLineRequest::Action::Usage);
+        QCOMPARE(request.text, message);
+    }
+
     void otherActions_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<CommandLineRequest::Action>("action");

@@ -35,6 +35,9 @@ public:
     QString SaveFileName(const FileDialogOptions& options) override {
         return dialogs_.SaveFileName(options);
     }
+    QString FolderName(const FileDialogOptions& options) override {
+        return dialogs_.FolderName(options);
+    }
     int Choose(const QString& caption, const QString& text, const QStringList& choices,
                int preset) override {
         return dialogs_.Choose(caption, text, choices, preset);

@@ -1,0 +1,385 @@
+#include "ArchiveSummary.h"
+
+#include "MethodDocument.h"
+#include "Notices.h"
+#include "capture/NumberRuns.h"
+#include "capture/ValidateCapture.h"
+#include "datafile/CsvExport.h"
+#include "datafile/MethodHistory.h"
+#include "platform/Errors.h"
+#include "platform/FileBytes.h"
+#include "platform/OutputFiles.h"
+#include "stats/CapabilityData.h"
+#include "stats/CapabilityLines.h"
+#include "stats/LotSelection.h"
+#include "stats/RuleList.h"
+#include "stats/Stages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The figures as the batch's CSV and the result windows write them.
+constexpr int kFigureDigits = 6;
+
+bool IsMethodName(const QByteArray& name) {
+    return name.size() > 4 && name.right(4).toLower() == ".w10";
+}
+
+QString FolderFault(const QString& path, int error) {
+    QString reason;
+    switch (error) {
+    case ENOENT:
+        reason = QStringLiteral("no existe");
+        break;
+    case ENOTDIR:
+        reason = QStringLiteral("no es una carpeta");
+        break;
+    case EACCES:
+    case EPERM:
+        reason = QStringLiteral("no hay permiso de acceso");
+        break;
+    case EMFILE:
+    case ENFILE:
+        reason = QStringLiteral("hay demasiados archivos abiertos");
+        break;
+    default:
+        reason = QStringLiteral("error de entrada y salida %1").arg(error);
+    }
+    return QStringLiteral("No se puede leer la carpeta «%1»: %2")
+        .arg(MessageExcerpt(QDir::toNativeSeparators(path)), reason);
+}
+
+// The folder's entries: method files into files, folders (never a link to one) into the list
+// walked after it.
+void ListFolder(const QString& root, const QString& relative, QStringList& files) {
+    const QString path = relative.isEmpty() ? root : root + QLatin1Char('/') + relative;
+    DIR* const dir = ::opendir(QFile::encodeName(path).constData());
+    if (dir == nullptr) {
+        if (relative.isEmpty())
+            throw FileError(FolderFault(root, errno), errno);
+        files.append(relative + QLatin1Char('/'));
+        return;
+    }
+    const QString prefix = relative.isEmpty() ? QString() : relative + QLatin1Char('/');
+    QStringList folders;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat info {};
+        const bool known = ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0;
+        const QString child = prefix + QFile::decodeName(name);
+        if (known && S_ISDIR(info.st_mode)) {
+            folders.append(child);
+            continue;
+        }
+        if (!IsMethodName(name))
+            continue;
+        if (known && S_ISLNK(info.st_mode)) {
+            struct stat target {};
+            if (::fstatat(::dirfd(dir), entry->d_name, &target, 0) == 0 && S_ISDIR(target.st_mode))
+                continue;
+        }
+        files.append(child);
+    }
+    ::closedir(dir);
+    for (const QString& folder : folders)
+        ListFolder(root, folder, files);
+}
+
+// The lots the limits come from, in the words of the line every output says first, without
+// what every row would repeat.
+QString LimitLots(const MethodRecord& record) {
+    // With stages the figures of the row are the current stage's, and the column says so.
+    if (StagesInForce(record)) {
+        const std::vector<std::pair<int, int>> bounds =
+            StageBounds(record.annotations(), CheckedLotCount(record));
+        return QStringLiteral("etapa actual (%1 de %1): lotes %2 a %3")
+            .arg(bounds.size())
+            .arg(bounds.back().first)
+            .arg(bounds.back().second);
+    }
+    const QStringList lines = SelectionLines(record);
+    if (lines.isEmpty())
+        return QStringLiteral("todos");
+    const QString prefix = QStringLiteral("Límites calculados con los ");
+    const QString& first = lines.constFirst();
+    return first.startsWith(prefix) ? first.mid(prefix.size()) : first;
+}
+
+QString Named(const QString& path, const QString& message) {
+    return QStringLiteral("«%1»: %2").arg(MessageExcerpt(path), message);
+}
+
+QString LotCount(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 lote") : QStringLiteral("%1 lotes").arg(count);
+}
+
+// The figures of a method that was read, as the batch computes them.
+void FillFigures(SummaryRow& row, const MethodDocument& document, const SummaryOptions& options) {
+    MovingRanges ranges;
+    TControlLimits limits;
+    CalcRecordLimits(document, limits, ranges);
+    row.limitLots = LimitLots(document);
+    row.mean = FormatGeneral(limits.Mean, kFigureDigits);
+    row.stdDev = FormatGeneral(limits.StdDev, kFigureDigits);
+    row.coefVar = FormatGeneral(limits.CoefVar, kFigureDigits);
+    row.lowerLimit = FormatGeneral(limits.LowerLimit, kFigureDigits);
+    row.upperLimit = FormatGeneral(limits.UpperLimit, kFigureDigits);
+    if (!options.rules.empty()) {
+        std::vector<int> lots;
+        // Each lot judged against its own stage's limits, as the charts judge it.
+        const std::vector<Signal> found =
+            StagesInForce(document)
+                ? FindStageSignals(document, CalcStageLimits(document), options.rules)
+                : FindSignals(document, limits, options.rules);
+        for (const Signal& signal : found) {
+            if (lots.empty() || lots.back() != signal.lot)
+                lots.push_back(signal.lot);
+        }
+        row.signalLots =
+            JoinRuns(lots, {QStringLiteral("-"), QStringLiteral(", "), QStringLiteral(", ")});
+        row.signalLotCount = QString::number(lots.size());
+        row.hasSignals = !lots.empty();
+    }
+    const MethodExtras& extras = document.Extras();
+    if (extras.spec.lower || extras.spec.upper) {
+        // The lots and the checks of the capability page of the batch.
+        const CapabilityData data =
+            MethodCapabilityData(document, extras.spec, extras.capabilityLots, QString());
+        if (data.fault.isEmpty()) {
+            row.cpk = FigureText(data.figures.cpk);
+            row.ppk = FigureText(data.figures.ppk);
+            row.notCapable = data.figures.cpk && *data.figures.cpk < kCapableCpk;
+        } else {
+            row.cpk = row.ppk = QStringLiteral("no se calcula");
+        }
+    }
+}
+
+void FillHistory(SummaryRow& row, const MethodDocument& document) {
+    const MethodExtras& extras = document.Extras();
+    const HistoryVerdict verdict = VerifyHistory(document.FileBytes());
+    row.history = verdict.text;
+    const bool none = extras.history.empty() && !extras.unreadable &&
+                      (extras.kept.isEmpty() || extras.keptIsPadding);
+    row.historyAltered = !verdict.intact && !none;
+    row.extrasUnreadable = extras.unreadable;
+    if (!extras.history.empty()) {
+        const HistoryEntry& last = extras.history.back();
+        row.lastSaved = last.time;
+        row.lastSavedBy = last.fullName.isEmpty()
+                              ? last.login
+                              : QStringLiteral("%1 (%2)").arg(last.login, last.fullName);
+    }
+}
+
+} // namespace
+
+QStringList ArchiveMethodFiles(const QString& folder) {
+    QStringList files;
+    QString root = QDir::cleanPath(folder);
+    ListFolder(root, QString(), files);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+SummaryRow SummarizeMethodFile(const QString& folder, const QString& file,
+                               const SummaryOptions& options) {
+    SummaryRow row;
+    row.file = file;
+    const QString path = QDir(folder).filePath(file);
+    if (file.endsWith(QLatin1Char('/'))) {
+        DIR* const dir = ::opendir(QFile::encodeName(path).constData());
+        const int error = dir == nullptr ? errno : EIO;
+        if (dir != nullptr)
+            ::closedir(dir);
+        row.error = FolderFault(QDir::cleanPath(path), error);
+        return row;
+    }
+    std::optional<MethodDocument> document;
+    try {
+        // A pipe is never opened: a reader would wait for, or take the data of, its writer.
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            throw FileError(QString(), errno);
+        if (!S_ISREG(info.st_mode))
+            throw FileError(NotRegularFileMessage(path));
+        document = MethodDocument::FromFile(path);
+    } catch (const std::exception& error) {
+        row.error = FileFailure(FileRole::Method, path, error);
+        return row;
+    }
+    row.methodName = document->methodName();
+    row.analyst = document->analyst();
+    row.date = document->date();
+    row.lots = document->lotCountText();
+    QString failure;
+    try {
+        if (const std::optional<CaptureFault> fault = CheckCapture(*document))
+            failure = fault->message;
+        else
+            FillFigures(row, *document, options);
+    } catch (const std::exception& error) {
+        failure = MessageOf(error);
+    }
+    if (!failure.isEmpty()) {
+        const QString place = LotFaultPlace(*document, path);
+        failure = place.isEmpty() ? Named(path, failure) : place + failure;
+    }
+    if (!failure.isEmpty()) {
+        SummaryRow failed;
+        failed.file = file;
+        failed.methodName = row.methodName;
+        failed.analyst = row.analyst;
+        failed.date = row.date;
+        failed.lots = row.lots;
+        failed.error = failure;
+        return failed;
+    }
+    FillHistory(row, *document);
+    return row;
+}
+
+bool SummarizeFiles(const QString& folder, const QStringList& files, const SummaryOptions& options,
+                    int threads, const std::function<void(const SummaryRow&)>& row,
+                    const std::function<bool()>& cancelled) {
+    const qsizetype count = files.size();
+    const int workers = std::max(1, threads);
+    // Rows done ahead of the one handed on wait in these pending; a worker takes no file beyond.
+    const qsizetype window = 4 * static_cast<qsizetype>(workers);
+    std::vector<std::optional<SummaryRow>> pending(static_cast<std::size_t>(window));
+    std::mutex mutex;
+    std::condition_variable done;
+    std::condition_variable room;
+    qsizetype next = 0;
+    qsizetype handed = 0;
+    bool stop = false;
+
+    QThreadPool pool;
+    pool.setMaxThreadCount(workers);
+    for (int worker = 0; worker < workers; ++worker) {
+        pool.start([&] {
+            for (;;) {
+                qsizetype index = 0;
+                {
+                    std::unique_lock lock(mutex);
+                    room.wait(lock,
+                              [&] { return stop || next >= count || next < handed + window; });
+                    if (stop || next >= count)
+                        return;
+                    index = next++;
+                }
+                SummaryRow computed = SummarizeMethodFile(folder, files[index], options);
+                {
+                    const std::lock_guard lock(mutex);
+                    pending[static_cast<std::size_t>(index % window)] = std::move(computed);
+                }
+                done.notify_one();
+            }
+        });
+    }
+    const auto finish = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            stop = true;
+        }
+        room.notify_all();
+        pool.waitForDone();
+    };
+    bool whole = true;
+    try {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (cancelled && cancelled()) {
+                whole = false;
+                break;
+            }
+            SummaryRow current;
+            {
+                std::unique_lock lock(mutex);
+                std::optional<SummaryRow>& slot = pending[static_cast<std::size_t>(i % window)];
+                done.wait(lock, [&] { return slot.has_value(); });
+                current = std::move(*slot);
+                slot.reset();
+                handed = i + 1;
+            }
+            room.notify_one();
+            row(current);
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    return whole;
+}
+
+QStringList SummaryColumnTitles(const SummaryOptions& options) {
+    return {QStringLiteral("Archivo"),
+            QStringLiteral("Método"),
+            QStringLiteral("Analista"),
+            QStringLiteral("Fecha"),
+            QStringLiteral("Lotes"),
+            QStringLiteral("Lotes de los límites"),
+            QStringLiteral("Media"),
+            QStringLiteral("S"),
+            QStringLiteral("CV"),
+            QStringLiteral("LIC"),
+            QStringLiteral("LSC"),
+            QStringLiteral("Lotes con señales (%1)").arg(RulesSummary(options.rules)),
+            QStringLiteral("Número de lotes con señales"),
+            QStringLiteral("Cpk"),
+            QStringLiteral("Ppk"),
+            QStringLiteral("Historial"),
+            QStringLiteral("Último guardado"),
+            QStringLiteral("Guardado por"),
+            QStringLiteral("Error")};
+}
+
+QStringList SummaryFields(const SummaryRow& row) {
+    return {row.file,       row.methodName, row.analyst,        row.date,    row.lots,
+            row.limitLots,  row.mean,       row.stdDev,         row.coefVar, row.lowerLimit,
+            row.upperLimit, row.signalLots, row.signalLotCount, row.cpk,     row.ppk,
+            row.history,    row.lastSaved,  row.lastSavedBy,    row.error};
+}
+
+QByteArray SummaryCsvHead(const SummaryOptions& options) {
+    return QByteArray(kCsvStart) + CsvRow(SummaryColumnTitles(options), CsvSeparator());
+}
+
+QByteArray SummaryCsvRow(const SummaryRow& row) {
+    return CsvRow(SummaryFields(row), CsvSeparator());
+}
+
+QStringList AttentionTexts(const SummaryRow& row) {
+    if (row.Unreadable())
+        return {row.error};
+    QStringList texts;
+    if (row.extrasUnreadable)
+        texts.append(UnreadableExtrasLine());
+    if (row.hasSignals) {
+        texts.append(QStringLiteral("señales en los lotes %1 (%2)")
+                         .arg(row.signalLots,
+                              LotCount(static_cast<std::size_t>(row.signalLotCount.toInt()))));
+    }
+    if (row.notCapable) {
+        texts.append(QStringLiteral("no es capaz: Cpk = %1, menor que %2")
+                         .arg(row.cpk, FormatGeneral(kCapableCpk, 3)));
+    }
+    if (row.historyAltered)
+        texts.append(row.history);
+    return texts;
+}

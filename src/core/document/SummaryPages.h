@@ -1,0 +1,34 @@
+#pragma once
+
+// The printed summary of an archive of methods: a landscape table of every row, its heading on
+// every page, then the pages that list only what needs attention, each with the trace line.
+
+#include "ArchiveSummary.h"
+#include "platform/PrintDevice.h"
+
+#include <QDateTime>
+
+#include <vector>
+
+struct SummaryBook {
+    QString folder; // as the title names it
+    SummaryOptions options;
+    std::vector<SummaryRow> rows;
+};
+
+// "carpeta /lab/metodos · 5000 archivos · impreso 2026-12-14 15:20 +01:00 por jperez · evalhist
+// 3.1.0+12.g1a2b3c4", to which each page adds its number.
+QString SummaryTrace(const QString& folder, int files, const QDateTime& time, const QString& login,
+                     const QString& version);
+
+// What a print of the summary says of itself, printed now by the account that runs the program;
+// the trace line only when asked for.
+JobLabels SummaryJobLabels(const QString& folder, int files, bool trace,
+                           const QDateTime& time = QDateTime::currentDateTime());
+
+// The title of the summary's pages and documents.
+QString SummaryTitle(const QString& folder);
+
+// The summary as two jobs on the device, numbered as one document: the table, then what needs
+// attention. Texts wider than their column end in "...".
+void PrintArchiveSummary(PrintDevice& device, const SummaryBook& book);

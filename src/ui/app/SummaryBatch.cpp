@@ -1,0 +1,142 @@
+#include "SummaryBatch.h"
+
+#include "document/ArchiveSummary.h"
+#include "document/SummaryPages.h"
+#include "platform/Errors.h"
+#include "platform/OutputFiles.h"
+#include "platform/PdfBook.h"
+#include "platform/QtPrintDevice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTextStream>
+#include <QThread>
+
+#include <csignal>
+#include <optional>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// Whether the output would be written in the folder or below it.
+bool InsideFolder(const QString& output, const QString& folder) {
+    if (StreamDescriptor(output))
+        return false;
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    const QString where = QFileInfo(QFileInfo(output).absolutePath()).canonicalFilePath();
+    if (base.isEmpty() || where.isEmpty())
+        return false;
+    return where == base || where.startsWith(base + QLatin1Char('/'));
+}
+
+QString OutputName(FileRole role) {
+    return role == FileRole::PdfOutput ? QStringLiteral("La salida PDF")
+                                       : QStringLiteral("La salida CSV");
+}
+
+// Standard output takes the CSV as the rows come; above this many bytes they are written.
+constexpr qsizetype kStreamChunk = 16 * 1024;
+
+} // namespace
+
+int RunSummary(const SummaryRequest& request, QTextStream& errors) {
+    const QString folder = QDir::cleanPath(QFileInfo(request.folder).absoluteFilePath());
+    std::vector<OutputFile> outputs;
+    if (!request.pdf.isEmpty())
+        outputs.push_back({FileRole::PdfOutput, request.pdf, {}});
+    if (!request.csv.isEmpty())
+        outputs.push_back({FileRole::CsvOutput, request.csv, {}});
+    if (outputs.size() == 2 && SameFile(request.pdf, request.csv)) {
+        errors << ErrorReportText(SameFileRefusal(FileRole::PdfOutput, request.pdf,
+                                                  FileRole::CsvOutput, request.csv))
+               << Qt::endl;
+        return 2;
+    }
+    for (const OutputFile& output : outputs) {
+        if (InsideFolder(output.path, folder)) {
+            errors << ErrorReportText(QStringLiteral("%1 «%2» está en la carpeta que se resume, "
+                                                     "«%3», donde no se escribe nada")
+                                          .arg(OutputName(output.role), MessageExcerpt(output.path),
+                                               MessageExcerpt(folder)))
+                   << Qt::endl;
+            return 2;
+        }
+    }
+    QStringList files;
+    try {
+        files = ArchiveMethodFiles(folder);
+    } catch (const std::exception& error) {
+        errors << ErrorReportText(MessageOf(error)) << Qt::endl;
+        return 2;
+    }
+
+    const SummaryOptions options{request.rules};
+    const std::optional<int> csvStream =
+        request.csv.isEmpty() ? std::nullopt : StreamDescriptor(request.csv);
+    QByteArray csv = request.csv.isEmpty() ? QByteArray() : SummaryCsvHead(options);
+    const auto flushCsv = [&] {
+        if (!csvStream || csv.isEmpty())
+            return;
+        try {
+            WriteToDescriptor(*csvStream, csv);
+        } catch (const std::exception& error) {
+            throw EvalError(FileFailure(FileRole::CsvOutput, request.csv, error));
+        }
+        csv.clear();
+    };
+    SummaryBook book{folder, options, {}};
+    QStringList failures;
+    const bool progress = ::isatty(STDERR_FILENO) == 1;
+    qsizetype done = 0;
+    try {
+        // A reader that goes away is a failure to report, not a signal that ends the run.
+        std::signal(SIGPIPE, SIG_IGN);
+        SummarizeFiles(folder, files, options, QThread::idealThreadCount(),
+                       [&](const SummaryRow& row) {
+                           if (!request.csv.isEmpty()) {
+                               csv += SummaryCsvRow(row);
+                               if (csv.size() > kStreamChunk)
+                                   flushCsv();
+                           }
+                           if (!request.pdf.isEmpty())
+                               book.rows.push_back(row);
+                           if (row.Unreadable())
+                               failures.append(row.error);
+                           ++done;
+                           if (progress) {
+                               errors << QStringLiteral("\rResumen: %1 de %2 archivos")
+                                             .arg(done)
+                                             .arg(files.size())
+                                      << Qt::flush;
+                           }
+                       });
+        if (progress && done > 0)
+            errors << Qt::endl;
+        flushCsv();
+        for (OutputFile& output : outputs) {
+            if (output.role == FileRole::PdfOutput) {
+                PdfBook pdf(AppPrinter().pageLayout());
+                pdf.SetLabels(
+                    SummaryJobLabels(folder, static_cast<int>(files.size()), request.trace));
+                PrintArchiveSummary(pdf, book);
+                output.bytes = pdf.Finish();
+            } else {
+                output.bytes = csv;
+            }
+        }
+        if (csvStream)
+            std::erase_if(outputs, [](const OutputFile& output) {
+                return output.role == FileRole::CsvOutput;
+            });
+        WriteOutputs(outputs);
+    } catch (const std::exception& error) {
+        errors << ErrorReportText(MessageOf(error)) << Qt::endl;
+        return 1;
+    }
+    for (const QString& failure : failures)
+        errors << ErrorReportText(failure) << Qt::endl;
+    return failures.isEmpty() ? 0 : 1;
+}

@@ -1,0 +1,360 @@
+#include "datafile/CsvExport.h"
+#include "datafile/MethodHistory.h"
+#include "document/ArchiveSummary.h"
+#include "document/JobLabels.h"
+#include "document/MethodDocument.h"
+#include "platform/Errors.h"
+#include "platform/RegionalSettings.h"
+#include "stats/RuleList.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Fixture(const char* name) {
+    return FileContents(QStringLiteral(EVALHIST_FIXTURES "/w10/") + QLatin1String(name));
+}
+
+// Twelve lots around 100 with one far above at lot 11, written with the given decimal mark.
+QByteArray TwelveLots(char mark) {
+    QByteArray lines = "Valoraci\xf3n\r\nAna\r\n12\r\n2026-12-14\r\n";
+    const char* const values[] = {"100.1", "99.9",  "100.2", "99.8",  "100.0", "100.3",
+                                  "99.7",  "100.1", "99.9",  "100.0", "103.5", "100.2"};
+    for (const char* value : values)
+        lines += QByteArray(value).replace('.', mark) + "\r\n";
+    return lines + "T\r\nX\r\nY\r\nt\r\nx\r\ny\r\n";
+}
+
+SaveFacts Facts() {
+    return {QDateTime(QDate(2026, 12, 14), QTime(15, 20), QTimeZone(3600)),
+            QStringLiteral("jperez"),
+            QStringLiteral("Juan Pérez"),
+            QStringLiteral("lab-01"),
+            QStringLiteral("3.1.0"),
+            QStringLiteral("Creación")};
+}
+
+// The method with a baseline, a specification and one save in its history.
+QByteArray WithBlock(const QByteArray& lines) {
+    const MethodDocument document = MethodDocument::FromBytes(lines);
+    MethodExtras extras = document.Extras();
+    extras.first = 1;
+    extras.last = 10;
+    extras.spec = {99.5, 100.5};
+    AppendHistory(extras, document.LineBytes(), Facts());
+    return document.SaveBytes(extras);
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+bool Root() {
+    return ::geteuid() == 0;
+}
+
+// The figure rows of the batch's CSV of one file, by their names.
+QHash<QString, QString> BatchFigures(const QString& path) {
+    const MethodDocument document = MethodDocument::FromFile(path);
+    const QString csv = QString::fromUtf8(EncodeCsv(document, MethodCsvSource(document)));
+    QHash<QString, QString> figures;
+    for (const QString& line : csv.split(QStringLiteral("\r\n"))) {
+        const QStringList fields = line.split(CsvSeparator());
+        if (fields.size() == 2)
+            figures.insert(fields[0], fields[1]);
+    }
+    return figures;
+}
+
+QByteArray CsvOf(const QString& folder, const QStringList& files, int threads) {
+    const SummaryOptions options{ClassicSignalRules()};
+    QByteArray bytes = SummaryCsvHead(options);
+    const bool whole =
+        SummarizeFiles(folder, files, options, threads,
+                       [&bytes](const SummaryRow& row) { bytes += SummaryCsvRow(row); });
+    if (!whole)
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+// The summary of a folder of methods: which files, and for each one row with the batch's figures,
+// its signals, its capability and its history, or why it could not be read.
+class TestArchiveSummary : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        root_ = dir_.path() + QStringLiteral("/archivo");
+        Write(root_ + QStringLiteral("/a-punto.w10"), Fixture("valoracion-9-lotes.w10"));
+        Write(root_ + QStringLiteral("/MAYUS.W10"), TwelveLots('.'));
+        Write(root_ + QStringLiteral("/coma/b-coma.w10"), Fixture("coma-decimal.w10"));
+        Write(root_ + QStringLiteral("/coma/c-bloque.w10"), WithBlock(TwelveLots(',')));
+        QByteArray altered = WithBlock(TwelveLots('.'));
+        altered.replace("100.3", "100.4");
+        Write(root_ + QStringLiteral("/d-alterado.w10"), altered);
+        Write(root_ + QStringLiteral("/e-danado.w10"), "M\r\nAna\r\ndoce\r\n2026\r\n");
+        Write(root_ + QStringLiteral("/notas.txt"), "no es un método");
+        QFile big(root_ + QStringLiteral("/f-grande.w10"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(10 * 1024 * 1024));
+        big.close();
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(root_ + QStringLiteral("/g-tuberia.w10")).constData(), 0600),
+            0);
+        Write(root_ + QStringLiteral("/h-sin-permiso.w10"), Fixture("dos-lotes.w10"));
+        QFile::setPermissions(root_ + QStringLiteral("/h-sin-permiso.w10"), {});
+        // A link back to the folder itself, and one to a folder outside: neither is followed.
+        QVERIFY(QFile::link(QStringLiteral("."), root_ + QStringLiteral("/bucle")));
+        Write(dir_.path() + QStringLiteral("/fuera/x.w10"), Fixture("dos-lotes.w10"));
+        QVERIFY(QFile::link(dir_.path() + QStringLiteral("/fuera"),
+                            root_ + QStringLiteral("/coma/fuera.w10")));
+        QVERIFY(QFile::link(QStringLiteral("a-punto.w10"),
+                            root_ + QStringLiteral("/enlace-archivo.w10")));
+    }
+    void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
+    void cleanupTestCase() {
+        QFile::setPermissions(root_ + QStringLiteral("/h-sin-permiso.w10"),
+                              QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void listsEveryMethodFileInPathOrder() {
+        const QStringList files = ArchiveMethodFiles(root_);
+        QCOMPARE(files, (QStringList{
+                            QStringLiteral("MAYUS.W10"),
+                            QStringLiteral("a-punto.w10"),
+                            QStringLiteral("coma/b-coma.w10"),
+                            QStringLiteral("coma/c-bloque.w10"),
+                            QStringLiteral("d-alterado.w10"),
+                            QStringLiteral("e-danado.w10"),
+                            QStringLiteral("enlace-archivo.w10"),
+                            QStringLiteral("f-grande.w10"),
+                            QStringLiteral("g-tuberia.w10"),
+                            QStringLiteral("h-sin-permiso.w10"),
+                        }));
+    }
+
+    void aFolderThatCannotBeListed() {
+        QVERIFY_THROWS_EXCEPTION(FileError,
+                                 ArchiveMethodFiles(dir_.path() + QStringLiteral("/no-existe")));
+        if (Root())
+            QSKIP("root lists every folder");
+        QDir().mkpath(root_ + QStringLiteral("/cerrada"));
+        QVERIFY(QFile::setPermissions(root_ + QStringLiteral("/cerrada"), {}));
+        const QStringList files = ArchiveMethodFiles(root_);
+        QFile::setPermissions(root_ + QStringLiteral("/cerrada"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(files.contains(QStringLiteral("cerrada/")));
+        const SummaryRow row =
+            SummarizeMethodFile(root_, QStringLiteral("cerrada/"), SummaryOptions{});
+        QCOMPARE(row.error, QStringLiteral("No se puede leer la carpeta «%1/cerrada»: no hay "
+                                           "permiso de acceso")
+                                .arg(root_));
+    }
+
+    // Each file's row, in both sessions: what cannot be read says why and names the file; the
+    // rest hold the batch's figures.
+    void rowsOfEachFile_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("point") << QChar(u'.');
+        QTest::newRow("comma") << QChar(u',');
+    }
+    void rowsOfEachFile() {
+        QFETCH(QChar, separator);
+        SetDecimalSeparator(separator);
+        const SummaryOptions options{ClassicSignalRules()};
+        QHash<QString, SummaryRow> rows;
+        for (const QString& file : ArchiveMethodFiles(root_))
+            rows.insert(file, SummarizeMethodFile(root_, file, options));
+
+        const QString path = root_ + QLatin1Char('/');
+        QCOMPARE(rows[QStringLiteral("e-danado.w10")].error,
+                 QStringLiteral("No se puede leer el archivo del método «%1e-danado.w10»: "
+                                "'doce' is not a valid integer value")
+                     .arg(path));
+        QCOMPARE(rows[QStringLiteral("f-grande.w10")].error,
+                 QStringLiteral("No se puede leer el archivo del método «%1f-grande.w10»: "
+                                "«f-grande.w10» mide 10485760 bytes: un archivo de método no "
+                                "pasa de 9 MiB (9437184 bytes), y este no se abre.")
+                     .arg(path));
+        QCOMPARE(rows[QStringLiteral("g-tuberia.w10")].error,
+                 QStringLiteral("No se puede leer el archivo del método «%1g-tuberia.w10»: "
+                                "«g-tuberia.w10» no es un archivo normal (es un dispositivo, una "
+                                "tubería o un socket) y no se abre.")
+                     .arg(path));
+        if (!Root()) {
+            QCOMPARE(rows[QStringLiteral("h-sin-permiso.w10")].error,
+                     QStringLiteral("No se puede leer el archivo del método "
+                                    "«%1h-sin-permiso.w10»: no hay permiso de acceso")
+                         .arg(path));
+        }
+
+        for (const QString& file :
+             {QStringLiteral("MAYUS.W10"), QStringLiteral("a-punto.w10"),
+              QStringLiteral("coma/b-coma.w10"), QStringLiteral("coma/c-bloque.w10"),
+              QStringLiteral("d-alterado.w10"), QStringLiteral("enlace-archivo.w10")}) {
+            const SummaryRow& row = rows[file];
+            QVERIFY2(row.error.isEmpty(), qPrintable(row.error));
+            const QHash<QString, QString> batch = BatchFigures(path + file);
+            QCOMPARE(row.mean, batch[QStringLiteral("Media aritmética")]);
+            QCOMPARE(row.upperLimit, batch[QStringLiteral("Límite superior de control")]);
+            QCOMPARE(row.lowerLimit, batch[QStringLiteral("Límite inferior de control")]);
+            QCOMPARE(row.stdDev, batch[QStringLiteral("Desviación estándar")]);
+            QCOMPARE(row.coefVar, batch[QStringLiteral("Coeficiente de variación")]);
+            QVERIFY2(row.stdDev.contains(separator), qPrintable(file + row.stdDev));
+        }
+
+        const SummaryRow& plain = rows[QStringLiteral("MAYUS.W10")];
+        QCOMPARE(plain.lots, QStringLiteral("12"));
+        QCOMPARE(plain.limitLots, QStringLiteral("todos"));
+        QCOMPARE(plain.cpk, QString());
+        QCOMPARE(plain.history, QStringLiteral("El método no tiene historial."));
+        QVERIFY(!plain.historyAltered);
+        QCOMPARE(plain.lastSaved, QString());
+
+        const SummaryRow& block = rows[QStringLiteral("coma/c-bloque.w10")];
+        QCOMPARE(block.methodName, QStringLiteral("Valoración"));
+        QCOMPARE(block.limitLots, QStringLiteral("lotes 1 a 10"));
+        QCOMPARE(block.signalLots, QStringLiteral("11"));
+        QCOMPARE(block.signalLotCount, QStringLiteral("1"));
+        QVERIFY(block.hasSignals);
+        QVERIFY(!block.cpk.isEmpty());
+        QVERIFY(block.notCapable);
+        QCOMPARE(block.history, QStringLiteral("Historial íntegro: 1 entrada."));
+        QVERIFY(!block.historyAltered);
+        QCOMPARE(block.lastSaved, QStringLiteral("2026-12-14T15:20:00+01:00"));
+        QCOMPARE(block.lastSavedBy, QStringLiteral("jperez (Juan Pérez)"));
+        QCOMPARE(AttentionTexts(block),
+                 (QStringList{QStringLiteral("señales en los lotes 11 (1 lote)"),
+                              QStringLiteral("no es capaz: Cpk = %1, menor que 1").arg(block.cpk) +
+                                  separator + QStringLiteral("33")}));
+
+        const SummaryRow& altered = rows[QStringLiteral("d-alterado.w10")];
+        QVERIFY(altered.historyAltered);
+        QCOMPARE(altered.history,
+                 QStringLiteral("El contenido cambió fuera de evalhist después de la entrada 1."));
+        QVERIFY(AttentionTexts(altered).contains(altered.history));
+
+        QVERIFY(!rows[QStringLiteral("a-punto.w10")].NeedsAttention());
+        QCOMPARE(rows[QStringLiteral("enlace-archivo.w10")].mean,
+                 rows[QStringLiteral("a-punto.w10")].mean);
+    }
+
+    // A value that converts with neither mark is named with its file and lot, as the batch does.
+    void aValueThatDoesNotConvert() {
+        Write(root_ + QStringLiteral("/i-valor.w10"),
+              QByteArray(TwelveLots('.')).replace("99.8", "9x8"));
+        const SummaryRow row =
+            SummarizeMethodFile(root_, QStringLiteral("i-valor.w10"), SummaryOptions{});
+        QCOMPARE(row.error, QStringLiteral("«%1/i-valor.w10», lote 4: '9x8' is not a valid "
+                                           "floating point value")
+                                .arg(root_));
+        QCOMPARE(row.methodName, QStringLiteral("Valoración"));
+        QCOMPARE(row.mean, QString());
+        QVERIFY(row.NeedsAttention());
+    }
+
+    void withoutRulesNoSignals() {
+        const SummaryRow row =
+            SummarizeMethodFile(root_, QStringLiteral("MAYUS.W10"), SummaryOptions{});
+        QCOMPARE(row.signalLots, QString());
+        QCOMPARE(row.signalLotCount, QString());
+        QVERIFY(!row.hasSignals);
+    }
+
+    // The same bytes whatever the number of threads, with more files than the rows held ahead,
+    // each row as the file's own computation gives it.
+    void sameBytesWhateverTheThreads() {
+        QStringList files = ArchiveMethodFiles(root_);
+        const QStringList once = files;
+        for (int copy = 0; copy < 3; ++copy)
+            files += once;
+        const QByteArray one = CsvOf(root_, files, 1);
+        QVERIFY(!one.isEmpty());
+        QCOMPARE(CsvOf(root_, files, 8), one);
+        QCOMPARE(CsvOf(root_, files, 3), one);
+        QByteArray sequential = SummaryCsvHead({ClassicSignalRules()});
+        for (const QString& file : files)
+            sequential += SummaryCsvRow(SummarizeMethodFile(root_, file, {ClassicSignalRules()}));
+        QCOMPARE(one, sequential);
+        QCOMPARE(one.count("\r\n"), files.size() + 1);
+        QVERIFY(one.startsWith("\xEF\xBB\xBF"));
+    }
+
+    void theCsvAsTheProgramWritesIt_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("head");
+        QTest::newRow("point") << QChar(u'.')
+                               << QStringLiteral("Archivo,Método,Analista,Fecha,Lotes,Lotes de "
+                                                 "los límites,Media,S,CV,LIC,LSC,Lotes con "
+                                                 "señales (reglas 1-4),Número de lotes con "
+                                                 "señales,Cpk,Ppk,Historial,Último "
+                                                 "guardado,Guardado por,Error\r\n");
+        QTest::newRow("comma") << QChar(u',')
+                               << QStringLiteral("Archivo;Método;Analista;Fecha;Lotes;Lotes de "
+                                                 "los límites;Media;S;CV;LIC;LSC;Lotes con "
+                                                 "señales (reglas 1-4);Número de lotes con "
+                                                 "señales;Cpk;Ppk;Historial;Último "
+                                                 "guardado;Guardado por;Error\r\n");
+    }
+    void theCsvAsTheProgramWritesIt() {
+        QFETCH(QChar, separator);
+        QFETCH(QString, head);
+        SetDecimalSeparator(separator);
+        QCOMPARE(SummaryCsvHead({ClassicSignalRules()}), "\xEF\xBB\xBF" + head.toUtf8());
+        SummaryRow row;
+        row.file = QStringLiteral("a;b,c.w10");
+        row.methodName = QStringLiteral("Dice \"hola\"");
+        const QString expected =
+            separator == u','
+                ? QStringLiteral("\"a;b,c.w10\";\"Dice \"\"hola\"\"\";;;;;;;;;;;;;;;;;\r\n")
+                : QStringLiteral("\"a;b,c.w10\",\"Dice \"\"hola\"\"\",,,,,,,,,,,,,,,,,\r\n");
+        QCOMPARE(QString::fromUtf8(SummaryCsvRow(row)), expected);
+    }
+
+    void cancelledStopsHandingRowsOn() {
+        QStringList files;
+        for (int i = 0; i < 40; ++i)
+            files.append(QStringLiteral("a-punto.w10"));
+        int handed = 0;
+        const bool whole = SummarizeFiles(
+            root_, files, {}, 4, [&handed](const SummaryRow&) { ++handed; },
+            [&handed] { return handed == 3; });
+        QVERIFY(!whole);
+        QCOMPARE(handed, 3);
+    }
+
+    // A failure where the rows go stops the workers before it is passed on.
+    void aFailingReceiverStopsTheWork() {
+        QStringList files;
+        for (int i = 0; i < 40; ++i)
+            files.append(QStringLiteral("a-punto.w10"));
+        int handed = 0;
+        QVERIFY_THROWS_EXCEPTION(EvalError,
+                                 SummarizeFiles(root_, files, {}, 4, [&handed](const SummaryRow&) {
+                                     if (++handed == 5)
+                                         throw EvalError(QString());
+                                 }));
+        QCOMPARE(handed, 5);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString root_;
+};
+
+QTEST_GUILESS_MAIN(TestArchiveSummary)
+#include "tst_archivesummary.moc"

@@ -1,0 +1,210 @@
+#include "app/Main.h"
+#include "app/SummaryWindow.h"
+#include "platform/Errors.h"
+#include "platform/HelpContext.h"
+#include "platform/RegionalSettings.h"
+#include "support/RecordingPrintDevice.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
+#include "support/WindowTesting.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace WindowTesting;
+
+// "Archivo › Resumen de una carpeta...": the rows read beside the window, sorted, filtered,
+// opened, printed and exported.
+class TestSummaryWindow : public QObject, private ProgramFixture {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString folder_;
+
+    void Copy(const char* fixture, const QString& name) {
+        const QString path = folder_ + QLatin1Char('/') + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QVERIFY(
+            QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/") + QLatin1String(fixture), path));
+    }
+
+    // A window over the folder, once it has read every file.
+    static std::unique_ptr<TSummaryWindow> ReadWindow(const QString& folder) {
+        auto window = std::make_unique<TSummaryWindow>(folder);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        QSignalSpy ended(window.get(), &TSummaryWindow::ReadingEnded);
+        if (window->Reading())
+            ended.wait(60000);
+        return window;
+    }
+
+    template <typename T> static T* Child(QWidget* window, const char* name) {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase() {
+        folder_ = dir_.filePath(QStringLiteral("archivo"));
+        Copy("valoracion-9-lotes.w10", QStringLiteral("b-valoracion.w10"));
+        Copy("coma-decimal.w10", QStringLiteral("sub/a-coma.w10"));
+        Copy("cien-lotes.w10", QStringLiteral("c-cien.w10"));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder_ + QStringLiteral("/d-tuberia.w10")).constData(),
+                          0600),
+                 0);
+    }
+    void init() { Start(); }
+    void cleanup() {
+        Stop();
+        InstallPrintDevice(nullptr);
+        SetDecimalSeparator(QLatin1Char('.'));
+    }
+
+    void theMenuItem() {
+        QAction* item = main_->findChild<QAction*>(QStringLiteral("FileSummaryItem"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("&Resumen de una carpeta..."));
+        QCOMPARE(item->statusTip(), QStringLiteral("Resume todos los métodos de una carpeta: "
+                                                   "límites, señales, capacidad e historial"));
+        QCOMPARE(OwnHelpContext(item), 60);
+        // Always available, with a method open or not.
+        QVERIFY(item->isEnabled());
+        TypeThreeLots();
+        QVERIFY(item->isEnabled());
+    }
+
+    void rowsInPathOrderWhileTheWindowAnswers() {
+        const auto window = ReadWindow(folder_);
+        QVERIFY(!window->Reading());
+        const SummaryBook& book = window->Book();
+        QCOMPARE(book.rows.size(), std::size_t{4});
+        QCOMPARE(book.rows[0].file, QStringLiteral("b-valoracion.w10"));
+        QCOMPARE(book.rows[1].file, QStringLiteral("c-cien.w10"));
+        QCOMPARE(book.rows[2].file, QStringLiteral("d-tuberia.w10"));
+        QCOMPARE(book.rows[3].file, QStringLiteral("sub/a-coma.w10"));
+        QVERIFY(book.rows[2].Unreadable());
+        QCOMPARE(Child<QLabel>(window.get(), "estado")->text(),
+                 QStringLiteral("4 métodos; 2 requieren atención"));
+        QVERIFY(!Child<QPushButton>(window.get(), "cancelar")->isVisible());
+        QVERIFY(Child<QPushButton>(window.get(), "imprimir")->isEnabled());
+        QCOMPARE(OwnHelpContext(window.get()), 60);
+
+        auto* table = Child<QTableView>(window.get(), "tabla");
+        QAbstractItemModel* model = table->model();
+        QCOMPARE(model->rowCount(), 4);
+        // Sorted by the Mean, descending: c-cien (99.76) falls below b-valoracion (99.91).
+        table->sortByColumn(6, Qt::DescendingOrder);
+        QStringList sorted;
+        for (int row = 0; row < model->rowCount(); ++row)
+            sorted.append(model->index(row, 0).data().toString());
+        QCOMPARE(sorted, (QStringList{"sub/a-coma.w10", "b-valoracion.w10", "c-cien.w10",
+                                      "d-tuberia.w10"}));
+        QTest::keyClicks(Child<QLineEdit>(window.get(), "filtro"), QStringLiteral("COMA"));
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("sub/a-coma.w10"));
+
+        // A double click asks for the row's method by its full path.
+        QSignalSpy open(window.get(), &TSummaryWindow::OpenRequested);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QRect cell = table->visualRect(model->index(0, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open.first().first().toString(), folder_ + QStringLiteral("/sub/a-coma.w10"));
+    }
+
+    void cancelStopsTheReading() {
+        const QString many = dir_.filePath(QStringLiteral("muchos"));
+        QDir().mkpath(many);
+        for (int i = 0; i < 300; ++i) {
+            QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/cien-lotes.w10"),
+                        QStringLiteral("%1/m%2.w10").arg(many).arg(i, 3, 10, QLatin1Char('0')));
+        }
+        TSummaryWindow window(many);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        QSignalSpy ended(&window, &TSummaryWindow::ReadingEnded);
+        QTest::mouseClick(Child<QPushButton>(&window, "cancelar"), Qt::LeftButton);
+        QVERIFY(ended.wait(60000));
+        QVERIFY(window.Book().rows.size() < 300);
+        QVERIFY(Child<QLabel>(&window, "estado")
+                    ->text()
+                    .endsWith(QStringLiteral("(lectura cancelada)")));
+        // The rows read are those of the first files, in order.
+        for (std::size_t i = 0; i < window.Book().rows.size(); ++i)
+            QCOMPARE(window.Book().rows[i].file,
+                     QStringLiteral("m%1.w10").arg(static_cast<int>(i), 3, 10, QLatin1Char('0')));
+    }
+
+    // The same bytes the command line writes; never into the folder.
+    void exportWritesTheCommandLinesCsv() {
+        SetDecimalSeparator(QLatin1Char(','));
+        const auto window = ReadWindow(folder_);
+        const QString out = dir_.filePath(QStringLiteral("resumen.csv"));
+        dialogs_->saveAnswers = {folder_ + QStringLiteral("/sub/dentro.csv"), out};
+        QVERIFY_THROWS_EXCEPTION(EvalError, window->ExportCsv());
+        QVERIFY(!QFile::exists(folder_ + QStringLiteral("/sub/dentro.csv")));
+        window->ExportCsv();
+        QByteArray expected = SummaryCsvHead(window->Book().options);
+        for (const SummaryRow& row : window->Book().rows)
+            expected += SummaryCsvRow(row);
+        QCOMPARE(FileContents(out), expected);
+        QVERIFY(expected.contains("b-valoracion.w10;"));
+        QVERIFY(!QFile::exists(folder_ + QStringLiteral("/sub/dentro.csv")));
+    }
+
+    // Printed as the command line prints it; the windows' printer then takes the method's labels
+    // again.
+    void printsOnTheProgramsPrinter() {
+        RecordingPrintDevice device;
+        InstallPrintDevice(&device);
+        const auto window = ReadWindow(folder_);
+        window->Print();
+        QCOMPARE(dialogs_->printDialogs, 1);
+        QVERIFY(device.landscape);
+        QCOMPARE(device.pages.size(), 2);
+        QVERIFY(
+            device.Texts(0).join(QLatin1Char('\n')).contains(QStringLiteral("b-valoracion.w10")));
+        QCOMPARE(device.Labels().title, SummaryTitle(window->Book().folder));
+        QVERIFY(device.NextLabels().title != device.Labels().title);
+    }
+
+    void theMenuOpensTheWindowAndItsMethods() {
+        dialogs_->folderAnswers = {folder_};
+        main_->findChild<QAction*>(QStringLiteral("FileSummaryItem"))->trigger();
+        QCOMPARE(dialogs_->folderDialogs.size(), 1);
+        auto* window = main_->findChild<TSummaryWindow*>();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QSignalSpy ended(window, &TSummaryWindow::ReadingEnded);
+        if (window->Reading())
+            QVERIFY(ended.wait(60000));
+        emit window->OpenRequested(folder_ + QStringLiteral("/b-valoracion.w10"));
+        QVERIFY(main_->Document() != nullptr);
+        QVERIFY(main_->Document()->Path().endsWith(QStringLiteral("b-valoracion.w10")));
+        // With a method open, another is not opened: a message says why.
+        emit window->OpenRequested(folder_ + QStringLiteral("/c-cien.w10"));
+        QVERIFY(main_->Document()->Path().endsWith(QStringLiteral("b-valoracion.w10")));
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QVERIFY(dialogs_->messages.first().startsWith(
+            QStringLiteral("Sólo puede haber un método abierto a la vez")));
+        window->close();
+    }
+
+    void cancelledFolderDialogDoesNothing() {
+        main_->findChild<QAction*>(QStringLiteral("FileSummaryItem"))->trigger();
+        QCOMPARE(main_->findChild<TSummaryWindow*>(), nullptr);
+    }
+};
+
+QTEST_MAIN(TestSummaryWindow)
+#include "tst_summarywindow.moc"
