@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <iterator>
@@ -55,6 +56,11 @@ struct Options {
         QStringLiteral("verify"),
         QStringLiteral("Muestra el historial del método y si coincide con sus datos, sin ventanas "
                        "(estado 0: íntegro; 1: no).")};
+    QCommandLineOption fingerprint{
+        QStringLiteral("huella"),
+        QStringLiteral("Con --verify, dice de qué versión del historial es una página impresa "
+                       "con esta huella (el SHA-256 de su línea de trazabilidad)."),
+        QStringLiteral("sha256")};
     QCommandLineOption noTrace{
         QStringLiteral("sin-traza"),
         QStringLiteral("Con --pdf, sin la línea de trazabilidad al pie de cada página.")};
@@ -65,7 +71,8 @@ struct Options {
             QStringLiteral("Evaluación histórica de métodos analíticos por cartas de control.\n"
                            "Sin opciones abre la ventana del programa con el método indicado."));
         helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOptions({help, helpAll, version, pdf, csv, rules, spec, noTrace, verify});
+        parser.addOptions(
+            {help, helpAll, version, pdf, csv, rules, spec, noTrace, verify, fingerprint});
         parser.addPositionalArgument(QStringLiteral("archivo.w10"),
                                      QStringLiteral("El método; con --pdf o --csv, uno solo."),
                                      QStringLiteral("[archivo.w10...]"));
@@ -143,9 +150,18 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
             return Usage(request.files.isEmpty()
                              ? QStringLiteral("Falta el archivo del método.")
                              : QStringLiteral("Sólo se verifica un método a la vez."));
+        if (parser.isSet(line.fingerprint)) {
+            request.text = parser.value(line.fingerprint);
+            static const QRegularExpression kSha256(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+            if (!kSha256.match(request.text).hasMatch())
+                return Usage(QStringLiteral("--huella espera los 64 dígitos hexadecimales de un "
+                                            "SHA-256."));
+        }
         request.action = Action::Verify;
         return request;
     }
+    if (parser.isSet(line.fingerprint))
+        return Usage(QStringLiteral("--huella sólo vale con --verify."));
     // The options of a batch run mean nothing to the window: a line that gives them without an
     // output is a mistake, not a request to open the method.
     for (const QCommandLineOption* option : {&line.rules, &line.spec, &line.noTrace}) {

@@ -22,7 +22,7 @@ struct CommandLineRequest {
         Window,  // the program's window, with the files to open
         Help,    // text: the usage
         Version, // text: the name and version
-        Verify,  // files: the one method whose history is checked
+        Verify,  // files: the one method whose history is checked; text: a page's SHA-256
         Batch,   // batch
         Usage,   // text: what is wrong with the line (exit status 2)
     };

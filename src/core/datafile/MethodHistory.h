@@ -1,14 +1,18 @@
 #pragma once
 
 // The history of a method's saves kept in its extra data: the entry each save appends, chained
-// to the data as saved and to the entry before it, and the check of that chain.
+// to the whole content as saved, to the file before it and to the entry before it, with what the
+// save changed; the check of that chain and the report that --verify and the history window show.
 
 #include "ExtraData.h"
+#include "W10File.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 struct SaveFacts {
     QDateTime time;
@@ -19,21 +23,46 @@ struct SaveFacts {
     QString reason;
 };
 
-// The entry's own fingerprint, which the next entry keeps as its previous one.
+// The entry's own fingerprint, which the next entry keeps as its previous one. Members an entry
+// of an older version does not have are left out, so its fingerprint stays what it was.
 QString EntrySha256(const HistoryEntry& entry);
 
-// Appends the entry of a save whose method lines are `lines` (the bytes before the extra data).
-void AppendHistory(MethodExtras& extras, const QByteArray& lines, const SaveFacts& save);
+// The fingerprint of the whole content: the method's lines followed by the block without its
+// history in canonical form.
+QString ContentSha256(const QByteArray& lines, const MethodExtras& extras);
 
-// What the check of a file's history found. brokenAfter: the number of the last entry that the
-// data and the chain still vouch for (0: none), when not intact.
+// What a save changed, field by field, from one content to the next.
+std::vector<HistoryChange> ContentChanges(const W10Method& beforeLines,
+                                          const MethodExtras& beforeExtras,
+                                          const W10Method& afterLines,
+                                          const MethodExtras& afterExtras);
+
+// Appends the entry of a save whose method lines are `lines` (the bytes before the extra data)
+// over the file as it was before (empty for a method never saved): its changes against that
+// file, none when the file had no history yet.
+void AppendHistory(MethodExtras& extras, const QByteArray& lines, const QByteArray& previousFile,
+                   const SaveFacts& save);
+
+// What the check of a file's history found. lastVouched: the number of the last entry that the
+// content and the chain still vouch for (0: none). text: the verdict; notes: what the verdict
+// does not cover.
 struct HistoryVerdict {
     bool intact = false;
-    int brokenAfter = 0;
+    int lastVouched = 0;
     QString text;
+    QStringList notes;
 };
 HistoryVerdict VerifyHistory(const QByteArray& fileBytes);
 
-// The entries of a file, newest last, one line each, as the history window and --verify show
-// them.
+// The entries of a file, newest last, each on a line followed by its changes, with every text
+// from the file shown safely.
 QStringList HistoryLines(const std::vector<HistoryEntry>& history);
+
+// What --verify prints and the history window shows of a file's bytes, and the status --verify
+// exits with (0: everything holds; 1: not). fingerprint: a printed page's SHA-256 to map to the
+// version it belongs to; empty for none.
+struct HistoryReport {
+    QStringList lines;
+    int status = 1;
+};
+HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerprint = QString());

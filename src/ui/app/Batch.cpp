@@ -118,20 +118,19 @@ void PrintBatchBook(PrintDevice& device, const MethodDocument& record, const Bat
     print(device, failures);
 }
 
-int RunVerify(const QString& method, QTextStream& out, QTextStream& errors) {
+int RunVerify(const QString& method, const QString& fingerprint, QTextStream& out,
+              QTextStream& errors) {
     QByteArray bytes;
     try {
         bytes = ReadFileBytes(method);
     } catch (const std::exception& error) {
         errors << ErrorReportText(FileFailure(FileRole::Method, method, error)) << Qt::endl;
-        return 1;
+        return 2;
     }
-    const MethodExtras extras = DecodeExtras(SplitAtEndOfData(bytes).tail);
-    for (const QString& entry : HistoryLines(extras.history))
-        out << entry << Qt::endl;
-    const HistoryVerdict verdict = VerifyHistory(bytes);
-    out << verdict.text << Qt::endl;
-    return verdict.intact ? 0 : 1;
+    const HistoryReport report = ReportHistory(bytes, fingerprint);
+    for (const QString& line : report.lines)
+        out << line << Qt::endl;
+    return report.status;
 }
 
 std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& files,
@@ -152,7 +151,7 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
         errors << request.text << Qt::endl;
         return 2;
     case Action::Verify:
-        return RunVerify(files.constFirst(), out, errors);
+        return RunVerify(files.constFirst(), request.text, out, errors);
     case Action::Batch:
         return RunBatch(request.batch, errors);
     }

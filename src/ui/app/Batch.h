@@ -30,9 +30,11 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
 // that runs it.
 int RunBatch(const BatchRequest& request, QTextStream& errors);
 
-// --verify: the method file's history, newest last, and the verdict on out; 0 when intact, 1 when
-// not or when the file cannot be read (the message on errors).
-int RunVerify(const QString& method, QTextStream& out, QTextStream& errors);
+// --verify: the method file's history, newest last, the verdict and, given a page's fingerprint,
+// the version it belongs to, on out; 0 when everything holds, 1 when not, 2 when the file cannot
+// be read (the message on errors).
+int RunVerify(const QString& method, const QString& fingerprint, QTextStream& out,
+              QTextStream& errors);
 
 struct BatchBook {
     OutputOptions options;

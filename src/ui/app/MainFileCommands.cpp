@@ -168,7 +168,7 @@ std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
         }
     }
     const UserAccount account = CurrentUserAccount();
-    AppendHistory(extras, Document()->LineBytes(),
+    AppendHistory(extras, Document()->LineBytes(), Document()->FileBytes(),
                   {QDateTime::currentDateTime(), account.login, account.fullName, account.computer,
                    ProgramVersion(), reason});
     return extras;
@@ -177,12 +177,14 @@ std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
 void TMainForm::FileHistory() {
     if (Document() == nullptr)
         return;
-    QStringList lines = HistoryLines(Extras().history);
+    QStringList lines;
     if (Finforma->windowTitle() == kNewName) {
+        lines = HistoryLines(Extras().history);
         lines.append(QStringLiteral("El método no se ha guardado."));
     } else {
-        // The file as it is on the disk now: a change made with another tool shows here.
-        lines.append(VerifyHistory(ReadFileBytes(saveFileName_)).text);
+        // The file as it is on the disk now, as --verify reports it: a change made with another
+        // tool shows here.
+        lines = ReportHistory(ReadFileBytes(saveFileName_)).lines;
         if (Finforma->IsModified())
             lines.append(QStringLiteral("Hay cambios sin guardar."));
     }

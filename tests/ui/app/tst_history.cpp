@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -156,9 +157,10 @@ private slots:
         Trigger("FileSaveItem");
         item->trigger();
         QStringList shown = dialogs_->messages.last().split(QLatin1Char('\n'));
-        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.size(), 3);
         QVERIFY(shown[0].startsWith(QStringLiteral("1. ")));
-        QCOMPARE(shown[1], QStringLiteral("Historial íntegro: 1 entrada."));
+        QCOMPARE(shown[1], QStringLiteral("   Creación"));
+        QCOMPARE(shown[2], QStringLiteral("Historial íntegro: 1 entrada."));
 
         // A change made to the file with another tool shows; so do changes not yet saved.
         QByteArray bytes = FileContents(path);
@@ -167,9 +169,39 @@ private slots:
         Finforma->SetModified(true);
         item->trigger();
         shown = dialogs_->messages.last().split(QLatin1Char('\n'));
-        QCOMPARE(shown.mid(1),
+        QCOMPARE(shown.mid(2),
                  (QStringList{"El contenido cambió fuera de evalhist después de la entrada 1.",
                               "Hay cambios sin guardar."}));
+    }
+
+    // The window judges the file on the disk and says what --verify says, line for line: an
+    // entry removed with another tool is neither listed nor vouched for.
+    void theWindowSaysWhatVerifySays() {
+        TypeThreeLots();
+        const QString path = dir_.filePath(QStringLiteral("ventana.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        for (const char* value : {"100.5", "100.6"}) {
+            Finforma->SetCellText(1, 2, QString::fromLatin1(value));
+            Finforma->SetModified(true);
+            Trigger("FileSaveItem");
+        }
+        QByteArray bytes = FileContents(path);
+        MethodExtras extras = ExtrasOf(bytes);
+        QCOMPARE(extras.history.size(), std::size_t(3));
+        QCOMPARE(extras.history[2].changes.size(), std::size_t(1));
+        QCOMPARE(extras.history[2].changes[0].before, QStringLiteral("100.5"));
+        extras.history.erase(extras.history.begin() + 1);
+        WriteFile(path, bytes.left(bytes.indexOf('\x1A')) + EncodeExtras(extras));
+
+        Trigger("FileHistoryItem");
+        const QStringList shown = dialogs_->messages.last().split(QLatin1Char('\n'));
+        QString printed;
+        QCOMPARE(Verify(path, printed), 1);
+        QCOMPARE(shown, printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+        QCOMPARE(shown.filter(QRegularExpression(QStringLiteral("^\\d+\\. "))).size(), 2);
+        QCOMPARE(shown.last(),
+                 QStringLiteral("El historial cambió fuera de evalhist desde su primera entrada."));
     }
 
     // The two settings as checkable items, always available, kept between runs.
@@ -208,6 +240,10 @@ private slots:
         QTest::newRow("no file") << QStringList{"--verify"};
         QTest::newRow("two files") << QStringList{"--verify", "a.w10", "b.w10"};
         QTest::newRow("with --pdf") << QStringList{"--verify", "--pdf", "x.pdf", "a.w10"};
+        QTest::newRow("a fingerprint that is not one")
+            << QStringList{"--verify", "--huella", "abc", "a.w10"};
+        QTest::newRow("a fingerprint without --verify")
+            << QStringList{"--huella", QString(64, QLatin1Char('a')), "a.w10"};
     }
     void verifyUsage() {
         QFETCH(QStringList, arguments);
@@ -228,7 +264,8 @@ private slots:
         QString printed;
         QCOMPARE(Verify(path, printed), 1);
         QCOMPARE(printed, QStringLiteral("El método no tiene historial.\n"));
-        QCOMPARE(Verify(dir_.filePath(QStringLiteral("no-existe.w10")), printed), 1);
+        // A file that cannot be read is not a verdict on its history.
+        QCOMPARE(Verify(dir_.filePath(QStringLiteral("no-existe.w10")), printed), 2);
     }
 };
 
