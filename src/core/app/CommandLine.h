@@ -24,12 +24,15 @@ struct CommandLineRequest {
         Version, // text: the name and version
         Verify,  // files: the one method whose history is checked; text: a page's SHA-256
         Batch,   // batch
+        NewKey,  // text: the signer's printed name
+        Sign,    // text: the signature's meaning; files: the one method to sign
         Usage,   // text: what is wrong with the line (exit status 2)
     };
     Action action = Action::Window;
     QString text;
     QStringList files;
     BatchRequest batch;
+    bool passphraseFromInput = false; // one line of standard input, not asked on the terminal
 };
 
 // The arguments, the program's name first; Qt's translations loaded before make the parser's own

@@ -2,12 +2,14 @@
 
 #include "EndOfData.h"
 #include "platform/PageTrace.h"
+#include "platform/SigningKey.h"
 #include "platform/TextExcerpt.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -68,6 +70,13 @@ QString Who(const HistoryEntry& entry) {
     if (!entry.fullName.isEmpty())
         who += QStringLiteral(" (") + Shown(entry.fullName) + QLatin1Char(')');
     return who;
+}
+
+// What a signature signs: the fingerprint of its entry without the signature itself, so that it
+// covers the content's fingerprint, the chain up to it, the meaning, the time and the name.
+QByteArray SignedMessage(HistoryEntry entry) {
+    entry.signature.clear();
+    return EntrySha256(entry).toLatin1();
 }
 
 QString Entries(int count) {
@@ -171,49 +180,118 @@ void AppendHistory(MethodExtras& extras, const QByteArray& lines, const QByteArr
     extras.history.push_back(entry);
 }
 
-HistoryVerdict VerifyHistory(const QByteArray& fileBytes) {
+void AppendSignature(MethodExtras& extras, const QByteArray& fileBytes, const SaveFacts& facts,
+                     const QString& meaning, const SigningKey& key) {
+    const QByteArray lines = SplitAtEndOfData(fileBytes).lines;
+    HistoryEntry entry;
+    entry.time = facts.time.toOffsetFromUtc(facts.time.offsetFromUtc()).toString(Qt::ISODate);
+    entry.login = facts.login;
+    entry.fullName = key.PrintedName();
+    entry.computer = facts.computer;
+    entry.version = facts.version;
+    entry.dataSha256 = Sha256Hex(lines);
+    entry.contentSha256 = ContentSha256(lines, extras);
+    entry.fileSha256 = Sha256Hex(fileBytes);
+    entry.meaning = meaning;
+    entry.publicKey = QString::fromLatin1(key.PublicKey().toBase64());
+    entry.previousSha256 = extras.history.empty() ? QString() : EntrySha256(extras.history.back());
+    entry.signature = QString::fromLatin1(key.Sign(SignedMessage(entry)).toBase64());
+    extras.history.push_back(entry);
+}
+
+HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const QList<QByteArray>& keyring) {
     const auto [lines, tail] = SplitAtEndOfData(fileBytes);
     const MethodExtras extras = DecodeExtras(tail);
     if (!extras.kept.isEmpty() || !extras.WhyReadOnly().isEmpty())
-        return {false, 0, QStringLiteral("El historial del método no se puede leer."), {}};
+        return {false, 0, QStringLiteral("El historial del método no se puede leer."), {}, {}, {}};
     const std::vector<HistoryEntry>& history = extras.history;
     if (history.empty())
-        return {false, 0, QStringLiteral("El método no tiene historial."), {}};
-    for (std::size_t i = 0; i < history.size(); ++i) {
-        const QString expected = i == 0 ? QString() : EntrySha256(history[i - 1]);
-        if (history[i].previousSha256 == expected)
-            continue;
-        // Entry i is not the one entry i + 1 was chained to: nothing vouches for it any more.
-        if (i == 0)
-            return {false,
-                    0,
-                    QStringLiteral("El historial cambió fuera de evalhist antes de su primera "
-                                   "entrada."),
-                    {}};
-        const int vouched = static_cast<int>(i) - 1;
-        return {false,
-                vouched,
-                vouched == 0
-                    ? QStringLiteral("El historial cambió fuera de evalhist desde su primera "
-                                     "entrada.")
-                    : QStringLiteral("El historial cambió fuera de evalhist después de la entrada "
-                                     "%1.")
-                          .arg(vouched),
-                {}};
-    }
+        return {false, 0, QStringLiteral("El método no tiene historial."), {}, {}, {}};
     const int count = static_cast<int>(history.size());
+    // The first entry whose previous one is not the entry it was chained to (count: none).
+    int firstBreak = count;
+    for (int i = 0; i < count && firstBreak == count; ++i) {
+        const QString expected = i == 0 ? QString() : EntrySha256(history[i - 1]);
+        if (history[i].previousSha256 != expected)
+            firstBreak = i;
+    }
     const HistoryEntry& newest = history.back();
-    const bool holds = newest.contentSha256.isEmpty()
-                           ? newest.dataSha256 == Sha256Hex(lines)
-                           : newest.contentSha256 == ContentSha256(lines, extras);
-    if (!holds)
-        return {false,
-                count,
-                QStringLiteral("El contenido cambió fuera de evalhist después de la entrada %1.")
-                    .arg(count),
-                {}};
-    HistoryVerdict verdict{
-        true, count, QStringLiteral("Historial íntegro: %1.").arg(Entries(count)), {}};
+    const bool contentHolds = newest.contentSha256.isEmpty()
+                                  ? newest.dataSha256 == Sha256Hex(lines)
+                                  : newest.contentSha256 == ContentSha256(lines, extras);
+
+    HistoryVerdict verdict;
+    // The first signature that does not hold over what it signed (count: none), and the newest
+    // one before it that does (0: none).
+    int firstInvalid = count;
+    int lastSigned = 0;
+    for (int i = 0; i < count; ++i) {
+        const HistoryEntry& entry = history[i];
+        if (!entry.IsSignature())
+            continue;
+        const QByteArray key = QByteArray::fromBase64(entry.publicKey.toLatin1());
+        const bool signs =
+            i < firstBreak && SignatureHolds(key, SignedMessage(entry),
+                                             QByteArray::fromBase64(entry.signature.toLatin1()));
+        if (!signs)
+            firstInvalid = std::min(firstInvalid, i);
+        else if (i < firstInvalid)
+            lastSigned = i + 1;
+        // The content changed after the newest signature: it no longer covers what the file
+        // holds.
+        const bool holds = signs && (i < count - 1 || contentHolds);
+        const SignatureState state = !holds                  ? SignatureState::Invalid
+                                     : keyring.contains(key) ? SignatureState::Valid
+                                                             : SignatureState::Unknown;
+        verdict.checks.push_back({i + 1, state});
+        static const QString kStates[] = {
+            QStringLiteral("válida"),
+            QStringLiteral("válida, firmante fuera del registro de claves del laboratorio"),
+            QStringLiteral("no válida")};
+        verdict.signatures.append(QStringLiteral("Firma de la entrada %1 (%2, %3, %4): %5.")
+                                      .arg(i + 1)
+                                      .arg(Shown(entry.meaning), Shown(entry.fullName),
+                                           Shown(entry.time), kStates[int(state)]));
+    }
+
+    if (firstBreak < count) {
+        // Entry firstBreak is not the one the next entry was chained to: nothing vouches for it.
+        verdict.lastVouched = firstInvalid < firstBreak ? lastSigned : std::max(firstBreak - 1, 0);
+        verdict.text =
+            firstBreak == 0
+                ? QStringLiteral("El historial cambió fuera de evalhist antes de su primera "
+                                 "entrada.")
+            : firstBreak == 1
+                ? QStringLiteral("El historial cambió fuera de evalhist desde su primera entrada.")
+                : QStringLiteral("El historial cambió fuera de evalhist después de la entrada %1.")
+                      .arg(firstBreak - 1);
+        return verdict;
+    }
+    if (!contentHolds) {
+        verdict.lastVouched = firstInvalid < count ? lastSigned : count;
+        verdict.text =
+            QStringLiteral("El contenido cambió fuera de evalhist después de la entrada %1.")
+                .arg(count);
+        return verdict;
+    }
+    if (firstInvalid < count) {
+        // What came before a signature that does not hold may have been rewritten with the chain
+        // made anew: only an earlier signature that holds still vouches for anything.
+        verdict.lastVouched = lastSigned;
+        verdict.text =
+            lastSigned == 0
+                ? QStringLiteral("La firma de la entrada %1 no es válida: ninguna entrada del "
+                                 "historial queda respaldada.")
+                      .arg(firstInvalid + 1)
+                : QStringLiteral("La firma de la entrada %1 no es válida: el historial se "
+                                 "sostiene hasta la entrada %2, la última firma válida.")
+                      .arg(firstInvalid + 1)
+                      .arg(lastSigned);
+        return verdict;
+    }
+    verdict.intact = true;
+    verdict.lastVouched = count;
+    verdict.text = QStringLiteral("Historial íntegro: %1.").arg(Entries(count));
     int coveredFrom = count + 1;
     while (coveredFrom > 1 && !history[coveredFrom - 2].contentSha256.isEmpty())
         --coveredFrom;
@@ -227,6 +305,15 @@ HistoryVerdict VerifyHistory(const QByteArray& fileBytes) {
                                             "contenido del método; las anteriores, sólo sus "
                                             "líneas.")
                                  .arg(coveredFrom));
+    if (std::any_of(verdict.checks.begin(), verdict.checks.end(), [](const SignatureCheck& check) {
+            return check.state == SignatureState::Unknown;
+        }))
+        verdict.notes.append(QStringLiteral("Hay firmas de claves que no están en el registro de "
+                                            "claves del laboratorio."));
+    if (!newest.IsSignature())
+        verdict.notes.append(QStringLiteral("La entrada %1 no está firmada: nada prueba quién la "
+                                            "escribió.")
+                                 .arg(count));
     return verdict;
 }
 
@@ -234,13 +321,15 @@ QStringList HistoryLines(const std::vector<HistoryEntry>& history) {
     QStringList lines;
     int number = 0;
     for (const HistoryEntry& entry : history) {
+        const QString what =
+            entry.IsSignature()
+                ? QStringLiteral("Firma: ") + Shown(entry.meaning)
+                : (entry.reason.isEmpty() ? QStringLiteral("(sin motivo)") : Shown(entry.reason));
         lines.append(QStringLiteral("%1. %2 · %3 en %4 · evalhist %5 · %6")
                          .arg(++number)
                          .arg(Shown(entry.time), Who(entry), Shown(entry.computer),
-                              Shown(entry.version),
-                              entry.reason.isEmpty() ? QStringLiteral("(sin motivo)")
-                                                     : Shown(entry.reason)));
-        if (number == 1 && !entry.contentSha256.isEmpty())
+                              Shown(entry.version), what));
+        if (number == 1 && !entry.contentSha256.isEmpty() && !entry.IsSignature())
             lines.append(entry.fileSha256.isEmpty() ? QStringLiteral("   Creación")
                                                     : QStringLiteral("   Primera entrada"));
         for (const HistoryChange& change : entry.changes)
@@ -250,14 +339,20 @@ QStringList HistoryLines(const std::vector<HistoryEntry>& history) {
     return lines;
 }
 
-HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerprint) {
+HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerprint,
+                            const QList<QByteArray>& keyring) {
     HistoryReport report;
     const MethodExtras extras = DecodeExtras(SplitAtEndOfData(fileBytes).tail);
     report.lines = HistoryLines(extras.history);
-    const HistoryVerdict verdict = VerifyHistory(fileBytes);
+    const HistoryVerdict verdict = VerifyHistory(fileBytes, keyring);
+    report.lines.append(verdict.signatures);
     report.lines.append(verdict.text);
     report.lines.append(verdict.notes);
-    report.status = verdict.intact ? 0 : 1;
+    const bool known =
+        std::all_of(verdict.checks.begin(), verdict.checks.end(), [](const SignatureCheck& check) {
+            return check.state == SignatureState::Valid;
+        });
+    report.status = verdict.intact && known ? 0 : 1;
     if (fingerprint.isEmpty())
         return report;
     const QString sought = fingerprint.trimmed().toLower();
@@ -288,4 +383,20 @@ HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerpr
                                 .arg(Shown(entry.time), Who(entry)));
     }
     return report;
+}
+
+std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QString& contentSha256,
+                                         const QString& meaning, const QList<QByteArray>& keyring) {
+    const MethodExtras extras = DecodeExtras(SplitAtEndOfData(fileBytes).tail);
+    const HistoryVerdict verdict = VerifyHistory(fileBytes, keyring);
+    for (auto check = verdict.checks.rbegin(); check != verdict.checks.rend(); ++check) {
+        const HistoryEntry& entry = extras.history[std::size_t(check->entry - 1)];
+        if (check->state != SignatureState::Valid || entry.meaning != meaning ||
+            entry.contentSha256 != contentSha256)
+            continue;
+        const QDateTime time = QDateTime::fromString(entry.time, Qt::ISODate);
+        return QStringLiteral("%1 · %2 · %3")
+            .arg(Shown(entry.fullName), Shown(TraceTime(time)), Shown(entry.meaning));
+    }
+    return std::nullopt;
 }

@@ -9,10 +9,13 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
+
+class SigningKey;
 
 struct SaveFacts {
     QDateTime time;
@@ -43,16 +46,37 @@ std::vector<HistoryChange> ContentChanges(const W10Method& beforeLines,
 void AppendHistory(MethodExtras& extras, const QByteArray& lines, const QByteArray& previousFile,
                    const SaveFacts& save);
 
-// What the check of a file's history found. lastVouched: the number of the last entry that the
-// content and the chain still vouch for (0: none). text: the verdict; notes: what the verdict
-// does not cover.
+// The meanings a signature can have.
+inline const QStringList kSignatureMeanings{QStringLiteral("Realizó"), QStringLiteral("Revisó"),
+                                            QStringLiteral("Aprobó")};
+
+// Appends the entry of a signature with the key over the file as it is (its whole content, its
+// history up to now), with its meaning; facts give the time, the account, the computer and the
+// version (the reason is not used: the printed name is the key's).
+void AppendSignature(MethodExtras& extras, const QByteArray& fileBytes, const SaveFacts& facts,
+                     const QString& meaning, const SigningKey& key);
+
+// How a signature entry holds: "válida"; valid but by a key outside the laboratory's keyring;
+// "no válida" (the signature does not hold, or the content or the history it signed changed).
+enum class SignatureState { Valid, Unknown, Invalid };
+struct SignatureCheck {
+    int entry = 0; // its number in the history
+    SignatureState state = SignatureState::Invalid;
+};
+
+// What the check of a file's history found. intact: the content, the chain and every signature
+// hold. lastVouched: the number of the last entry that they still vouch for (0: none). text: the
+// verdict; signatures: each signature's line; notes: what the verdict does not cover.
 struct HistoryVerdict {
     bool intact = false;
     int lastVouched = 0;
     QString text;
     QStringList notes;
+    std::vector<SignatureCheck> checks;
+    QStringList signatures;
 };
-HistoryVerdict VerifyHistory(const QByteArray& fileBytes);
+// keyring: the public keys of the laboratory's signers.
+HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const QList<QByteArray>& keyring = {});
 
 // The entries of a file, newest last, each on a line followed by its changes, with every text
 // from the file shown safely.
@@ -65,4 +89,12 @@ struct HistoryReport {
     QStringList lines;
     int status = 1;
 };
-HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerprint = QString());
+HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerprint = QString(),
+                            const QList<QByteArray>& keyring = {});
+
+// The text a printed "Realizó" / "Revisó" line carries for the content whose fingerprint is given
+// (the printed name, the date and time, the meaning): from the newest signature with that meaning
+// over that content that holds and whose signer is in the keyring; none when there is no such
+// signature, and the line stays blank.
+std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QString& contentSha256,
+                                         const QString& meaning, const QList<QByteArray>& keyring);

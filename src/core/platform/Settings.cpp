@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::array<SettingRow, 7> kRows{{
+const std::array<SettingRow, 8> kRows{{
     {Setting::SignalRules, "senales/reglas", QString()},
     {Setting::MarkSignals, "senales/marcar", false},
     {Setting::ShowSpec, "especificacion/mostrar", false},
@@ -15,6 +15,7 @@ const std::array<SettingRow, 7> kRows{{
     {Setting::AskReason, "registros/pedir_motivo", false},
     {Setting::ImageFolder, "exportarImagen/carpeta", QString()},
     {Setting::ImageMethod, "exportarImagen/metodo", QString()},
+    {Setting::Keyring, "firmas/claves", QString()},
 }};
 
 const SettingRow& RowOf(Setting setting) {

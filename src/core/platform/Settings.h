@@ -17,6 +17,7 @@ enum class Setting {
     AskReason,   // "Pedir el motivo al guardar"
     ImageFolder, // the folder of the last image exported
     ImageMethod, // the method that image was of
+    Keyring,     // the folder of the laboratory's public keys; empty: beside its settings file
 };
 
 struct SettingRow {

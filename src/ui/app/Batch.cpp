@@ -1,5 +1,6 @@
 #include "Batch.h"
 
+#include "SignatureCommands.h"
 #include "capture/Conversions.h"
 #include "capture/ValidateCapture.h"
 #include "datafile/CsvExport.h"
@@ -13,6 +14,7 @@
 #include "platform/OutputFiles.h"
 #include "platform/PdfBook.h"
 #include "platform/QtPrintDevice.h"
+#include "platform/SigningKey.h"
 #include "plot/CapabilityChart.h"
 #include "plot/ChartLoading.h"
 #include "plot/ChartPrinting.h"
@@ -127,14 +129,14 @@ int RunVerify(const QString& method, const QString& fingerprint, QTextStream& ou
         errors << ErrorReportText(FileFailure(FileRole::Method, method, error)) << Qt::endl;
         return 2;
     }
-    const HistoryReport report = ReportHistory(bytes, fingerprint);
+    const HistoryReport report = ReportHistory(bytes, fingerprint, ReadKeyring(KeyringFolder()));
     for (const QString& line : report.lines)
         out << line << Qt::endl;
     return report.status;
 }
 
 std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& files,
-                                  QTextStream& out, QTextStream& errors) {
+                                  QTextStream& out, QTextStream& errors, QTextStream* input) {
     using Action = CommandLineRequest::Action;
     const CommandLineRequest request = ParseCommandLine(arguments);
     files = request.files;
@@ -154,6 +156,10 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
         return RunVerify(files.constFirst(), request.text, out, errors);
     case Action::Batch:
         return RunBatch(request.batch, errors);
+    case Action::NewKey:
+        return RunNewKey(request, input, out, errors);
+    case Action::Sign:
+        return RunSign(request, input, out, errors);
     }
     return 2;
 }

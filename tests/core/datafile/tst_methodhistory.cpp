@@ -2,6 +2,7 @@
 #include "datafile/MethodHistory.h"
 #include "datafile/W10File.h"
 #include "platform/PageTrace.h"
+#include "platform/SigningKey.h"
 
 #include <QFile>
 #include <QTest>
@@ -62,12 +63,50 @@ void Rechain(std::vector<HistoryEntry>& history) {
         history[i].previousSha256 = EntrySha256(history[i - 1]);
 }
 
+// The file with the signature appended over it, and its extras.
+QByteArray Signed(const QByteArray& file, MethodExtras& extras, const SigningKey& key, int at,
+                  const QString& meaning = QStringLiteral("Revisó")) {
+    AppendSignature(extras, file, Facts(at, QString()), meaning, key);
+    return WithExtras(file, extras);
+}
+
+const QString kPassphrase = QStringLiteral("frase de paso del laboratorio");
+
 } // namespace
 
 class TestMethodHistory : public QObject {
     Q_OBJECT
 
+    QByteArray keyFile_;
+    std::optional<SigningKey> key_;
+
 private slots:
+    void initTestCase() {
+        keyFile_ = NewKeyFile(QStringLiteral("Ana Gómez"), kPassphrase);
+        std::optional<SigningKey> opened = UnlockKey(keyFile_, kPassphrase);
+        QVERIFY(opened);
+        key_.emplace(std::move(*opened));
+    }
+
+    // The key opens with its passphrase alone; the file keeps the secret key sealed.
+    void theKeyOpensWithItsPassphraseAlone() {
+        QCOMPARE(key_->PrintedName(), QStringLiteral("Ana Gómez"));
+        QCOMPARE(key_->PublicKey().size(), 32);
+        QVERIFY(!UnlockKey(keyFile_, kPassphrase + QLatin1Char('.')));
+        QVERIFY(!UnlockKey(keyFile_, QString()));
+        QCOMPARE(PublicKeyOfKeyFile(keyFile_).publicKey, key_->PublicKey());
+        QVERIFY_THROWS_EXCEPTION(std::exception, NewKeyFile(QStringLiteral("X"), "corta"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, UnlockKey("{}", kPassphrase));
+        const QByteArray message = "contenido";
+        const QByteArray signature = key_->Sign(message);
+        QVERIFY(SignatureHolds(key_->PublicKey(), message, signature));
+        QVERIFY(!SignatureHolds(key_->PublicKey(), "contenidO", signature));
+        const QByteArray text = PublicKeyText(PublicKeyOfKeyFile(keyFile_));
+        QVERIFY(text.contains("Firmante: Ana Gómez\n"));
+        QCOMPARE(PublicKeyOfText(text), std::optional<QByteArray>(key_->PublicKey()));
+        QVERIFY(!PublicKeyOfText("Clave pública Ed25519: AAAA\n"));
+    }
+
     void entriesChainToTheContentAndToEachOther() {
         MethodExtras extras;
         const QList<QByteArray> files = ThreeSaves(extras);
@@ -339,6 +378,121 @@ private slots:
         QVERIFY(report.lines.contains(text));
     }
 
+    // Each way of breaking a signed history, with the verdict, the state of each signature and
+    // the status --verify exits with.
+    void signatures_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("inKeyring");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("lastVouched");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("states");
+        MethodExtras extras;
+        const QByteArray saved = ThreeSaves(extras).last();
+        const QByteArray file = Signed(saved, extras, *key_, 3);
+        QTest::newRow("signed") << file << true << 0 << 4 << "Historial íntegro: 4 entradas."
+                                << "válida";
+        QTest::newRow("a signer outside the keyring")
+            << file << false << 1 << 4 << "Historial íntegro: 4 entradas."
+            << "válida, firmante fuera del registro de claves del laboratorio";
+
+        QByteArray edited = file;
+        edited.replace("\r\n100.4\r\n", "\r\n100.5\r\n");
+        QTest::newRow("the content changed after signing")
+            << edited << true << 1 << 4
+            << "El contenido cambió fuera de evalhist después de la entrada 4."
+            << "no válida";
+
+        const QString noneVouched = QStringLiteral(
+            "La firma de la entrada 4 no es válida: ninguna entrada del historial queda "
+            "respaldada.");
+        MethodExtras meaning = extras;
+        meaning.history[3].meaning = QStringLiteral("Aprobó");
+        QTest::newRow("the signature's meaning")
+            << WithExtras(file, meaning) << true << 1 << 0 << noneVouched << "no válida";
+
+        MethodExtras before = extras;
+        before.history[1].reason = QStringLiteral("Otro motivo");
+        Rechain(before.history);
+        QTest::newRow("an entry before it, the chain made anew")
+            << WithExtras(file, before) << true << 1 << 0 << noneVouched << "no válida";
+
+        MethodExtras rehashed = extras;
+        rehashed.spec.upper = 110.0;
+        rehashed.history[3].contentSha256 = ContentSha256(LinesOf(file), rehashed);
+        QTest::newRow("the content and the signed fingerprint")
+            << WithExtras(file, rehashed) << true << 1 << 0 << noneVouched << "no válida";
+
+        MethodExtras later = extras;
+        W10Method method = DecodeW10(file);
+        method.values[8] = QStringLiteral("100.1");
+        const QByteArray laterFile =
+            Save(method, later, file, 4, QStringLiteral("Corrección del lote 9"));
+        QTest::newRow("a save after the signature")
+            << laterFile << true << 0 << 5 << "Historial íntegro: 5 entradas."
+            << "válida";
+
+        MethodExtras twice = later;
+        const QByteArray twiceFile = Signed(laterFile, twice, *key_, 5, QStringLiteral("Aprobó"));
+        QTest::newRow("signed twice")
+            << twiceFile << true << 0 << 6 << "Historial íntegro: 6 entradas."
+            << "válida válida";
+        twice.history[5].time = QStringLiteral("2026-12-15T08:00:00+01:00");
+        QTest::newRow("the second signature's time")
+            << WithExtras(twiceFile, twice) << true << 1 << 4
+            << "La firma de la entrada 6 no es válida: el historial se sostiene hasta la entrada "
+               "4, la última firma válida."
+            << "válida no válida";
+    }
+    void signatures() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, inKeyring);
+        QFETCH(int, status);
+        QFETCH(int, lastVouched);
+        QFETCH(QString, text);
+        QFETCH(QString, states);
+        const QList<QByteArray> keyring{QByteArray(32, 'k')};
+        const QList<QByteArray> used = inKeyring ? keyring + QList{key_->PublicKey()} : keyring;
+        const HistoryVerdict verdict = VerifyHistory(file, used);
+        QCOMPARE(verdict.text, text);
+        QCOMPARE(verdict.lastVouched, lastVouched);
+        QStringList shown;
+        for (const QString& line : verdict.signatures) {
+            QVERIFY(line.contains(QStringLiteral("Ana Gómez")));
+            shown.append(line.section(QStringLiteral("): "), 1).chopped(1));
+        }
+        QCOMPARE(shown.join(QLatin1Char(' ')), states);
+        const HistoryReport report = ReportHistory(file, QString(), used);
+        QCOMPARE(report.status, status);
+        QVERIFY(report.lines.contains(text));
+        QCOMPARE(report.lines.contains(
+                     QStringLiteral("La entrada %1 no está firmada: nada prueba quién la escribió.")
+                         .arg(lastVouched)),
+                 status == 0 && lastVouched == 5);
+    }
+
+    // A printed "Revisó" line is filled only from a signature that holds, by a signer of the
+    // keyring, over the content printed.
+    void theSignatureOnPaper() {
+        MethodExtras extras;
+        const QByteArray saved = ThreeSaves(extras).last();
+        const QByteArray file = Signed(saved, extras, *key_, 3);
+        const QString content = extras.history.back().contentSha256;
+        const QList<QByteArray> keyring{key_->PublicKey()};
+        QCOMPARE(
+            SignatureLineText(file, content, QStringLiteral("Revisó"), keyring),
+            std::optional<QString>(QStringLiteral("Ana Gómez · 2026-12-14 12:30 +01:00 · Revisó")));
+        QCOMPARE(SignatureLineText(file, content, QStringLiteral("Realizó"), keyring),
+                 std::nullopt);
+        QCOMPARE(SignatureLineText(file, content, QStringLiteral("Revisó"), {}), std::nullopt);
+        QCOMPARE(SignatureLineText(file, Sha256Hex("otro"), QStringLiteral("Revisó"), keyring),
+                 std::nullopt);
+        QByteArray edited = file;
+        edited.replace("\r\n100.4\r\n", "\r\n100.5\r\n");
+        QCOMPARE(SignatureLineText(edited, content, QStringLiteral("Revisó"), keyring),
+                 std::nullopt);
+    }
+
     // Entries of an older version cover the lines alone; the verdict says from which entry on
     // the whole content is covered, and a block changed under an older newest entry is not seen.
     void entriesOfAnOlderVersion() {
@@ -353,19 +507,20 @@ private slots:
         Rechain(older.history);
         HistoryVerdict verdict = VerifyHistory(WithExtras(file, older));
         QVERIFY(verdict.intact);
-        QCOMPARE(verdict.notes, QStringList{"Desde la entrada 3 las entradas cubren todo el "
-                                            "contenido del método; las anteriores, sólo sus "
-                                            "líneas."});
+        QCOMPARE(verdict.notes.first(),
+                 QStringLiteral("Desde la entrada 3 las entradas cubren todo el "
+                                "contenido del método; las anteriores, sólo sus "
+                                "líneas."));
 
         older.history[2].contentSha256.clear();
         Rechain(older.history);
         older.spec.upper = 110.0;
         verdict = VerifyHistory(WithExtras(file, older));
         QVERIFY(verdict.intact);
-        QCOMPARE(verdict.notes,
-                 QStringList{"La entrada 3 cubre sólo las líneas del método: un cambio en sus "
-                             "identificaciones, exclusiones, lotes de los límites o "
-                             "especificación no se vería."});
+        QCOMPARE(verdict.notes.first(),
+                 QStringLiteral("La entrada 3 cubre sólo las líneas del método: un cambio en sus "
+                                "identificaciones, exclusiones, lotes de los límites o "
+                                "especificación no se vería."));
     }
 
     // Texts of the file are shown with their control characters as pictures: a reason cannot

@@ -8,12 +8,15 @@
 #include "platform/HelpContext.h"
 #include "platform/PageTrace.h"
 #include "platform/RecordSettings.h"
+#include "platform/Settings.h"
+#include "platform/SigningKey.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
 #include "support/TestSettings.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
@@ -59,9 +62,26 @@ class TestHistory : public QObject, private ProgramFixture {
         return status.value_or(-1);
     }
 
+    // A command line with the passphrase on its standard input: its status, what it printed and
+    // its messages.
+    static int Run(const QStringList& arguments, const QString& input, QString& printed,
+                   QString& messages) {
+        printed.clear();
+        messages.clear();
+        QTextStream out(&printed);
+        QTextStream errors(&messages);
+        QString typed = input;
+        QTextStream in(&typed);
+        QStringList files;
+        return RunCommandLine(QStringList{"evalhist"} + arguments, files, out, errors, &in)
+            .value_or(-1);
+    }
+
 private slots:
     void init() {
         UseFreshSettings();
+        QFile::remove(AccountKeyFile());
+        QFile::remove(AccountPublicKeyFile());
         Start();
         main_->ApplyCommandEvent(CommandEvent::LastChild);
     }
@@ -89,7 +109,8 @@ private slots:
 
         QString printed;
         QCOMPARE(Verify(path, printed), 0);
-        QVERIFY2(printed.endsWith(QStringLiteral("Historial íntegro: 2 entradas.\n")),
+        QVERIFY2(printed.endsWith(QStringLiteral("Historial íntegro: 2 entradas.\nLa entrada 2 no "
+                                                 "está firmada: nada prueba quién la escribió.\n")),
                  qPrintable(printed));
         QVERIFY(printed.startsWith(QStringLiteral("1. ")));
         QVERIFY(printed.contains(QStringLiteral("\n2. ")));
@@ -157,10 +178,12 @@ private slots:
         Trigger("FileSaveItem");
         item->trigger();
         QStringList shown = dialogs_->messages.last().split(QLatin1Char('\n'));
-        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.size(), 4);
         QVERIFY(shown[0].startsWith(QStringLiteral("1. ")));
         QCOMPARE(shown[1], QStringLiteral("   Creación"));
         QCOMPARE(shown[2], QStringLiteral("Historial íntegro: 1 entrada."));
+        QCOMPARE(shown[3],
+                 QStringLiteral("La entrada 1 no está firmada: nada prueba quién la escribió."));
 
         // A change made to the file with another tool shows; so do changes not yet saved.
         QByteArray bytes = FileContents(path);
@@ -233,6 +256,72 @@ private slots:
         QCOMPARE(stored(), !atFirst);
         TypeThreeLots();
         QVERIFY(item->isEnabled());
+    }
+
+    // The account's key made and used from the command line: a wrong passphrase writes nothing,
+    // the signature is listed by --verify, and only a signer in the keyring lets it exit with 0.
+    void signingFromTheCommandLine() {
+        const QString path = dir_.filePath(QStringLiteral("firmado.w10"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10"), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QString printed;
+        QString messages;
+        QCOMPARE(Run({"--firmar", "revisó", "--clave-stdin", path}, "frase de prueba\n", printed,
+                     messages),
+                 1);
+        QVERIFY2(messages.contains(QStringLiteral("no tiene firma")), qPrintable(messages));
+
+        QCOMPARE(Run({"--nueva-clave", "Ana Gómez", "--clave-stdin"}, "corta\n", printed, messages),
+                 1);
+        QVERIFY(!QFile::exists(AccountKeyFile()));
+        QCOMPARE(Run({"--nueva-clave", "Ana Gómez", "--clave-stdin"}, "frase de prueba\n", printed,
+                     messages),
+                 0);
+        QCOMPARE(printed, AccountPublicKeyFile() + QLatin1Char('\n'));
+        QVERIFY(FileContents(AccountPublicKeyFile()).contains("Firmante: Ana Gómez"));
+        QCOMPARE(
+            Run({"--nueva-clave", "Otro", "--clave-stdin"}, "frase de prueba\n", printed, messages),
+            1);
+
+        const QByteArray before = FileContents(path);
+        QCOMPARE(Run({"--firmar", "Revisó", "--clave-stdin", path}, "frase de pruebA\n", printed,
+                     messages),
+                 1);
+        QVERIFY(messages.contains(QStringLiteral("La frase de paso no es la de la firma")));
+        QCOMPARE(FileContents(path), before);
+        QCOMPARE(Run({"--firmar", "revisó", "--clave-stdin", path}, "frase de prueba\n", printed,
+                     messages),
+                 0);
+        const MethodExtras extras = ExtrasOf(FileContents(path));
+        QCOMPARE(extras.history.size(), std::size_t(1));
+        QCOMPARE(extras.history[0].meaning, QStringLiteral("Revisó"));
+        QCOMPARE(extras.history[0].fullName, QStringLiteral("Ana Gómez"));
+        QCOMPARE(extras.history[0].fileSha256, Sha256Hex(before));
+
+        // Outside the keyring until the laboratory puts the public key in it.
+        const QString keyring = dir_.filePath(QStringLiteral("claves"));
+        QDir(keyring).removeRecursively();
+        QVERIFY(QDir().mkpath(keyring));
+        WriteSetting(Setting::Keyring, keyring);
+        QCOMPARE(Verify(path, printed), 1);
+        QVERIFY2(
+            printed.contains(
+                QStringLiteral(
+                    "(Revisó, Ana Gómez, %1): válida, firmante fuera del registro de claves del "
+                    "laboratorio.")
+                    .arg(extras.history[0].time)),
+            qPrintable(printed));
+        QVERIFY(QFile::copy(AccountPublicKeyFile(), keyring + QStringLiteral("/ana.txt")));
+        QCOMPARE(Verify(path, printed), 0);
+        QVERIFY(printed.contains(QStringLiteral("): válida.\nHistorial íntegro: 1 entrada.\n")));
+
+        QCOMPARE(
+            Run({"--firmar", "Vio", "--clave-stdin", path}, "frase de prueba\n", printed, messages),
+            2);
+        QCOMPARE(Run({"--firmar", "Revisó", "--clave-stdin", dir_.filePath("no-existe.w10")},
+                     "frase de prueba\n", printed, messages),
+                 2);
     }
 
     void verifyUsage_data() {
