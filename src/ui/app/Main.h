@@ -61,6 +61,10 @@ public:
     void FileImport();
     // "Historial del método": the method's saves and whether the file still matches them.
     void FileHistory();
+    // "Mi firma...": the account's signing key made, or its public key shown and exported.
+    void FileMyKey();
+    // "Firmar...": the saved, unchanged method signed with a meaning and the account's key.
+    void FileSign();
     void mnuoprtClick();
     // The file commands; the save commands return true when the record was written.
     void FileOpen();

@@ -50,6 +50,12 @@ constexpr MenuRow kMenuRows[] = {
      u"Archivo|Muestra quién guardó el método, cuándo y por qué, y si el archivo coincide con su "
      u"historial",
      43, kNone, G::Close, Run<&TMainForm::FileHistory>},
+    {Item, "FileMenu", "FileMyKeyItem", u"Mi &firma...",
+     u"Archivo|Crea la firma electrónica de la cuenta o muestra y exporta su clave pública", 60,
+     kNone, kNone, Run<&TMainForm::FileMyKey>},
+    {Item, "FileMenu", "FileSignItem", u"Fi&rmar...",
+     u"Archivo|Firma el método guardado con la firma de la cuenta: realizó, revisó o aprobó", 61,
+     kNone, G::Close, Run<&TMainForm::FileSign>},
     {Setting, "FileMenu", "FileTraceItem", u"&Trazabilidad en las impresiones",
      u"Archivo|Imprime al pie de cada página el archivo, su huella, la fecha, el usuario y la "
      u"versión",

@@ -324,6 +324,68 @@ private slots:
                  2);
     }
 
+    // "Mi firma..." makes the account's key; "Firmar..." signs the saved method, never with a
+    // wrong passphrase, never a method with changes not saved; the history window judges it.
+    void signingFromTheWindow() {
+        QAction* myKey = main_->findChild<QAction*>(QStringLiteral("FileMyKeyItem"));
+        QAction* sign = main_->findChild<QAction*>(QStringLiteral("FileSignItem"));
+        QVERIFY(myKey && sign);
+        QCOMPARE(myKey->text(), QStringLiteral("Mi &firma..."));
+        QCOMPARE(sign->text(), QStringLiteral("Fi&rmar..."));
+        QCOMPARE(OwnHelpContext(myKey), 60);
+        QCOMPARE(OwnHelpContext(sign), 61);
+        QVERIFY(myKey->isEnabled());
+        QVERIFY(!sign->isEnabled());
+
+        dialogs_->textAnswers = {QStringLiteral("Ana Gómez")};
+        dialogs_->passphraseAnswers = {QStringLiteral("frase de prueba"),
+                                       QStringLiteral("frase de pruebA")};
+        myKey->trigger();
+        QVERIFY(!QFile::exists(AccountKeyFile()));
+        QVERIFY(dialogs_->messages.last().startsWith(QStringLiteral("Las dos frases")));
+        dialogs_->textAnswers = {QStringLiteral("Ana Gómez")};
+        dialogs_->passphraseAnswers = {QStringLiteral("frase de prueba"),
+                                       QStringLiteral("frase de prueba")};
+        myKey->trigger();
+        QVERIFY(QFile::exists(AccountKeyFile()));
+        QVERIFY(dialogs_->messages.last().startsWith(QStringLiteral("Firma creada.")));
+
+        TypeThreeLots();
+        QVERIFY(sign->isEnabled());
+        sign->trigger();
+        QVERIFY(dialogs_->messages.last().startsWith(QStringLiteral("Sólo se firma un método")));
+        const QString path = dir_.filePath(QStringLiteral("firmar.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        const QByteArray saved = FileContents(path);
+
+        dialogs_->choiceAnswers = {1};
+        dialogs_->passphraseAnswers = {QStringLiteral("otra frase")};
+        sign->trigger();
+        QVERIFY(dialogs_->errors.last().contains(QStringLiteral("La frase de paso no es")));
+        QCOMPARE(FileContents(path), saved);
+
+        dialogs_->choiceAnswers = {1};
+        dialogs_->passphraseAnswers = {QStringLiteral("frase de prueba")};
+        sign->trigger();
+        QCOMPARE(dialogs_->choices.last(),
+                 (QStringList{"Firmar: Significado de la firma:", "*Realizó", "Revisó", "Aprobó"}));
+        QCOMPARE(dialogs_->messages.last(), QStringLiteral("Método firmado: Revisó."));
+        const MethodExtras extras = ExtrasOf(FileContents(path));
+        QCOMPARE(extras.history.size(), std::size_t(2));
+        QCOMPARE(extras.history[1].meaning, QStringLiteral("Revisó"));
+        QCOMPARE(main_->Marker(), QString());
+
+        Trigger("FileHistoryItem");
+        QVERIFY2(dialogs_->messages.last().contains(
+                     QStringLiteral("válida, firmante fuera del registro de claves")),
+                 qPrintable(dialogs_->messages.last()));
+        Finforma->SetCellText(1, 1, QStringLiteral("98.60"));
+        Finforma->SetModified(true);
+        sign->trigger();
+        QVERIFY(dialogs_->messages.last().startsWith(QStringLiteral("Sólo se firma un método")));
+    }
+
     void verifyUsage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no file") << QStringList{"--verify"};

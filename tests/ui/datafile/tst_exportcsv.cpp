@@ -43,8 +43,8 @@ private slots:
         QCOMPARE(MenuEntryNames(main_->findChild<QMenu*>(QStringLiteral("FileMenu"))),
                  (QStringList{"FileNewItem", "FileOpenItem", "mnuclose", "-", "FileSaveItem",
                               "FileSaveAsItem", "-", "FilePrintItem", "FileExportCsvItem",
-                              "FileImportItem", "FileHistoryItem", "FileTraceItem",
-                              "FileReasonItem", "-", "FileExitItem"}));
+                              "FileImportItem", "FileHistoryItem", "FileMyKeyItem", "FileSignItem",
+                              "FileTraceItem", "FileReasonItem", "-", "FileExitItem"}));
         QAction* item = Action("FileExportCsvItem");
         QCOMPARE(item->text(), QStringLiteral("&Exportar datos (CSV)..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
