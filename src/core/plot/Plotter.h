@@ -148,6 +148,10 @@ public:
     QString XLabel;
     QString YLabel;
     QString Title;
+    // What a signature puts on the footer's "Realizó" and "Revisó" lines on paper; empty: the
+    // rule to sign by hand.
+    QString PerformedBy;
+    QString ReviewedBy;
     bool RangesKnown = false;
     // The rules whose signals are marked; none while the marking is off.
     std::optional<std::vector<SignalRule>> MarkRules;

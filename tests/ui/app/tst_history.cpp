@@ -5,6 +5,8 @@
 #include "capture/Fdatos.h"
 #include "datafile/ExtraData.h"
 #include "datafile/MethodHistory.h"
+#include "document/JobLabels.h"
+#include "document/MethodDocument.h"
 #include "platform/HelpContext.h"
 #include "platform/PageTrace.h"
 #include "platform/RecordSettings.h"
@@ -315,6 +317,17 @@ private slots:
         QVERIFY(QFile::copy(AccountPublicKeyFile(), keyring + QStringLiteral("/ana.txt")));
         QCOMPARE(Verify(path, printed), 0);
         QVERIFY(printed.contains(QStringLiteral("): válida.\nHistorial íntegro: 1 entrada.\n")));
+
+        // On paper, the "Revisó" line of the method as signed; none once it differs from its file.
+        MethodDocument document = MethodDocument::FromFile(path);
+        const QString signedLine =
+            QStringLiteral("Ana Gómez · %1 · Revisó")
+                .arg(TraceTime(QDateTime::fromString(extras.history[0].time, Qt::ISODate)));
+        QCOMPARE(MethodJobLabels(document, true).reviewed, signedLine);
+        QCOMPARE(MethodJobLabels(document, false).reviewed, signedLine);
+        QCOMPARE(MethodJobLabels(document, true).performed, QString());
+        document.SetValueText(1, QStringLiteral("98.61"));
+        QCOMPARE(MethodJobLabels(document, true).reviewed, QString());
 
         QCOMPARE(
             Run({"--firmar", "Vio", "--clave-stdin", path}, "frase de prueba\n", printed, messages),
