@@ -176,6 +176,8 @@ void AppendHistory(MethodExtras& extras, const QByteArray& lines, const QByteArr
             // its fingerprint, which says what it was.
         }
     }
+    entry.changes.insert(entry.changes.end(), save.settingChanges.begin(),
+                         save.settingChanges.end());
     entry.previousSha256 = extras.history.empty() ? QString() : EntrySha256(extras.history.back());
     extras.history.push_back(entry);
 }

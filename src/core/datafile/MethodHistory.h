@@ -24,6 +24,8 @@ struct SaveFacts {
     QString computer;
     QString version;
     QString reason;
+    // Changes of the record settings since the last entry, listed after the content's.
+    std::vector<HistoryChange> settingChanges = {};
 };
 
 // The entry's own fingerprint, which the next entry keeps as its previous one. Members an entry

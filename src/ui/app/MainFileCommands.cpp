@@ -171,9 +171,12 @@ std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
         }
     }
     const UserAccount account = CurrentUserAccount();
+    std::vector<HistoryChange> settings;
+    for (const RecordSettingChange& change : PendingRecordSettingChanges())
+        settings.push_back({change.field, change.before, change.after, {}});
     AppendHistory(extras, Document()->LineBytes(), Document()->FileBytes(),
                   {QDateTime::currentDateTime(), account.login, account.fullName, account.computer,
-                   ProgramVersion(), reason});
+                   ProgramVersion(), reason, settings});
     return extras;
 }
 
@@ -287,6 +290,9 @@ void TMainForm::WriteDocument(const QString& path, const MethodExtras& extras) {
     MethodDocument& document = *Document();
     const QByteArray bytes = document.SaveBytes(extras);
     WriteMethodFile(path, bytes);
+    // The entry written lists the record settings' changes: they are not listed again.
+    if (extras.history.size() > document.Extras().history.size())
+        ClearPendingRecordSettingChanges();
     document.Saved(path, bytes, extras);
 }
 

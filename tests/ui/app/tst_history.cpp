@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -227,6 +228,45 @@ private slots:
         QCOMPARE(shown.filter(QRegularExpression(QStringLiteral("^\\d+\\. "))).size(), 2);
         QCOMPARE(shown.last(),
                  QStringLiteral("El historial cambió fuera de evalhist desde su primera entrada."));
+    }
+
+    // Turning a record setting off or on is listed in the next history entry, once; a setting
+    // the laboratory fixes cannot be turned.
+    void recordSettingsChangesAreRecorded() {
+        TypeThreeLots();
+        const QString path = dir_.filePath(QStringLiteral("opciones.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        Trigger("FileTraceItem");
+        QVERIFY(!TraceSetting());
+        Finforma->SetCellText(1, 2, QStringLiteral("100.5"));
+        Finforma->SetModified(true);
+        Trigger("FileSaveItem");
+        Finforma->SetCellText(1, 2, QStringLiteral("100.6"));
+        Finforma->SetModified(true);
+        Trigger("FileSaveItem");
+        const MethodExtras extras = ExtrasOf(FileContents(path));
+        QCOMPARE(extras.history.size(), std::size_t(3));
+        const HistoryChange turned{QStringLiteral("Trazabilidad en las impresiones"),
+                                   QStringLiteral("activada"),
+                                   QStringLiteral("desactivada"),
+                                   {}};
+        QCOMPARE(extras.history[1].changes.back(), turned);
+        QCOMPARE(extras.history[2].changes.size(), std::size_t(1));
+        QCOMPARE(extras.history[2].changes[0].field, QStringLiteral("Lote 2"));
+
+        QFile laboratory(SystemSettingsFile());
+        QVERIFY(QDir().mkpath(QFileInfo(laboratory).absolutePath()));
+        QVERIFY(laboratory.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        laboratory.write("[bloqueo]\nopciones=registros/trazabilidad\n");
+        laboratory.close();
+        QAction* item = main_->findChild<QAction*>(QStringLiteral("FileTraceItem"));
+        QVERIFY(TraceSetting());
+        item->trigger();
+        QVERIFY(TraceSetting());
+        QVERIFY(item->isChecked());
+        QVERIFY(dialogs_->errors.last().contains(QStringLiteral("El laboratorio fija esta")));
+        QVERIFY(PendingRecordSettingChanges().empty());
     }
 
     // The two settings as checkable items, always available, kept between runs.
