@@ -269,6 +269,19 @@ QString* ChangeField(HistoryChange& change, qsizetype index) {
     return fields[index];
 }
 
+// The string members the keys name into the fields fieldOf(index) gives; false when one of them is
+// not a string.
+template <typename FieldOf>
+bool ReadTexts(const QJsonObject& object, const QStringList& keys, FieldOf fieldOf) {
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QJsonValue value = object.value(keys[i]);
+        if (!value.isUndefined() && !value.isString())
+            return false;
+        *fieldOf(i) = value.toString();
+    }
+    return true;
+}
+
 // The changes of an entry; false when the member is not what this version writes.
 bool ReadChanges(const QJsonValue& value, std::vector<HistoryChange>& changes) {
     if (value.isUndefined())
@@ -280,12 +293,9 @@ bool ReadChanges(const QJsonValue& value, std::vector<HistoryChange>& changes) {
             return false;
         const QJsonObject fields = item.toObject();
         HistoryChange change;
-        for (qsizetype i = 0; i < kChangeKeys.size(); ++i) {
-            const QJsonValue field = fields.value(kChangeKeys[i]);
-            if (!field.isUndefined() && !field.isString())
-                return false;
-            *ChangeField(change, i) = field.toString();
-        }
+        if (!ReadTexts(fields, kChangeKeys,
+                       [&change](qsizetype i) { return ChangeField(change, i); }))
+            return false;
         change.unknown = Others(fields, kChangeKeys);
         changes.push_back(change);
     }
@@ -354,12 +364,9 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
                 return false;
             const QJsonObject fields = item.toObject();
             HistoryEntry entry;
-            for (qsizetype i = 0; i < kEntryKeys.size(); ++i) {
-                const QJsonValue field = fields.value(kEntryKeys[i]);
-                if (!field.isUndefined() && !field.isString())
-                    return false;
-                *EntryField(entry, i) = field.toString();
-            }
+            if (!ReadTexts(fields, kEntryKeys,
+                           [&entry](qsizetype i) { return EntryField(entry, i); }))
+                return false;
             if (!ReadChanges(fields.value(kChangesKey), entry.changes))
                 return false;
             entry.unknown = Others(fields, kEntryKeys + QStringList{kChangesKey});

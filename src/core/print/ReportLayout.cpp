@@ -167,10 +167,6 @@ std::vector<int> ReportSection::Paginate(int lastLine, int firstShift) const {
     }
 }
 
-namespace {
-
-// The text in lines no wider than the width: broken at blanks, a word wider than a line at any
-// character.
 QStringList WrapText(const QString& text, int width,
                      const std::function<int(const QString&)>& measure) {
     QStringList lines;
@@ -199,6 +195,8 @@ QStringList WrapText(const QString& text, int width,
         lines.append(line);
     return lines;
 }
+
+namespace {
 
 // How the pages of a section with a preface are shared out: pages that hold only preface lines,
 // then the section itself, whose first page holds the last preface lines and stands that many

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class MethodRecord;
@@ -122,6 +123,11 @@ void PrintMovingRangeValues(PrintDevice& device, const ReportStyle& style,
                             const MethodRecord& record, const MovingRanges& ranges);
 void PrintControlLimits(PrintDevice& device, const ReportStyle& style, const MethodRecord& record,
                         const TControlLimits& limits);
+
+// The text in lines no wider than the width: broken at blanks, a word wider than a line at any
+// character.
+QStringList WrapText(const QString& text, int width,
+                     const std::function<int(const QString&)>& measure);
 
 // Line pitch and column unit at a resolution: the 12-point header font's height in dots, and
 // its size in points taken as dots.

@@ -65,6 +65,9 @@ public:
     void FileMyKey();
     // "Firmar...": the saved, unchanged method signed with a meaning and the account's key.
     void FileSign();
+    // "Imprimir historial": the history of the saved file, as the history window says it, on
+    // paper for the periodic review.
+    void FilePrintHistory();
     void mnuoprtClick();
     // The file commands; the save commands return true when the record was written.
     void FileOpen();

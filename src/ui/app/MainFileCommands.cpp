@@ -7,6 +7,7 @@
 #include "capture/TableImport.h"
 #include "datafile/EndOfData.h"
 #include "datafile/MethodHistory.h"
+#include "document/HistoryPrint.h"
 #include "document/JobLabels.h"
 #include "document/Notices.h"
 #include "document/Signing.h"
@@ -15,6 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
 #include "platform/PageTrace.h"
+#include "platform/PrintDevice.h"
 #include "platform/ProgramVersion.h"
 #include "platform/RecordSettings.h"
 #include "platform/SigningKey.h"
@@ -284,6 +286,26 @@ void TMainForm::FileSign() {
     Document()->Saved(saveFileName_, signedBytes, DecodeExtras(SplitAtEndOfData(signedBytes).tail));
     AppDialogs().PlainMessage(
         QStringLiteral("Método firmado: %1.").arg(kSignatureMeanings[meaning]));
+}
+
+void TMainForm::FilePrintHistory() {
+    if (Document() == nullptr)
+        return;
+    if (Finforma->windowTitle() == kNewName) {
+        AppDialogs().PlainMessage(QStringLiteral("El método no se ha guardado: no tiene historial "
+                                                 "que imprimir."));
+        return;
+    }
+    PrintDevice& device = AppPrintDevice();
+    device.SetLandscape(false);
+    if (!AppDialogs().PrintSetup())
+        return;
+    // The file on the disk, as the history window reads it.
+    QStringList lines =
+        ReportHistory(ReadFileBytes(saveFileName_), QString(), ReadKeyring(KeyringFolder())).lines;
+    if (Finforma->IsModified())
+        lines.append(QStringLiteral("Hay cambios sin guardar."));
+    PrintHistory(device, QFileInfo(saveFileName_).fileName(), lines);
 }
 
 void TMainForm::WriteDocument(const QString& path, const MethodExtras& extras) {

@@ -9,9 +9,11 @@
 #include "document/MethodDocument.h"
 #include "platform/HelpContext.h"
 #include "platform/PageTrace.h"
+#include "platform/PrintDevice.h"
 #include "platform/RecordSettings.h"
 #include "platform/Settings.h"
 #include "platform/SigningKey.h"
+#include "support/RecordingPrintDevice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
 #include "support/TestSettings.h"
@@ -228,6 +230,21 @@ private slots:
         QCOMPARE(shown.filter(QRegularExpression(QStringLiteral("^\\d+\\. "))).size(), 2);
         QCOMPARE(shown.last(),
                  QStringLiteral("El historial cambió fuera de evalhist desde su primera entrada."));
+
+        // On paper, the same lines, with the trace line under them.
+        RecordingPrintDevice printer;
+        InstallPrintDevice(&printer);
+        dialogs_->printAnswer = true;
+        Trigger("FilePrintHistoryItem");
+        InstallPrintDevice(nullptr);
+        QCOMPARE(printer.jobsEnded, 1);
+        QStringList onPaper;
+        for (const RecordingCanvas::Text& text : printer.pages.front().texts)
+            onPaper.append(text.text);
+        QVERIFY(onPaper.contains(QStringLiteral("Historial del método: ventana.w10")));
+        QVERIFY(onPaper.contains(shown.last()));
+        QVERIFY(!onPaper.filter(QRegularExpression(QStringLiteral("^ventana\\.w10 · SHA-256 ")))
+                     .isEmpty());
     }
 
     // Turning a record setting off or on is listed in the next history entry, once; a setting
