@@ -50,7 +50,7 @@ constexpr MenuRow kMenuRows[] = {
      u"Archivo|Muestra quién guardó el método, cuándo y por qué, y si el archivo coincide con su "
      u"historial",
      43, kNone, G::Close, Run<&TMainForm::FileHistory>},
-    {Item, "FileMenu", "FilePrintHistoryItem", u"Imprimir &historial...",
+    {Item, "FileMenu", "FilePrintHistoryItem", u"Imprimir hist&orial...",
      u"Archivo|Imprime el historial del método con sus cambios y firmas, para su revisión", 62,
      kNone, G::Close, Run<&TMainForm::FilePrintHistory>},
     {Item, "FileMenu", "FileMyKeyItem", u"Mi &firma...",

@@ -93,10 +93,11 @@ private slots:
         const qsizetype at = items.indexOf(Action("FileImportItem"));
         QVERIFY(at > 0);
         QCOMPARE(items.at(at - 1), Action("FileExportCsvItem"));
-        // The history and the two record settings follow it, then the separator above "&Salir".
+        // The history, its print, the two signature items and the two record settings follow it,
+        // then the separator above "&Salir".
         QCOMPARE(items.at(at + 1), Action("FileHistoryItem"));
-        QVERIFY(items.at(at + 4)->isSeparator());
-        QCOMPARE(items.at(at + 5), Action("FileExitItem"));
+        QVERIFY(items.at(at + 7)->isSeparator());
+        QCOMPARE(items.at(at + 8), Action("FileExitItem"));
         QAction* item = Action("FileImportItem");
         QCOMPARE(item->text(), QStringLiteral("I&mportar datos..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
