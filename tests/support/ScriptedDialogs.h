@@ -46,7 +46,15 @@ public:
         return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
     }
 
+    std::optional<QString> AskPassphrase(const QString& caption, const QString& label) override {
+        passphraseQuestions.append(caption + QStringLiteral(": ") + label);
+        return passphraseAnswers.isEmpty() ? std::nullopt : passphraseAnswers.takeFirst();
+    }
+
     QStringList messages;
+    // Each passphrase asked: "caption: label"; answered in order, cancelled when none is left.
+    QStringList passphraseQuestions;
+    QList<std::optional<QString>> passphraseAnswers;
     // Each text asked: "caption: label [preset]"; answered in order, cancelled when none is left.
     QStringList textQuestions;
     QList<std::optional<QString>> textAnswers;

@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 
+#include "document/Signing.h"
 #include "stats/RuleList.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <iterator>
@@ -62,6 +64,26 @@ struct Options {
         QStringLiteral("verify"),
         QStringLiteral("Muestra el historial del método y si coincide con sus datos, sin ventanas "
                        "(estado 0: íntegro; 1: no).")};
+    QCommandLineOption fingerprint{
+        QStringLiteral("huella"),
+        QStringLiteral("Con --verify, dice de qué versión del historial es una página impresa "
+                       "con esta huella (el SHA-256 de su línea de trazabilidad)."),
+        QStringLiteral("sha256")};
+    QCommandLineOption newKey{
+        QStringLiteral("nueva-clave"),
+        QStringLiteral("Crea la firma de la cuenta con el nombre que se imprime, protegida por una "
+                       "frase de paso que se pide dos veces, y escribe dónde quedó su clave "
+                       "pública."),
+        QStringLiteral("nombre")};
+    QCommandLineOption sign{
+        QStringLiteral("firmar"),
+        QStringLiteral("Firma el método con la firma de la cuenta: \"Realizó\", \"Revisó\" o "
+                       "\"Aprobó\"; pide la frase de paso."),
+        QStringLiteral("significado")};
+    QCommandLineOption passphraseInput{
+        QStringLiteral("clave-stdin"),
+        QStringLiteral("Con --nueva-clave o --firmar, lee la frase de paso de una línea de la "
+                       "entrada estándar.")};
     QCommandLineOption noTrace{
         QStringLiteral("sin-traza"),
         QStringLiteral("Con --pdf, sin la línea de trazabilidad al pie de cada página.")};
@@ -72,8 +94,8 @@ struct Options {
             QStringLiteral("Evaluación histórica de métodos analíticos por cartas de control.\n"
                            "Sin opciones abre la ventana del programa con el método indicado."));
         helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOptions(
-            {help, helpAll, version, pdf, csv, rules, spec, noTrace, verify, summary});
+        parser.addOptions({help, helpAll, version, pdf, csv, rules, spec, noTrace, verify,
+                           fingerprint, newKey, sign, passphraseInput, summary});
         parser.addPositionalArgument(QStringLiteral("archivo.w10"),
                                      QStringLiteral("El método; con --pdf o --csv, uno solo."),
                                      QStringLiteral("[archivo.w10...]"));
@@ -186,6 +208,37 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     }
     request.files = parser.positionalArguments();
     const bool outputs = parser.isSet(line.pdf) || parser.isSet(line.csv);
+    const bool keys = parser.isSet(line.newKey) || parser.isSet(line.sign);
+    if (keys) {
+        if (outputs || parser.isSet(line.verify) || parser.isSet(line.fingerprint))
+            return Usage(QStringLiteral("--nueva-clave y --firmar no se combinan con otras "
+                                        "órdenes."));
+        if (parser.isSet(line.newKey) && parser.isSet(line.sign))
+            return Usage(QStringLiteral("--nueva-clave y --firmar van en órdenes separadas."));
+        request.passphraseFromInput = parser.isSet(line.passphraseInput);
+        if (parser.isSet(line.newKey)) {
+            if (!request.files.isEmpty())
+                return Usage(QStringLiteral("--nueva-clave no lleva archivos."));
+            request.action = Action::NewKey;
+            request.text = parser.value(line.newKey).trimmed();
+            if (request.text.isEmpty())
+                return Usage(QStringLiteral("Falta el nombre del firmante en --nueva-clave."));
+            return request;
+        }
+        if (request.files.size() != 1)
+            return Usage(request.files.isEmpty()
+                             ? QStringLiteral("Falta el archivo del método.")
+                             : QStringLiteral("Sólo se firma un método a la vez."));
+        const std::optional<QString> meaning = SignatureMeaning(parser.value(line.sign));
+        if (!meaning)
+            return Usage(QStringLiteral("--firmar espera el significado de la firma: \"Realizó\", "
+                                        "\"Revisó\" o \"Aprobó\"."));
+        request.action = Action::Sign;
+        request.text = *meaning;
+        return request;
+    }
+    if (parser.isSet(line.passphraseInput))
+        return Usage(QStringLiteral("--clave-stdin sólo vale con --nueva-clave o --firmar."));
     if (parser.isSet(line.summary))
         return SummaryLine(line, request.files);
     if (parser.isSet(line.verify)) {
@@ -195,9 +248,18 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
             return Usage(request.files.isEmpty()
                              ? QStringLiteral("Falta el archivo del método.")
                              : QStringLiteral("Sólo se verifica un método a la vez."));
+        if (parser.isSet(line.fingerprint)) {
+            request.text = parser.value(line.fingerprint);
+            static const QRegularExpression kSha256(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+            if (!kSha256.match(request.text).hasMatch())
+                return Usage(QStringLiteral("--huella espera los 64 dígitos hexadecimales de un "
+                                            "SHA-256."));
+        }
         request.action = Action::Verify;
         return request;
     }
+    if (parser.isSet(line.fingerprint))
+        return Usage(QStringLiteral("--huella sólo vale con --verify."));
     // The options of a batch run mean nothing to the window: a line that gives them without an
     // output is a mistake, not a request to open the method.
     for (const QCommandLineOption* option : {&line.rules, &line.spec, &line.noTrace}) {

@@ -32,9 +32,11 @@ struct CommandLineRequest {
         Window,  // the program's window, with the files to open
         Help,    // text: the usage
         Version, // text: the name and version
-        Verify,  // files: the one method whose history is checked
+        Verify,  // files: the one method whose history is checked; text: a page's SHA-256
         Batch,   // batch
         Summary, // summary
+        NewKey,  // text: the signer's printed name
+        Sign,    // text: the signature's meaning; files: the one method to sign
         Usage,   // text: what is wrong with the line (exit status 2)
     };
     Action action = Action::Window;
@@ -42,6 +44,7 @@ struct CommandLineRequest {
     QStringList files;
     BatchRequest batch;
     SummaryRequest summary;
+    bool passphraseFromInput = false; // one line of standard input, not asked on the terminal
 };
 
 // The arguments, the program's name first; Qt's translations loaded before make the parser's own

@@ -96,7 +96,10 @@ const QStringList& KnownKeys() {
         QStringLiteral("lower"),    QStringLiteral("upper"),   QStringLiteral("time"),
         QStringLiteral("user"),     QStringLiteral("name"),    QStringLiteral("computer"),
         QStringLiteral("version"),  QStringLiteral("reason"),  QStringLiteral("sha256"),
-        QStringLiteral("previous"), QStringLiteral("stages")};
+        QStringLiteral("previous"), QStringLiteral("stages"), QStringLiteral("content"), QStringLiteral("file"),
+        QStringLiteral("meaning"),  QStringLiteral("key"),     QStringLiteral("signature"),
+        QStringLiteral("changes"),  QStringLiteral("field"),   QStringLiteral("old"),
+        QStringLiteral("new")};
     return keys;
 }
 
@@ -247,15 +250,61 @@ int IntegerOf(const QJsonValue& value) {
     return static_cast<int>(*NumberOf(value));
 }
 
-const QStringList kEntryKeys{QStringLiteral("time"),    QStringLiteral("user"),
-                             QStringLiteral("name"),    QStringLiteral("computer"),
-                             QStringLiteral("version"), QStringLiteral("reason"),
-                             QStringLiteral("sha256"),  QStringLiteral("previous")};
+const QStringList kEntryKeys{
+    QStringLiteral("time"),     QStringLiteral("user"),     QStringLiteral("name"),
+    QStringLiteral("computer"), QStringLiteral("version"),  QStringLiteral("reason"),
+    QStringLiteral("sha256"),   QStringLiteral("previous"), QStringLiteral("content"),
+    QStringLiteral("file"),     QStringLiteral("meaning"),  QStringLiteral("key"),
+    QStringLiteral("signature")};
+const QString kChangesKey = QStringLiteral("changes");
+const QStringList kChangeKeys{QStringLiteral("field"), QStringLiteral("old"),
+                              QStringLiteral("new")};
 
 QString* EntryField(HistoryEntry& entry, qsizetype index) {
-    QString* fields[] = {&entry.time,    &entry.login,  &entry.fullName,   &entry.computer,
-                         &entry.version, &entry.reason, &entry.dataSha256, &entry.previousSha256};
+    QString* fields[] = {&entry.time,       &entry.login,          &entry.fullName,
+                         &entry.computer,   &entry.version,        &entry.reason,
+                         &entry.dataSha256, &entry.previousSha256, &entry.contentSha256,
+                         &entry.fileSha256, &entry.meaning,        &entry.publicKey,
+                         &entry.signature};
     return fields[index];
+}
+
+QString* ChangeField(HistoryChange& change, qsizetype index) {
+    QString* fields[] = {&change.field, &change.before, &change.after};
+    return fields[index];
+}
+
+// The string members the keys name into the fields fieldOf(index) gives; false when one of them is
+// not a string.
+template <typename FieldOf>
+bool ReadTexts(const QJsonObject& object, const QStringList& keys, FieldOf fieldOf) {
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QJsonValue value = object.value(keys[i]);
+        if (!value.isUndefined() && !value.isString())
+            return false;
+        *fieldOf(i) = value.toString();
+    }
+    return true;
+}
+
+// The changes of an entry; false when the member is not what this version writes.
+bool ReadChanges(const QJsonValue& value, std::vector<HistoryChange>& changes) {
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue& item : value.toArray()) {
+        if (!item.isObject())
+            return false;
+        const QJsonObject fields = item.toObject();
+        HistoryChange change;
+        if (!ReadTexts(fields, kChangeKeys,
+                       [&change](qsizetype i) { return ChangeField(change, i); }))
+            return false;
+        change.unknown = Others(fields, kChangeKeys);
+        changes.push_back(change);
+    }
+    return true;
 }
 
 // The object's known members into the extras; false when one of them is not what this version
@@ -345,13 +394,12 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
                 return false;
             const QJsonObject fields = item.toObject();
             HistoryEntry entry;
-            for (qsizetype i = 0; i < kEntryKeys.size(); ++i) {
-                const QJsonValue field = fields.value(kEntryKeys[i]);
-                if (!field.isUndefined() && !field.isString())
-                    return false;
-                *EntryField(entry, i) = field.toString();
-            }
-            entry.unknown = Others(fields, kEntryKeys);
+            if (!ReadTexts(fields, kEntryKeys,
+                           [&entry](qsizetype i) { return EntryField(entry, i); }))
+                return false;
+            if (!ReadChanges(fields.value(kChangesKey), entry.changes))
+                return false;
+            entry.unknown = Others(fields, kEntryKeys + QStringList{kChangesKey});
             extras.history.push_back(entry);
         }
     }
@@ -406,18 +454,36 @@ QJsonObject ObjectOf(const MethodExtras& extras) {
     }
     if (!extras.history.empty()) {
         QJsonArray history;
-        for (HistoryEntry entry : extras.history) {
-            QJsonObject fields = entry.unknown;
-            for (qsizetype i = 0; i < kEntryKeys.size(); ++i) {
-                if (!EntryField(entry, i)->isEmpty())
-                    fields.insert(kEntryKeys[i], *EntryField(entry, i));
-            }
-            history.append(fields);
-        }
+        for (const HistoryEntry& entry : extras.history)
+            history.append(EntryObject(entry));
         object.insert(QStringLiteral("history"), history);
     }
     return object;
 }
+
+} // namespace
+
+QJsonObject EntryObject(HistoryEntry entry) {
+    QJsonObject fields = entry.unknown;
+    for (qsizetype i = 0; i < kEntryKeys.size(); ++i) {
+        if (!EntryField(entry, i)->isEmpty())
+            fields.insert(kEntryKeys[i], *EntryField(entry, i));
+    }
+    if (!entry.changes.empty()) {
+        QJsonArray changes;
+        for (HistoryChange change : entry.changes) {
+            QJsonObject item = change.unknown;
+            // An empty old or new text is written: it says the field was, or became, empty.
+            for (qsizetype i = 0; i < kChangeKeys.size(); ++i)
+                item.insert(kChangeKeys[i], *ChangeField(change, i));
+            changes.append(item);
+        }
+        fields.insert(kChangesKey, changes);
+    }
+    return fields;
+}
+
+namespace {
 
 bool HoldsData(const MethodExtras& extras) {
     const bool notes = std::any_of(extras.lots.begin(), extras.lots.end(), [](const auto& item) {
@@ -549,6 +615,12 @@ MethodExtras DecodeExtras(const QByteArray& tail) {
         extras.kept = tail;
     }
     return extras;
+}
+
+QByteArray CanonicalBlock(const MethodExtras& extras) {
+    QJsonObject object = ObjectOf(extras);
+    object.remove(QStringLiteral("history"));
+    return QJsonDocument(WithNumbers(object)).toJson(QJsonDocument::Compact);
 }
 
 QByteArray EncodeExtras(const MethodExtras& extras) {

@@ -23,19 +23,39 @@ struct LotNote {
     bool operator==(const LotNote&) const = default;
 };
 
-// One save of the method: who, when, where, with which build, why, and the fingerprints that
-// chain the entries to the data and to each other.
+// What one save changed: the field as a reader names it, its text before and after.
+struct HistoryChange {
+    QString field;
+    QString before;
+    QString after;
+    QJsonObject unknown;
+    bool operator==(const HistoryChange&) const = default;
+};
+
+// One save of the method, or one signature of it: who, when, where, with which build, why, and
+// the fingerprints that chain the entries to the content and to each other.
 struct HistoryEntry {
     QString time; // ISO 8601 with its offset
     QString login;
-    QString fullName;
+    QString fullName; // for a signature, the signer's printed name
     QString computer;
     QString version;
     QString reason;
     QString dataSha256;     // of the method's lines as saved
     QString previousSha256; // of the previous entry; empty for the first
+    // Of the whole content in canonical form; empty in entries of older versions.
+    QString contentSha256;
+    // Of the file as the save before wrote it; empty for a method never saved before.
+    QString fileSha256;
+    std::vector<HistoryChange> changes;
+    // A signature: its meaning ("Realizó", "Revisó", "Aprobó"), the signer's public key and the
+    // signature, both in base 64; all empty for a save.
+    QString meaning;
+    QString publicKey;
+    QString signature;
     QJsonObject unknown;
     bool operator==(const HistoryEntry&) const = default;
+    bool IsSignature() const { return !meaning.isEmpty(); }
 };
 
 struct MethodExtras {
@@ -83,6 +103,12 @@ MethodExtras DecodeExtras(const QByteArray& tail);
 // The object with each number of the block as JSON reads it, as another program would see it:
 // members this version does not know hold their numbers as the text they came as.
 QJsonObject WithNumbers(const QJsonObject& object);
+
+// The members of one history entry as the block writes them.
+QJsonObject EntryObject(HistoryEntry entry);
+// The block without its history as the fingerprint of the whole content reads it: keys sorted, no
+// spaces, numbers as JSON reads them, so that another tool's layout of the block changes nothing.
+QByteArray CanonicalBlock(const MethodExtras& extras);
 
 // The bytes to write after the lines: empty for no extras, else 0x1A, CR LF, the JSON object
 // (UTF-8, indented, keys in a fixed order), CR LF; the kept bytes as they came.

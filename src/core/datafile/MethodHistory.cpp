@@ -2,25 +2,196 @@
 
 #include "EndOfData.h"
 #include "platform/PageTrace.h"
+#include "platform/SigningKey.h"
+#include "platform/TextExcerpt.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+namespace {
+
+QString Shown(const QString& text) {
+    return ShownText(TextExcerpt(text, kShownCharacters));
+}
+
+// A number of the block as JSON writes it, whatever the session's separator: the same text in
+// every session that reads the history.
+QString NumberText(const std::optional<double>& value) {
+    if (!value)
+        return QString();
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, *value);
+    return QString::fromLatin1(text, end.ptr - text);
+}
+
+QString BaselineText(int first, int last) {
+    return last == 0 ? QStringLiteral("%1 al último").arg(first)
+                     : QStringLiteral("%1 a %2").arg(first).arg(last);
+}
+
+QString MemberText(const QJsonValue& value) {
+    if (value.isUndefined())
+        return QString();
+    if (value.isString())
+        return value.toString();
+    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
+        .mid(1)
+        .chopped(1);
+}
+
+void AddChange(std::vector<HistoryChange>& changes, const QString& field, const QString& before,
+               const QString& after) {
+    if (before != after)
+        changes.push_back({field, before, after, {}});
+}
+
+// The members of two objects that this version does not know, by name.
+void AddMemberChanges(std::vector<HistoryChange>& changes, const QString& prefix,
+                      const QJsonObject& before, const QJsonObject& after) {
+    const QJsonObject plainBefore = WithNumbers(before);
+    const QJsonObject plainAfter = WithNumbers(after);
+    std::set<QString> keys;
+    for (const QString& key : plainBefore.keys())
+        keys.insert(key);
+    for (const QString& key : plainAfter.keys())
+        keys.insert(key);
+    for (const QString& key : keys)
+        AddChange(changes, prefix + key, MemberText(plainBefore.value(key)),
+                  MemberText(plainAfter.value(key)));
+}
+
+QString Who(const HistoryEntry& entry) {
+    QString who = Shown(entry.login);
+    if (!entry.fullName.isEmpty())
+        who += QStringLiteral(" (") + Shown(entry.fullName) + QLatin1Char(')');
+    return who;
+}
+
+// What a signature signs: the fingerprint of its entry without the signature itself, so that it
+// covers the content's fingerprint, the chain up to it, the meaning, the time and the name.
+QByteArray SignedMessage(HistoryEntry entry) {
+    entry.signature.clear();
+    return EntrySha256(entry).toLatin1();
+}
+
+QString Entries(int count) {
+    return count == 1 ? QStringLiteral("1 entrada") : QStringLiteral("%1 entradas").arg(count);
+}
+
+} // namespace
+
 QString EntrySha256(const HistoryEntry& entry) {
-    // Keys sorted by QJsonObject and no white space: the same entry gives the same bytes.
-    QJsonObject object = WithNumbers(entry.unknown);
+    // Keys sorted by QJsonObject and no white space: the same entry gives the same bytes. The
+    // members every version writes are there even when empty, as the first versions hashed them.
+    QJsonObject object = WithNumbers(EntryObject(entry));
     object.insert(QStringLiteral("time"), entry.time);
-    object.insert(QStringLiteral("login"), entry.login);
+    object.insert(QStringLiteral("user"), entry.login);
     object.insert(QStringLiteral("name"), entry.fullName);
     object.insert(QStringLiteral("computer"), entry.computer);
     object.insert(QStringLiteral("version"), entry.version);
     object.insert(QStringLiteral("reason"), entry.reason);
-    object.insert(QStringLiteral("data"), entry.dataSha256);
+    object.insert(QStringLiteral("sha256"), entry.dataSha256);
     object.insert(QStringLiteral("previous"), entry.previousSha256);
     return Sha256Hex(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-void AppendHistory(MethodExtras& extras, const QByteArray& lines, const SaveFacts& save) {
+namespace {
+
+// The capability's choice of lots as the specification dialog names it; empty for the default.
+QString LotChoiceText(CapabilityLots lots) {
+    switch (lots) {
+    case CapabilityLots::All:
+        return QStringLiteral("todos los lotes no excluidos");
+    case CapabilityLots::Limits:
+        return QStringLiteral("solo los lotes de los límites");
+    case CapabilityLots::Stage:
+        return QStringLiteral("la etapa actual");
+    case CapabilityLots::Default:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString ContentSha256(const QByteArray& lines, const MethodExtras& extras) {
+    return Sha256Hex(lines + CanonicalBlock(extras));
+}
+
+std::vector<HistoryChange> ContentChanges(const W10Method& beforeLines,
+                                          const MethodExtras& beforeExtras,
+                                          const W10Method& afterLines,
+                                          const MethodExtras& afterExtras) {
+    std::vector<HistoryChange> changes;
+    AddChange(changes, QStringLiteral("Nombre del método"), beforeLines.methodName,
+              afterLines.methodName);
+    AddChange(changes, QStringLiteral("Analista"), beforeLines.analyst, afterLines.analyst);
+    AddChange(changes, QStringLiteral("Fecha"), beforeLines.date, afterLines.date);
+    AddChange(changes, QStringLiteral("Número de lotes"), beforeLines.lotCountText,
+              afterLines.lotCountText);
+    const qsizetype lots = std::max(beforeLines.values.size(), afterLines.values.size());
+    for (qsizetype i = 0; i < lots; ++i)
+        AddChange(changes, QStringLiteral("Lote %1").arg(i + 1), beforeLines.values.value(i),
+                  afterLines.values.value(i));
+    static const char16_t* const kCaptions[] = {
+        u"Título de la carta de control",       u"Eje X de la carta de control",
+        u"Eje Y de la carta de control",        u"Título de la carta de rangos móviles",
+        u"Eje X de la carta de rangos móviles", u"Eje Y de la carta de rangos móviles"};
+    for (std::size_t i = 0; i < beforeLines.captions.size(); ++i)
+        AddChange(changes, QString::fromUtf16(kCaptions[i]), beforeLines.captions[i],
+                  afterLines.captions[i]);
+    std::set<int> noted;
+    for (const auto& [lot, note] : beforeExtras.lots)
+        noted.insert(lot);
+    for (const auto& [lot, note] : afterExtras.lots)
+        noted.insert(lot);
+    for (const int lot : noted) {
+        AddChange(changes, QStringLiteral("Identificación del lote %1").arg(lot),
+                  beforeExtras.LotId(lot), afterExtras.LotId(lot));
+        AddChange(changes, QStringLiteral("Exclusión del lote %1").arg(lot),
+                  beforeExtras.ExclusionReason(lot), afterExtras.ExclusionReason(lot));
+    }
+    AddChange(changes, QStringLiteral("Lotes de los límites"),
+              BaselineText(beforeExtras.first, beforeExtras.last),
+              BaselineText(afterExtras.first, afterExtras.last));
+    AddChange(changes, QStringLiteral("Límite inferior de especificación"),
+              NumberText(beforeExtras.spec.lower), NumberText(afterExtras.spec.lower));
+    AddChange(changes, QStringLiteral("Límite superior de especificación"),
+              NumberText(beforeExtras.spec.upper), NumberText(afterExtras.spec.upper));
+    AddChange(changes, QStringLiteral("Objetivo de la especificación"),
+              NumberText(beforeExtras.spec.target), NumberText(afterExtras.spec.target));
+    AddChange(changes, QStringLiteral("Lotes de la capacidad"),
+              LotChoiceText(beforeExtras.capabilityLots),
+              LotChoiceText(afterExtras.capabilityLots));
+    std::set<int> starts;
+    for (const auto& [lot, reason] : beforeExtras.stages)
+        starts.insert(lot);
+    for (const auto& [lot, reason] : afterExtras.stages)
+        starts.insert(lot);
+    for (const int lot : starts) {
+        const auto reasonOf = [lot](const MethodExtras& extras) {
+            const auto found = extras.stages.find(lot);
+            return found == extras.stages.end() ? QString() : found->second;
+        };
+        AddChange(changes, QStringLiteral("Etapa desde el lote %1").arg(lot),
+                  reasonOf(beforeExtras), reasonOf(afterExtras));
+    }
+    AddMemberChanges(changes, QStringLiteral("Especificación: "), beforeExtras.specUnknown,
+                     afterExtras.specUnknown);
+    AddMemberChanges(changes, QStringLiteral("Lotes de los límites: "), beforeExtras.limitsUnknown,
+                     afterExtras.limitsUnknown);
+    AddMemberChanges(changes, QStringLiteral("Dato adicional: "), beforeExtras.unknown,
+                     afterExtras.unknown);
+    return changes;
+}
+
+void AppendHistory(MethodExtras& extras, const QByteArray& lines, const QByteArray& previousFile,
+                   const SaveFacts& save) {
     HistoryEntry entry;
     entry.time = save.time.toOffsetFromUtc(save.time.offsetFromUtc()).toString(Qt::ISODate);
     entry.login = save.login;
@@ -29,54 +200,242 @@ void AppendHistory(MethodExtras& extras, const QByteArray& lines, const SaveFact
     entry.version = save.version;
     entry.reason = save.reason;
     entry.dataSha256 = Sha256Hex(lines);
+    entry.contentSha256 = ContentSha256(lines, extras);
+    if (!previousFile.isEmpty()) {
+        entry.fileSha256 = Sha256Hex(previousFile);
+        try {
+            const W10Method before = DecodeW10(previousFile);
+            const MethodExtras beforeExtras = DecodeExtras(before.tail);
+            if (!beforeExtras.history.empty())
+                entry.changes = ContentChanges(before, beforeExtras, DecodeW10(lines), extras);
+        } catch (const std::exception&) {
+            // A file that no longer reads as a method has no texts to compare: the entry keeps
+            // its fingerprint, which says what it was.
+        }
+    }
+    entry.changes.insert(entry.changes.end(), save.settingChanges.begin(),
+                         save.settingChanges.end());
     entry.previousSha256 = extras.history.empty() ? QString() : EntrySha256(extras.history.back());
     extras.history.push_back(entry);
 }
 
-HistoryVerdict VerifyHistory(const QByteArray& fileBytes) {
+void AppendSignature(MethodExtras& extras, const QByteArray& fileBytes, const SaveFacts& facts,
+                     const QString& meaning, const SigningKey& key) {
+    const QByteArray lines = SplitAtEndOfData(fileBytes).lines;
+    HistoryEntry entry;
+    entry.time = facts.time.toOffsetFromUtc(facts.time.offsetFromUtc()).toString(Qt::ISODate);
+    entry.login = facts.login;
+    entry.fullName = key.PrintedName();
+    entry.computer = facts.computer;
+    entry.version = facts.version;
+    entry.dataSha256 = Sha256Hex(lines);
+    entry.contentSha256 = ContentSha256(lines, extras);
+    entry.fileSha256 = Sha256Hex(fileBytes);
+    entry.meaning = meaning;
+    entry.publicKey = QString::fromLatin1(key.PublicKey().toBase64());
+    entry.previousSha256 = extras.history.empty() ? QString() : EntrySha256(extras.history.back());
+    entry.signature = QString::fromLatin1(key.Sign(SignedMessage(entry)).toBase64());
+    extras.history.push_back(entry);
+}
+
+HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const QList<QByteArray>& keyring) {
     const auto [lines, tail] = SplitAtEndOfData(fileBytes);
     const MethodExtras extras = DecodeExtras(tail);
     if (!extras.kept.isEmpty() || !extras.WhyReadOnly().isEmpty())
-        return {false, 0, QStringLiteral("El historial del método no se puede leer.")};
+        return {false, 0, QStringLiteral("El historial del método no se puede leer."), {}, {}, {}};
     const std::vector<HistoryEntry>& history = extras.history;
     if (history.empty())
-        return {false, 0, QStringLiteral("El método no tiene historial.")};
-    for (std::size_t i = 0; i < history.size(); ++i) {
-        const QString expected = i == 0 ? QString() : EntrySha256(history[i - 1]);
-        if (history[i].previousSha256 != expected) {
-            const int after = static_cast<int>(i);
-            return {false, after,
-                    after == 0
-                        ? QStringLiteral("El historial cambió fuera de evalhist antes de su "
-                                         "primera entrada.")
-                        : QStringLiteral("El historial cambió fuera de evalhist después de la "
-                                         "entrada %1.")
-                              .arg(after)};
-        }
-    }
+        return {false, 0, QStringLiteral("El método no tiene historial."), {}, {}, {}};
     const int count = static_cast<int>(history.size());
-    if (history.back().dataSha256 != Sha256Hex(lines)) {
-        return {false, count,
-                QStringLiteral("El contenido cambió fuera de evalhist después de la entrada %1.")
-                    .arg(count)};
+    // The first entry whose previous one is not the entry it was chained to (count: none).
+    int firstBreak = count;
+    for (int i = 0; i < count && firstBreak == count; ++i) {
+        const QString expected = i == 0 ? QString() : EntrySha256(history[i - 1]);
+        if (history[i].previousSha256 != expected)
+            firstBreak = i;
     }
-    return {true, count,
-            count == 1 ? QStringLiteral("Historial íntegro: 1 entrada.")
-                       : QStringLiteral("Historial íntegro: %1 entradas.").arg(count)};
+    const HistoryEntry& newest = history.back();
+    const bool contentHolds = newest.contentSha256.isEmpty()
+                                  ? newest.dataSha256 == Sha256Hex(lines)
+                                  : newest.contentSha256 == ContentSha256(lines, extras);
+
+    HistoryVerdict verdict;
+    // The first signature that does not hold over what it signed (count: none), and the newest
+    // one before it that does (0: none).
+    int firstInvalid = count;
+    int lastSigned = 0;
+    for (int i = 0; i < count; ++i) {
+        const HistoryEntry& entry = history[i];
+        if (!entry.IsSignature())
+            continue;
+        const QByteArray key = QByteArray::fromBase64(entry.publicKey.toLatin1());
+        const bool signs =
+            i < firstBreak && SignatureHolds(key, SignedMessage(entry),
+                                             QByteArray::fromBase64(entry.signature.toLatin1()));
+        if (!signs)
+            firstInvalid = std::min(firstInvalid, i);
+        else if (i < firstInvalid)
+            lastSigned = i + 1;
+        // The content changed after the newest signature: it no longer covers what the file
+        // holds.
+        const bool holds = signs && (i < count - 1 || contentHolds);
+        const SignatureState state = !holds                  ? SignatureState::Invalid
+                                     : keyring.contains(key) ? SignatureState::Valid
+                                                             : SignatureState::Unknown;
+        verdict.checks.push_back({i + 1, state});
+        static const QString kStates[] = {
+            QStringLiteral("válida"),
+            QStringLiteral("válida, firmante fuera del registro de claves del laboratorio"),
+            QStringLiteral("no válida")};
+        verdict.signatures.append(QStringLiteral("Firma de la entrada %1 (%2, %3, %4): %5.")
+                                      .arg(i + 1)
+                                      .arg(Shown(entry.meaning), Shown(entry.fullName),
+                                           Shown(entry.time), kStates[int(state)]));
+    }
+
+    if (firstBreak < count) {
+        // Entry firstBreak is not the one the next entry was chained to: nothing vouches for it.
+        verdict.lastVouched = firstInvalid < firstBreak ? lastSigned : std::max(firstBreak - 1, 0);
+        verdict.text =
+            firstBreak == 0
+                ? QStringLiteral("El historial cambió fuera de evalhist antes de su primera "
+                                 "entrada.")
+            : firstBreak == 1
+                ? QStringLiteral("El historial cambió fuera de evalhist desde su primera entrada.")
+                : QStringLiteral("El historial cambió fuera de evalhist después de la entrada %1.")
+                      .arg(firstBreak - 1);
+        return verdict;
+    }
+    if (!contentHolds) {
+        verdict.lastVouched = firstInvalid < count ? lastSigned : count;
+        verdict.text =
+            QStringLiteral("El contenido cambió fuera de evalhist después de la entrada %1.")
+                .arg(count);
+        return verdict;
+    }
+    if (firstInvalid < count) {
+        // What came before a signature that does not hold may have been rewritten with the chain
+        // made anew: only an earlier signature that holds still vouches for anything.
+        verdict.lastVouched = lastSigned;
+        verdict.text =
+            lastSigned == 0
+                ? QStringLiteral("La firma de la entrada %1 no es válida: ninguna entrada del "
+                                 "historial queda respaldada.")
+                      .arg(firstInvalid + 1)
+                : QStringLiteral("La firma de la entrada %1 no es válida: el historial se "
+                                 "sostiene hasta la entrada %2, la última firma válida.")
+                      .arg(firstInvalid + 1)
+                      .arg(lastSigned);
+        return verdict;
+    }
+    verdict.intact = true;
+    verdict.lastVouched = count;
+    verdict.text = QStringLiteral("Historial íntegro: %1.").arg(Entries(count));
+    int coveredFrom = count + 1;
+    while (coveredFrom > 1 && !history[coveredFrom - 2].contentSha256.isEmpty())
+        --coveredFrom;
+    if (coveredFrom > count)
+        verdict.notes.append(QStringLiteral("La entrada %1 cubre sólo las líneas del método: un "
+                                            "cambio en sus identificaciones, exclusiones, lotes "
+                                            "de los límites o especificación no se vería.")
+                                 .arg(count));
+    else if (coveredFrom > 1)
+        verdict.notes.append(QStringLiteral("Desde la entrada %1 las entradas cubren todo el "
+                                            "contenido del método; las anteriores, sólo sus "
+                                            "líneas.")
+                                 .arg(coveredFrom));
+    if (std::any_of(verdict.checks.begin(), verdict.checks.end(), [](const SignatureCheck& check) {
+            return check.state == SignatureState::Unknown;
+        }))
+        verdict.notes.append(QStringLiteral("Hay firmas de claves que no están en el registro de "
+                                            "claves del laboratorio."));
+    if (!newest.IsSignature())
+        verdict.notes.append(QStringLiteral("La entrada %1 no está firmada: nada prueba quién la "
+                                            "escribió.")
+                                 .arg(count));
+    return verdict;
 }
 
 QStringList HistoryLines(const std::vector<HistoryEntry>& history) {
     QStringList lines;
     int number = 0;
     for (const HistoryEntry& entry : history) {
-        QString who = entry.login;
-        if (!entry.fullName.isEmpty())
-            who += QStringLiteral(" (") + entry.fullName + QLatin1Char(')');
-        lines.append(
-            QStringLiteral("%1. %2 · %3 en %4 · evalhist %5 · %6")
-                .arg(++number)
-                .arg(entry.time, who, entry.computer, entry.version,
-                     entry.reason.isEmpty() ? QStringLiteral("(sin motivo)") : entry.reason));
+        const QString what =
+            entry.IsSignature()
+                ? QStringLiteral("Firma: ") + Shown(entry.meaning)
+                : (entry.reason.isEmpty() ? QStringLiteral("(sin motivo)") : Shown(entry.reason));
+        lines.append(QStringLiteral("%1. %2 · %3 en %4 · evalhist %5 · %6")
+                         .arg(++number)
+                         .arg(Shown(entry.time), Who(entry), Shown(entry.computer),
+                              Shown(entry.version), what));
+        if (number == 1 && !entry.contentSha256.isEmpty() && !entry.IsSignature())
+            lines.append(entry.fileSha256.isEmpty() ? QStringLiteral("   Creación")
+                                                    : QStringLiteral("   Primera entrada"));
+        for (const HistoryChange& change : entry.changes)
+            lines.append(QStringLiteral("   %1: «%2» → «%3»")
+                             .arg(Shown(change.field), Shown(change.before), Shown(change.after)));
     }
     return lines;
+}
+
+HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerprint,
+                            const QList<QByteArray>& keyring) {
+    HistoryReport report;
+    const MethodExtras extras = DecodeExtras(SplitAtEndOfData(fileBytes).tail);
+    report.lines = HistoryLines(extras.history);
+    const HistoryVerdict verdict = VerifyHistory(fileBytes, keyring);
+    report.lines.append(verdict.signatures);
+    report.lines.append(verdict.text);
+    report.lines.append(verdict.notes);
+    const bool known =
+        std::all_of(verdict.checks.begin(), verdict.checks.end(), [](const SignatureCheck& check) {
+            return check.state == SignatureState::Valid;
+        });
+    report.status = verdict.intact && known ? 0 : 1;
+    if (fingerprint.isEmpty())
+        return report;
+    const QString sought = fingerprint.trimmed().toLower();
+    const std::vector<HistoryEntry>& history = extras.history;
+    // Version k is the file as the save of entry k wrote it: entry k + 1 keeps its fingerprint,
+    // and the file itself is the newest.
+    std::optional<std::size_t> version;
+    if (!history.empty() && sought == Sha256Hex(fileBytes))
+        version = history.size();
+    for (std::size_t i = 0; !version && i < history.size(); ++i) {
+        if (history[i].fileSha256 == sought)
+            version = i;
+    }
+    if (!version) {
+        report.lines.append(QStringLiteral("La huella %1 no es de ninguna versión del historial.")
+                                .arg(Shown(fingerprint)));
+        report.status = 1;
+    } else if (*version == 0) {
+        report.lines.append(QStringLiteral("La huella %1 es del archivo anterior a la primera "
+                                           "entrada del historial.")
+                                .arg(sought));
+    } else {
+        const HistoryEntry& entry = history[*version - 1];
+        report.lines.append(QStringLiteral("La huella %1 es de la versión de la entrada %2: %3 · "
+                                           "%4.")
+                                .arg(sought)
+                                .arg(*version)
+                                .arg(Shown(entry.time), Who(entry)));
+    }
+    return report;
+}
+
+std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QString& contentSha256,
+                                         const QString& meaning, const QList<QByteArray>& keyring) {
+    const MethodExtras extras = DecodeExtras(SplitAtEndOfData(fileBytes).tail);
+    const HistoryVerdict verdict = VerifyHistory(fileBytes, keyring);
+    for (auto check = verdict.checks.rbegin(); check != verdict.checks.rend(); ++check) {
+        const HistoryEntry& entry = extras.history[std::size_t(check->entry - 1)];
+        if (check->state != SignatureState::Valid || entry.meaning != meaning ||
+            entry.contentSha256 != contentSha256)
+            continue;
+        const QDateTime time = QDateTime::fromString(entry.time, Qt::ISODate);
+        return QStringLiteral("%1 · %2 · %3")
+            .arg(Shown(entry.fullName), Shown(TraceTime(time)), Shown(entry.meaning));
+    }
+    return std::nullopt;
 }

@@ -1,14 +1,21 @@
 #pragma once
 
 // The history of a method's saves kept in its extra data: the entry each save appends, chained
-// to the data as saved and to the entry before it, and the check of that chain.
+// to the whole content as saved, to the file before it and to the entry before it, with what the
+// save changed; the check of that chain and the report that --verify and the history window show.
 
 #include "ExtraData.h"
+#include "W10File.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
+
+class SigningKey;
 
 struct SaveFacts {
     QDateTime time;
@@ -17,23 +24,79 @@ struct SaveFacts {
     QString computer;
     QString version;
     QString reason;
+    // Changes of the record settings since the last entry, listed after the content's.
+    std::vector<HistoryChange> settingChanges = {};
 };
 
-// The entry's own fingerprint, which the next entry keeps as its previous one.
+// The entry's own fingerprint, which the next entry keeps as its previous one. Members an entry
+// of an older version does not have are left out, so its fingerprint stays what it was.
 QString EntrySha256(const HistoryEntry& entry);
 
-// Appends the entry of a save whose method lines are `lines` (the bytes before the extra data).
-void AppendHistory(MethodExtras& extras, const QByteArray& lines, const SaveFacts& save);
+// The fingerprint of the whole content: the method's lines followed by the block without its
+// history in canonical form.
+QString ContentSha256(const QByteArray& lines, const MethodExtras& extras);
 
-// What the check of a file's history found. brokenAfter: the number of the last entry that the
-// data and the chain still vouch for (0: none), when not intact.
+// What a save changed, field by field, from one content to the next.
+std::vector<HistoryChange> ContentChanges(const W10Method& beforeLines,
+                                          const MethodExtras& beforeExtras,
+                                          const W10Method& afterLines,
+                                          const MethodExtras& afterExtras);
+
+// Appends the entry of a save whose method lines are `lines` (the bytes before the extra data)
+// over the file as it was before (empty for a method never saved): its changes against that
+// file, none when the file had no history yet.
+void AppendHistory(MethodExtras& extras, const QByteArray& lines, const QByteArray& previousFile,
+                   const SaveFacts& save);
+
+// The meanings a signature can have.
+inline const QStringList kSignatureMeanings{QStringLiteral("Realizó"), QStringLiteral("Revisó"),
+                                            QStringLiteral("Aprobó")};
+
+// Appends the entry of a signature with the key over the file as it is (its whole content, its
+// history up to now), with its meaning; facts give the time, the account, the computer and the
+// version (the reason is not used: the printed name is the key's).
+void AppendSignature(MethodExtras& extras, const QByteArray& fileBytes, const SaveFacts& facts,
+                     const QString& meaning, const SigningKey& key);
+
+// How a signature entry holds: "válida"; valid but by a key outside the laboratory's keyring;
+// "no válida" (the signature does not hold, or the content or the history it signed changed).
+enum class SignatureState { Valid, Unknown, Invalid };
+struct SignatureCheck {
+    int entry = 0; // its number in the history
+    SignatureState state = SignatureState::Invalid;
+};
+
+// What the check of a file's history found. intact: the content, the chain and every signature
+// hold. lastVouched: the number of the last entry that they still vouch for (0: none). text: the
+// verdict; signatures: each signature's line; notes: what the verdict does not cover.
 struct HistoryVerdict {
     bool intact = false;
-    int brokenAfter = 0;
+    int lastVouched = 0;
     QString text;
+    QStringList notes;
+    std::vector<SignatureCheck> checks;
+    QStringList signatures;
 };
-HistoryVerdict VerifyHistory(const QByteArray& fileBytes);
+// keyring: the public keys of the laboratory's signers.
+HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const QList<QByteArray>& keyring = {});
 
-// The entries of a file, newest last, one line each, as the history window and --verify show
-// them.
+// The entries of a file, newest last, each on a line followed by its changes, with every text
+// from the file shown safely.
 QStringList HistoryLines(const std::vector<HistoryEntry>& history);
+
+// What --verify prints and the history window shows of a file's bytes, and the status --verify
+// exits with (0: everything holds; 1: not). fingerprint: a printed page's SHA-256 to map to the
+// version it belongs to; empty for none.
+struct HistoryReport {
+    QStringList lines;
+    int status = 1;
+};
+HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerprint = QString(),
+                            const QList<QByteArray>& keyring = {});
+
+// The text a printed "Realizó" / "Revisó" line carries for the content whose fingerprint is given
+// (the printed name, the date and time, the meaning): from the newest signature with that meaning
+// over that content that holds and whose signer is in the keyring; none when there is no such
+// signature, and the line stays blank.
+std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QString& contentSha256,
+                                         const QString& meaning, const QList<QByteArray>& keyring);

@@ -1,6 +1,7 @@
 #include "JobLabels.h"
 
 #include "MethodDocument.h"
+#include "Signing.h"
 #include "platform/PageTrace.h"
 #include "platform/ProgramVersion.h"
 
@@ -8,6 +9,8 @@ JobLabels MethodJobLabels(const MethodDocument& document, bool trace, const QDat
     const UserAccount account = CurrentUserAccount();
     JobLabels labels{document.methodName(),
                      account.fullName.isEmpty() ? account.login : account.fullName, QString()};
+    labels.performed = SignatureLine(document, QStringLiteral("Realizó")).value_or(QString());
+    labels.reviewed = SignatureLine(document, QStringLiteral("Revisó")).value_or(QString());
     if (trace)
         labels.trace = TraceText({TraceFileName(document.Path(), document.DiffersFromFile()),
                                   document.SaveBytes(), time, account.login, ProgramVersion()});

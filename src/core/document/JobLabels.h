@@ -12,8 +12,8 @@
 class MethodDocument;
 
 // The labels of a job of the document now, by the account that runs the program; the trace line
-// only when asked for. The file is "(modificado)" whenever a save would write other bytes than it
-// holds.
+// only when asked for; the signature lines from the signatures that cover the document as it is.
+// The file is "(modificado)" whenever a save would write other bytes than it holds.
 JobLabels MethodJobLabels(const MethodDocument& document, bool trace,
                           const QDateTime& time = QDateTime::currentDateTime());
 

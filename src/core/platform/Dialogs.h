@@ -48,6 +48,8 @@ public:
     // nothing when the user cancels.
     virtual std::optional<QString> AskText(const QString& caption, const QString& label,
                                            const QString& preset) = 0;
+    // The same for a passphrase, whose characters are not shown.
+    virtual std::optional<QString> AskPassphrase(const QString& caption, const QString& label) = 0;
 };
 
 // The dialogs the program uses; the Qt ones in the program, a scripted double in tests.

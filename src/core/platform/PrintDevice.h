@@ -20,6 +20,10 @@ struct JobLabels {
     QString title;
     QString author;
     QString trace;
+    // What a signature that holds over the printed content puts on the "Realizó" and "Revisó"
+    // lines (name, date and time, meaning); empty: the line stays blank to sign by hand.
+    QString performed = {};
+    QString reviewed = {};
 };
 
 // The program's one printer: the printable page in dots at a fixed resolution, and the jobs.

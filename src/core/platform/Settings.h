@@ -2,7 +2,9 @@
 
 // Every setting that outlives the program, in one table: its key in the account's settings file
 // and its default at first install. An administrator's /etc/xdg/evalhist/evalhist.ini gives the
-// laboratory's default for any key the account has not set.
+// laboratory's default for any key the account has not set, and fixes the keys its [bloqueo]
+// group lists ("opciones=registros/trazabilidad, registros/pedir_motivo"): the account's choice of
+// those does not count and cannot be made.
 
 #include <QString>
 #include <QVariant>
@@ -17,6 +19,8 @@ enum class Setting {
     AskReason,   // "Pedir el motivo al guardar"
     ImageFolder, // the folder of the last image exported
     ImageMethod, // the method that image was of
+    Keyring,     // the folder of the laboratory's public keys; empty: beside its settings file
+    PendingRecordChanges, // changes of the record settings not yet in a history entry
 };
 
 struct SettingRow {
@@ -27,9 +31,12 @@ struct SettingRow {
 
 std::span<const SettingRow> SettingRows();
 
-// The account's value, else the laboratory's, else the default at first install.
+// The account's value, else the laboratory's, else the default at first install; for a setting the
+// laboratory fixes, the laboratory's, else the default at first install.
 QVariant ReadSetting(Setting setting);
+// Throws EvalError, and writes nothing, for a setting the laboratory fixes.
 void WriteSetting(Setting setting, const QVariant& value);
+bool SettingLocked(Setting setting);
 
 // The account's settings file, and the laboratory's.
 QString AccountSettingsFile();

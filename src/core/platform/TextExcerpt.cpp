@@ -7,3 +7,19 @@ QString TextExcerpt(const QString& text, qsizetype limit) {
     const qsizetype cut = text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
     return text.left(cut) + QStringLiteral("...");
 }
+
+QString ShownText(const QString& text) {
+    QString shown = text;
+    for (QChar& c : shown) {
+        const char16_t code = c.unicode();
+        if (code < 0x20)
+            c = QChar(char16_t(0x2400 + code));
+        else if (code == 0x7F)
+            c = QChar(char16_t(0x2421));
+        else if (code == 0x85 || code == 0x2028 || code == 0x2029 || code == 0x061C ||
+                 (code >= 0x200E && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+                 (code >= 0x2066 && code <= 0x2069))
+            c = QChar(char16_t(0xFFFD));
+    }
+    return shown;
+}

@@ -12,3 +12,9 @@ QString TextExcerpt(const QString& text, qsizetype limit);
 
 // What windows and pages show of one line.
 inline constexpr qsizetype kShownCharacters = 500;
+
+// A text from a file as a report shows it: each control character as its picture (U+2400 to
+// U+2421), and the other characters that break or reorder a line (U+0085, U+2028, U+2029, the
+// direction marks and overrides) as U+FFFD, so that no text can start a line of its own or pass
+// for the program's words.
+QString ShownText(const QString& text);

@@ -601,7 +601,7 @@ void DrawTables(Canvas& canvas, const Geometry& g, const CapabilityData& data) {
 }
 
 void DrawHeadAndFoot(Canvas& canvas, const CanvasRect& rect, const Geometry& g,
-                     const MethodRecord& record) {
+                     const MethodRecord& record, const ReportSignatures& signed_) {
     const CapabilityLayout& l = g.layout;
     const int f = l.fontHeight;
     const int left = rect.left + g.margin;
@@ -620,8 +620,10 @@ void DrawHeadAndFoot(Canvas& canvas, const CanvasRect& rect, const Geometry& g,
         y += LineStep(f);
     }
 
-    const QString signatures[] = {QStringLiteral("Realizó = _____________________"),
-                                  QStringLiteral("Revisó = _____________________")};
+    const QString rule = QStringLiteral("_____________________");
+    const QString signatures[] = {
+        QStringLiteral("Realizó = ") + (signed_.performed.isEmpty() ? rule : signed_.performed),
+        QStringLiteral("Revisó = ") + (signed_.reviewed.isEmpty() ? rule : signed_.reviewed)};
     int signatureWidth = 0;
     for (const QString& s : signatures)
         signatureWidth = std::max(signatureWidth, canvas.TextWidth(s));
@@ -685,7 +687,8 @@ CapabilityLayout CapabilityReportLayout(Canvas& canvas, const CanvasRect& rect,
 }
 
 void DrawCapabilityReport(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record,
-                          const CapabilityData& data, bool background) {
+                          const CapabilityData& data, bool background,
+                          const ReportSignatures& signatures) {
     if (background) {
         canvas.SetPenColor(kWhite);
         canvas.SetBrushColor(kWhite);
@@ -695,7 +698,7 @@ void DrawCapabilityReport(Canvas& canvas, const CanvasRect& rect, const MethodRe
     canvas.SetPenColor(kBlack);
     canvas.SetPenStyle(PenStyle::Solid);
     const Geometry g = Arrange(canvas, rect, data);
-    DrawHeadAndFoot(canvas, rect, g, record);
+    DrawHeadAndFoot(canvas, rect, g, record, signatures);
     if (!data.fault.isEmpty() || data.values.empty())
         return;
     DrawHistogram(canvas, g, data);
@@ -716,6 +719,9 @@ void PrintCapabilityReport(PrintDevice& device, const MethodRecord& record,
                            const CapabilityData& data) {
     device.SetLandscape(true);
     const CanvasRect rect = PrintedCapabilityRect(device.PageWidth(), LayoutHeight(device));
-    PrintJob(device, 1,
-             [&](Canvas& canvas, int) { DrawCapabilityReport(canvas, rect, record, data, false); });
+    PrintJob(device, 1, [&](Canvas& canvas, int) {
+        // The signatures are the job's.
+        DrawCapabilityReport(canvas, rect, record, data, false,
+                             {device.Labels().performed, device.Labels().reviewed});
+    });
 }

@@ -47,9 +47,17 @@ struct CapabilityLayout {
 CapabilityLayout CapabilityReportLayout(Canvas& canvas, const CanvasRect& rect,
                                         const CapabilityData& data);
 
+// What fills the "Realizó" and "Revisó" lines: the signatures that cover the printed content;
+// empty, the lines stay blank.
+struct ReportSignatures {
+    QString performed;
+    QString reviewed;
+};
+
 // The whole report in the rectangle; the background is painted on the screen only.
 void DrawCapabilityReport(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record,
-                          const CapabilityData& data, bool background);
+                          const CapabilityData& data, bool background,
+                          const ReportSignatures& signatures = {});
 
 // The parameters a chart's printed size is measured with, which the report shares.
 ChartParameters CapabilityChartParameters();

@@ -13,7 +13,12 @@ QString PrintChart(PrintDevice& device, TPlotter& plotter, const MethodRecord& r
     QString failure;
     PrintJob(device, 1, [&](Canvas& canvas, int) {
         const int errorsBefore = plotter.ErrorCount();
+        // The signatures are the job's, never the window's chart's.
+        plotter.PerformedBy = device.Labels().performed;
+        plotter.ReviewedBy = device.Labels().reviewed;
         plotter.Draw(canvas, rect, record, false);
+        plotter.PerformedBy.clear();
+        plotter.ReviewedBy.clear();
         if (plotter.ErrorCount() != errorsBefore) {
             failure = plotter.LastError();
             canvas.SetBrushStyle(BrushStyle::Clear);

@@ -391,8 +391,10 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
         QStringLiteral("Nombre del Método = ") + record.methodName(),
         QStringLiteral("Nombre del Analista = ") + record.analyst(),
         QStringLiteral("Fecha = ") + record.date(),
-        QStringLiteral("Realizó = _____________________"),
-        QStringLiteral("Revisó = _____________________"),
+        QStringLiteral("Realizó = ") +
+            (PerformedBy.isEmpty() ? QStringLiteral("_____________________") : PerformedBy),
+        QStringLiteral("Revisó = ") +
+            (ReviewedBy.isEmpty() ? QStringLiteral("_____________________") : ReviewedBy),
     };
     int y = FooterTop;
     for (const QString& text : footer) {

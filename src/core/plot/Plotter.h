@@ -165,6 +165,10 @@ public:
     QString XLabel;
     QString YLabel;
     QString Title;
+    // What a signature puts on the footer's "Realizó" and "Revisó" lines on paper; empty: the
+    // rule to sign by hand.
+    QString PerformedBy;
+    QString ReviewedBy;
     bool RangesKnown = false;
     // The starts of the method's later stages, as the chart was loaded; the data curve is not
     // joined across one.

@@ -38,12 +38,17 @@ std::vector<ReportText> IdentBlock(const ReportStyle& style, const MethodRecord&
     return block;
 }
 
+const QString kPerformed = QStringLiteral("Realizó:");
+const QString kReviewed = QStringLiteral("Revisó:");
+const QString kSignatureRule(22, QLatin1Char('_'));
+constexpr int kPerformedColumn = 45;
+constexpr int kReviewedColumn = 225;
+
 void SetFooter(ReportSection& section, const ReportStyle& style, Anchor anchor, int labelLine) {
     section.footerAnchor = anchor;
     if (style.signatures) {
-        const QString rule(22, QLatin1Char('_'));
-        section.footer.push_back({56, 45, QStringLiteral("Realizó:") + rule});
-        section.footer.push_back({56, 225, QStringLiteral("Revisó:") + rule});
+        section.footer.push_back({56, kPerformedColumn, kPerformed + kSignatureRule});
+        section.footer.push_back({56, kReviewedColumn, kReviewed + kSignatureRule});
     }
     section.footer.push_back({labelLine, kRightAligned, kProgramLabel});
     section.footerRules.push_back({labelLine + 1, 0, QString()});
@@ -95,6 +100,24 @@ QString FitText(Canvas& canvas, const QString& text, int width) {
 }
 
 namespace {
+
+// A signature line filled with what a signature that covers the printed content says, cut to end
+// before the next signature line (or the page's edge); any other footer text as it is.
+ReportText SignedFooterText(Canvas& canvas, int pageWidth, const JobLabels& labels,
+                            const ReportText& text) {
+    const bool performed = text.text == kPerformed + kSignatureRule;
+    const bool reviewed = text.text == kReviewed + kSignatureRule;
+    const QString& signedText = performed ? labels.performed : labels.reviewed;
+    if ((!performed && !reviewed) || signedText.isEmpty())
+        return text;
+    const int end =
+        performed && text.column < kReviewedColumn ? kReviewedColumn * kColumnUnit : pageWidth;
+    const int room = end - text.column * kColumnUnit - 2 * kColumnUnit;
+    ReportText filled = text;
+    filled.text =
+        FitText(canvas, (performed ? kPerformed : kReviewed) + QLatin1Char(' ') + signedText, room);
+    return filled;
+}
 
 ReportText PageMethod(const ReportStyle& style, const MethodRecord& record) {
     return {kPageMarksLine, style.left,
@@ -349,7 +372,7 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
             return section.footerAnchor == Anchor::Fixed ? text.line : line + text.line;
         };
         for (const ReportText& text : section.footer)
-            draw(text, footerLine(text));
+            draw(SignedFooterText(canvas, pageWidth, device.Labels(), text), footerLine(text));
         for (const ReportText& rule : section.footerRules)
             DrawRule(canvas, pageWidth, footerLine(rule) * lineHeight);
     });

@@ -1,6 +1,8 @@
 #include "Batch.h"
 
+#include "SignatureCommands.h"
 #include "SummaryBatch.h"
+#include "capture/Conversions.h"
 #include "capture/ValidateCapture.h"
 #include "datafile/CsvExport.h"
 #include "datafile/EndOfData.h"
@@ -13,6 +15,7 @@
 #include "platform/OutputFiles.h"
 #include "platform/PdfBook.h"
 #include "platform/QtPrintDevice.h"
+#include "platform/SigningKey.h"
 #include "plot/CapabilityChart.h"
 #include "plot/ChartLoading.h"
 #include "plot/ChartPrinting.h"
@@ -93,24 +96,23 @@ void PrintBatchBook(PrintDevice& device, const MethodDocument& record, const Bat
     print(device, failures);
 }
 
-int RunVerify(const QString& method, QTextStream& out, QTextStream& errors) {
+int RunVerify(const QString& method, const QString& fingerprint, QTextStream& out,
+              QTextStream& errors) {
     QByteArray bytes;
     try {
         bytes = ReadFileBytes(method);
     } catch (const std::exception& error) {
         errors << ErrorReportText(FileFailure(FileRole::Method, method, error)) << Qt::endl;
-        return 1;
+        return 2;
     }
-    const MethodExtras extras = DecodeExtras(SplitAtEndOfData(bytes).tail);
-    for (const QString& entry : HistoryLines(extras.history))
-        out << entry << Qt::endl;
-    const HistoryVerdict verdict = VerifyHistory(bytes);
-    out << verdict.text << Qt::endl;
-    return verdict.intact ? 0 : 1;
+    const HistoryReport report = ReportHistory(bytes, fingerprint, ReadKeyring(KeyringFolder()));
+    for (const QString& line : report.lines)
+        out << line << Qt::endl;
+    return report.status;
 }
 
 std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& files,
-                                  QTextStream& out, QTextStream& errors) {
+                                  QTextStream& out, QTextStream& errors, QTextStream* input) {
     using Action = CommandLineRequest::Action;
     const CommandLineRequest request = ParseCommandLine(arguments);
     files = request.files;
@@ -127,11 +129,15 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
         errors << request.text << Qt::endl;
         return 2;
     case Action::Verify:
-        return RunVerify(files.constFirst(), out, errors);
+        return RunVerify(files.constFirst(), request.text, out, errors);
     case Action::Batch:
         return RunBatch(request.batch, errors);
     case Action::Summary:
         return RunSummary(request.summary, errors);
+    case Action::NewKey:
+        return RunNewKey(request, input, out, errors);
+    case Action::Sign:
+        return RunSign(request, input, out, errors);
     }
     return 2;
 }

@@ -18,8 +18,10 @@ class QTextStream;
 // give the exit status (0 done, 1 failed, 2 wrong command line); otherwise nothing is returned and
 // files holds the method files to open. Qt's translations are loaded before, so that the usage and
 // the parser's messages are Spanish.
+// input: where --clave-stdin reads the passphrase; null for the standard input.
 std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& files,
-                                  QTextStream& out, QTextStream& errors);
+                                  QTextStream& out, QTextStream& errors,
+                                  QTextStream* input = nullptr);
 
 // The batch report: from the method file, the printed report and the two charts as one PDF and/or
 // the data as CSV; an empty name asks for no such output, "-" for standard output. Either every
@@ -30,9 +32,11 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
 // that runs it.
 int RunBatch(const BatchRequest& request, QTextStream& errors);
 
-// --verify: the method file's history, newest last, and the verdict on out; 0 when intact, 1 when
-// not or when the file cannot be read (the message on errors).
-int RunVerify(const QString& method, QTextStream& out, QTextStream& errors);
+// --verify: the method file's history, newest last, its signatures judged against the
+// laboratory's keyring, the verdict and, given a page's fingerprint, the version it belongs to, on
+// out; 0 when everything holds, 1 when not, 2 when the file cannot be read (message on errors).
+int RunVerify(const QString& method, const QString& fingerprint, QTextStream& out,
+              QTextStream& errors);
 
 struct BatchBook {
     OutputOptions options;

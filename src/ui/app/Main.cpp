@@ -154,8 +154,12 @@ void TMainForm::AddMenuRows(std::span<const MenuRow> rows, QHash<QByteArray, QMe
             action->setChecked(row.get());
             connect(menu, &QMenu::aboutToShow, action,
                     [action, get = row.get] { action->setChecked(get()); });
+            // A setting the laboratory fixes refuses the change, and shows as it stays.
             connect(action, &QAction::triggered, this,
-                    [set = row.set](bool checked) { RunGuarded([&] { set(checked); }); });
+                    [action, set = row.set, get = row.get](bool checked) {
+                        RunGuarded([&] { set(checked); });
+                        action->setChecked(get());
+                    });
             break;
         }
         }

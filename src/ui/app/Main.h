@@ -69,6 +69,13 @@ public:
     // A method a summary's row names, opened read-only as "&Abrir..." opens it; while a method
     // is open, a message says why it is not.
     void OpenSummaryMethod(const QString& path);
+    // "Mi firma...": the account's signing key made, or its public key shown and exported.
+    void FileMyKey();
+    // "Firmar...": the saved, unchanged method signed with a meaning and the account's key.
+    void FileSign();
+    // "Imprimir historial": the history of the saved file, as the history window says it, on
+    // paper for the periodic review.
+    void FilePrintHistory();
     void mnuoprtClick();
     // The file commands; the save commands return true when the record was written.
     void FileOpen();

@@ -6,16 +6,21 @@
 #include "capture/Fdatos.h"
 #include "capture/ImportChooser.h"
 #include "capture/TableImport.h"
+#include "datafile/EndOfData.h"
 #include "datafile/MethodHistory.h"
+#include "document/HistoryPrint.h"
 #include "document/JobLabels.h"
 #include "document/Notices.h"
+#include "document/Signing.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
 #include "platform/PageTrace.h"
+#include "platform/PrintDevice.h"
 #include "platform/ProgramVersion.h"
 #include "platform/RecordSettings.h"
+#include "platform/SigningKey.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
 #include "plot/Options.h"
@@ -169,21 +174,27 @@ std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
         }
     }
     const UserAccount account = CurrentUserAccount();
-    AppendHistory(extras, Document()->LineBytes(),
+    std::vector<HistoryChange> settings;
+    for (const RecordSettingChange& change : PendingRecordSettingChanges())
+        settings.push_back({change.field, change.before, change.after, {}});
+    AppendHistory(extras, Document()->LineBytes(), Document()->FileBytes(),
                   {QDateTime::currentDateTime(), account.login, account.fullName, account.computer,
-                   ProgramVersion(), reason});
+                   ProgramVersion(), reason, settings});
     return extras;
 }
 
 void TMainForm::FileHistory() {
     if (Document() == nullptr)
         return;
-    QStringList lines = HistoryLines(Extras().history);
+    QStringList lines;
     if (Finforma->windowTitle() == kNewName) {
+        lines = HistoryLines(Extras().history);
         lines.append(QStringLiteral("El método no se ha guardado."));
     } else {
-        // The file as it is on the disk now: a change made with another tool shows here.
-        lines.append(VerifyHistory(ReadFileBytes(saveFileName_)).text);
+        // The file as it is on the disk now, as --verify reports it: a change made with another
+        // tool shows here.
+        lines = ReportHistory(ReadFileBytes(saveFileName_), QString(), ReadKeyring(KeyringFolder()))
+                    .lines;
         if (Finforma->IsModified())
             lines.append(QStringLiteral("Hay cambios sin guardar."));
     }
@@ -215,10 +226,121 @@ void TMainForm::OpenSummaryMethod(const QString& path) {
     OpenFiles({path});
 }
 
+void TMainForm::FileMyKey() {
+    const QString caption = QStringLiteral("Mi firma");
+    if (QFileInfo::exists(AccountKeyFile())) {
+        const PublicKeyFacts key = PublicKeyOfKeyFile(ReadFileBytes(AccountKeyFile()));
+        if (!AppDialogs().AskYesNo(
+                caption,
+                QStringLiteral("La firma de esta cuenta imprime el nombre «%1». Su clave pública "
+                               "está en «%2»; el responsable del registro de claves del "
+                               "laboratorio la copia en «%3».\n\n¿Guardar una copia de la clave "
+                               "pública en otro lugar?")
+                    .arg(MessageExcerpt(key.printedName), MessageExcerpt(AccountPublicKeyFile()),
+                         MessageExcerpt(KeyringFolder())),
+                Dialogs::Preset::No))
+            return;
+        FileDialogOptions options;
+        options.title = QStringLiteral("Exportar la clave pública");
+        options.filter = QStringLiteral("Clave pública (*.txt)");
+        options.defaultSuffix = QStringLiteral("txt");
+        options.fileName = QStringLiteral("firma-publica.txt");
+        options.confirmOverwrite = true;
+        const QString path = AppDialogs().SaveFileName(options);
+        if (!path.isEmpty())
+            WriteFileBytes(path, PublicKeyText(key));
+        return;
+    }
+    const std::optional<QString> name =
+        AppDialogs().AskText(caption, QStringLiteral("Nombre que se imprime con la firma:"),
+                             CurrentUserAccount().fullName);
+    if (!name || name->trimmed().isEmpty())
+        return;
+    const std::optional<QString> passphrase = AppDialogs().AskPassphrase(
+        caption, QStringLiteral("Frase de paso que protege la firma (al menos %1 caracteres):")
+                     .arg(kMinPassphrase));
+    if (!passphrase)
+        return;
+    const std::optional<QString> again =
+        AppDialogs().AskPassphrase(caption, QStringLiteral("Repita la frase de paso:"));
+    if (!again)
+        return;
+    if (*again != *passphrase) {
+        AppDialogs().PlainMessage(
+            QStringLiteral("Las dos frases de paso no coinciden: la firma no se ha creado."));
+        return;
+    }
+    const QString publicFile = CreateAccountKey(*name, *passphrase);
+    AppDialogs().PlainMessage(
+        QStringLiteral("Firma creada. Su clave pública está en «%1»: el "
+                       "responsable del registro de claves del laboratorio "
+                       "la copia en «%2».")
+            .arg(MessageExcerpt(publicFile), MessageExcerpt(KeyringFolder())));
+}
+
+void TMainForm::FileSign() {
+    if (Document() == nullptr)
+        return;
+    const QString refused =
+        QStringLiteral("Sólo se firma un método guardado y sin cambios: guárdelo antes de "
+                       "firmarlo.");
+    if (Finforma->windowTitle() == kNewName || Finforma->IsModified() ||
+        Document()->DiffersFromFile()) {
+        AppDialogs().PlainMessage(refused);
+        return;
+    }
+    // The file as it is on the disk now is what is signed: one changed by another tool since it
+    // was opened is refused.
+    const QByteArray bytes = ReadFileBytes(saveFileName_);
+    if (bytes != Document()->FileBytes()) {
+        AppDialogs().PlainMessage(
+            QStringLiteral("El archivo cambió en el disco desde que se abrió: ábralo de nuevo "
+                           "antes de firmarlo."));
+        return;
+    }
+    const QString caption = QStringLiteral("Firmar");
+    const int meaning = AppDialogs().Choose(caption, QStringLiteral("Significado de la firma:"),
+                                            kSignatureMeanings, 0);
+    if (meaning < 0)
+        return;
+    const std::optional<QString> passphrase =
+        AppDialogs().AskPassphrase(caption, QStringLiteral("Frase de paso de su firma:"));
+    if (!passphrase)
+        return;
+    const QByteArray signedBytes = SignedFileBytes(bytes, kSignatureMeanings[meaning], *passphrase);
+    WriteMethodFile(saveFileName_, signedBytes);
+    Document()->Saved(saveFileName_, signedBytes, DecodeExtras(SplitAtEndOfData(signedBytes).tail));
+    AppDialogs().PlainMessage(
+        QStringLiteral("Método firmado: %1.").arg(kSignatureMeanings[meaning]));
+}
+
+void TMainForm::FilePrintHistory() {
+    if (Document() == nullptr)
+        return;
+    if (Finforma->windowTitle() == kNewName) {
+        AppDialogs().PlainMessage(QStringLiteral("El método no se ha guardado: no tiene historial "
+                                                 "que imprimir."));
+        return;
+    }
+    PrintDevice& device = AppPrintDevice();
+    device.SetLandscape(false);
+    if (!AppDialogs().PrintSetup())
+        return;
+    // The file on the disk, as the history window reads it.
+    QStringList lines =
+        ReportHistory(ReadFileBytes(saveFileName_), QString(), ReadKeyring(KeyringFolder())).lines;
+    if (Finforma->IsModified())
+        lines.append(QStringLiteral("Hay cambios sin guardar."));
+    PrintHistory(device, QFileInfo(saveFileName_).fileName(), lines);
+}
+
 void TMainForm::WriteDocument(const QString& path, const MethodExtras& extras) {
     MethodDocument& document = *Document();
     const QByteArray bytes = document.SaveBytes(extras);
     WriteMethodFile(path, bytes);
+    // The entry written lists the record settings' changes: they are not listed again.
+    if (extras.history.size() > document.Extras().history.size())
+        ClearPendingRecordSettingChanges();
     document.Saved(path, bytes, extras);
 }
 

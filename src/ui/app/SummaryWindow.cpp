@@ -26,7 +26,7 @@
 namespace {
 
 // The help topic of the summary.
-constexpr int kSummaryHelpContext = 60;
+constexpr int kSummaryHelpContext = 63;
 
 // Whether the file would be written in the folder or below it.
 bool InFolder(const QString& path, const QString& folder) {

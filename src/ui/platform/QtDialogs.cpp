@@ -218,8 +218,10 @@ QString QtDialogs::FolderName(const FileDialogOptions& options) {
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
-std::optional<QString> QtDialogs::AskText(const QString& caption, const QString& label,
-                                          const QString& preset) {
+namespace {
+
+std::optional<QString> AskLine(const QString& caption, const QString& label, const QString& preset,
+                               QLineEdit::EchoMode echo) {
     QDialog dialog(Owner());
     Own(dialog);
     dialog.setWindowTitle(caption);
@@ -227,6 +229,7 @@ std::optional<QString> QtDialogs::AskText(const QString& caption, const QString&
     layout->addWidget(new QLabel(label, &dialog));
     auto* field = new QLineEdit(preset, &dialog);
     field->setObjectName(QStringLiteral("text"));
+    field->setEchoMode(echo);
     field->setMinimumWidth(360);
     layout->addWidget(field);
     auto* box = new QHBoxLayout;
@@ -236,4 +239,15 @@ std::optional<QString> QtDialogs::AskText(const QString& caption, const QString&
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return field->text();
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::AskPassphrase(const QString& caption, const QString& label) {
+    return AskLine(caption, label, QString(), QLineEdit::Password);
+}
+
+std::optional<QString> QtDialogs::AskText(const QString& caption, const QString& label,
+                                          const QString& preset) {
+    return AskLine(caption, label, preset, QLineEdit::Normal);
 }

@@ -18,6 +18,7 @@ public:
     int Choose(const QString& caption, const QString& text, const QStringList& choices,
                int preset) override;
     bool PrintSetup() override;
+    std::optional<QString> AskPassphrase(const QString& caption, const QString& label) override;
     std::optional<QString> AskText(const QString& caption, const QString& label,
                                    const QString& preset) override;
 };

@@ -49,7 +49,7 @@ QByteArray WithBlock(const QByteArray& lines) {
     extras.first = 1;
     extras.last = 10;
     extras.spec = {99.5, 100.5};
-    AppendHistory(extras, document.LineBytes(), Facts());
+    AppendHistory(extras, document.LineBytes(), QByteArray(), Facts());
     return document.SaveBytes(extras);
 }
 

@@ -1,6 +1,10 @@
+#include "platform/Errors.h"
 #include "platform/Settings.h"
 #include "support/TestSettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -41,6 +45,29 @@ private slots:
                      .toBool(),
                  true);
         QVERIFY(AccountSettingsFile() != LaboratorySettingsFile());
+    }
+
+    // The laboratory's [bloqueo] group, as an administrator writes it by hand, fixes the settings
+    // it lists: the account's choice stops counting and cannot be made; the others stay free.
+    void theLaboratoryLocksWhatItLists() {
+        WriteSetting(Setting::Trace, false);
+        WriteSetting(Setting::AskReason, false);
+        QFile file(LaboratorySettingsFile());
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[bloqueo]\nopciones=senales/marcar, registros/trazabilidad\n\n"
+                   "[registros]\npedir_motivo=true\n");
+        file.close();
+        QVERIFY(SettingLocked(Setting::Trace));
+        QVERIFY(SettingLocked(Setting::MarkSignals));
+        QVERIFY(!SettingLocked(Setting::AskReason));
+        // Locked without a value of the laboratory's: the default at first install.
+        QCOMPARE(ReadSetting(Setting::Trace).toBool(), true);
+        QVERIFY_THROWS_EXCEPTION(EvalError, WriteSetting(Setting::Trace, false));
+        QCOMPARE(ReadSetting(Setting::Trace).toBool(), true);
+        QCOMPARE(ReadSetting(Setting::AskReason).toBool(), false);
+        WriteSetting(Setting::AskReason, true);
+        QCOMPARE(ReadSetting(Setting::AskReason).toBool(), true);
     }
 };
 

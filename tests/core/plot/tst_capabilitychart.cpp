@@ -220,6 +220,35 @@ private slots:
         QVERIFY(LayoutFaults(canvas, kScreen).isEmpty());
     }
 
+    // A signed page carries the signatures on its "Realizó" and "Revisó" lines, ending where the
+    // blank lines end, inside the page and over nothing.
+    void signedOnPaper() {
+        const FakeRecord record = Method();
+        const CapabilityData data = Report(record, {97.0, 103.0});
+        RecordingPrintDevice blank;
+        PrintCapabilityReport(blank, record, data);
+        RecordingPrintDevice device;
+        JobLabels labels;
+        labels.performed = QStringLiteral("Químico Q. Pérez, 2026-12-14 10:02 (Realizó)");
+        labels.reviewed = QStringLiteral("Jefa J. López, 2026-12-14 12:30 (Revisó)");
+        device.SetLabels(labels);
+        PrintCapabilityReport(device, record, data);
+        const RecordingCanvas& page = device.pages.constFirst();
+        for (const QString& line : {QStringLiteral("Realizó = ") + labels.performed,
+                                    QStringLiteral("Revisó = ") + labels.reviewed}) {
+            const RecordingCanvas::Text* text = FindText(page, line);
+            QVERIFY2(text, qPrintable(line));
+            const RecordingCanvas::Text* rule =
+                FindText(blank.pages.constFirst(),
+                         line.left(line.indexOf('=') + 2) + "_____________________");
+            QVERIFY(rule);
+            QCOMPARE(text->box.right, rule->box.right);
+            QCOMPARE(text->box.top, rule->box.top);
+        }
+        const CanvasRect whole{0, 0, device.PageWidth(), device.PageHeight()};
+        QVERIFY(LayoutFaults(page, whole).isEmpty());
+    }
+
     // The printer gets the same drawing on a landscape page.
     void printed() {
         const FakeRecord record = Method();

@@ -287,6 +287,49 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(Report(faults)));
     }
 
+    // A signed chart page carries the signatures on its "Realizó" and "Revisó" lines, where the
+    // rules stand on an unsigned one: the same lines, ending at the same right edge. The chart
+    // itself keeps its rules for the screen.
+    void signedChartOnPaper() {
+        const auto record = Method(kMethods.front());
+        QVERIFY(record);
+        TPlotter plotter = LoadedChart(*record, true);
+        const auto footer = [&](const JobLabels& labels) {
+            RecordingPrintDevice device;
+            device.SetLabels(labels);
+            if (PrintChart(device, plotter, *record) != QString() || device.pages.size() != 1)
+                qFatal("chart not printed");
+            const CanvasRect page{0, 0, device.PageWidth(), device.PageHeight()};
+            const QStringList faults = LayoutFaults(device.pages.front(), page);
+            if (!faults.isEmpty())
+                qFatal("%s", qPrintable(Report(faults)));
+            std::vector<RecordingCanvas::Text> lines;
+            for (const auto& text : device.pages.front().texts) {
+                if (text.text.startsWith(QStringLiteral("Realizó = ")) ||
+                    text.text.startsWith(QStringLiteral("Revisó = ")))
+                    lines.push_back(text);
+            }
+            return lines;
+        };
+        const auto blank = footer(kLabels);
+        JobLabels labels = kLabels;
+        labels.performed = QStringLiteral("Juan Pérez · 2026-12-14 11:05 +01:00 · Realizó");
+        labels.reviewed = QStringLiteral("Ana Gómez · 2026-12-14 12:30 +01:00 · Revisó");
+        const auto filled = footer(labels);
+        QCOMPARE(blank.size(), std::size_t(2));
+        QCOMPARE(filled.size(), std::size_t(2));
+        QCOMPARE(blank[0].text, QStringLiteral("Realizó = _____________________"));
+        QCOMPARE(filled[0].text, QStringLiteral("Realizó = ") + labels.performed);
+        QCOMPARE(filled[1].text, QStringLiteral("Revisó = ") + labels.reviewed);
+        for (std::size_t i = 0; i < 2; ++i) {
+            QCOMPARE(filled[i].box.top, blank[i].box.top);
+            QCOMPARE(filled[i].box.right, blank[i].box.right);
+            QVERIFY(filled[i].box.left < blank[i].box.left);
+        }
+        QVERIFY(plotter.PerformedBy.isEmpty());
+        QVERIFY(plotter.ReviewedBy.isEmpty());
+    }
+
     void reportSections_data() {
         QTest::addColumn<QString>("method");
         QTest::addColumn<int>("layout"); // 0 DeskJet, 1 to 3 laser with its margin choice

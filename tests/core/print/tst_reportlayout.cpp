@@ -162,6 +162,65 @@ private slots:
         QCOMPARE(device.pages.size(), 1);
     }
 
+    // A signature that covers the printed content fills its line from the line's own place, cut
+    // to end before the next line; a line without one stays a rule to sign by hand.
+    void signatureLinesCarryTheSignature_data() {
+        QTest::addColumn<QString>("performed");
+        QTest::addColumn<QString>("reviewed");
+        const QString reviewed = QStringLiteral("Ana Gómez · 2026-12-14 12:30 +01:00 · Revisó");
+        QTest::newRow("reviewed only") << QString() << reviewed;
+        QTest::newRow("both, the first too long for its room")
+            << QStringLiteral("María de los Ángeles Fernández-Villaverde y Sotomayor · "
+                              "2026-12-14 11:05 +01:00 · Realizó")
+            << reviewed;
+        QTest::newRow("performed only")
+            << QStringLiteral("Juan Pérez · 2026-12-14 11:05 +01:00 · Realizó") << QString();
+    }
+    void signatureLinesCarryTheSignature() {
+        QFETCH(QString, performed);
+        QFETCH(QString, reviewed);
+        RecordingPrintDevice device;
+        JobLabels labels{QStringLiteral("M"), QStringLiteral("A"), QString()};
+        labels.performed = performed;
+        labels.reviewed = reviewed;
+        device.SetLabels(labels);
+        Uprint1::PrintControlLimits(device, Record({"98", "99.50", "100.1"}), TControlLimits{});
+        QCOMPARE(device.pages.size(), 1);
+        const RecordingCanvas& page = device.pages[0];
+        const auto line = [&page](const QString& label) {
+            const auto found =
+                std::find_if(page.texts.begin(), page.texts.end(),
+                             [&label](const auto& text) { return text.text.startsWith(label); });
+            return found == page.texts.end() ? RecordingCanvas::Text{} : *found;
+        };
+        const struct {
+            QString label;
+            QString text;
+            int left;
+            int end;
+        } lines[] = {{QStringLiteral("Realizó:"), performed, 540, 2700},
+                     {QStringLiteral("Revisó:"), reviewed, 2700, 5100}};
+        for (const auto& expected : lines) {
+            const RecordingCanvas::Text drawn = line(expected.label);
+            QCOMPARE(drawn.box.left, expected.left);
+            QCOMPARE(drawn.box.top, 5600);
+            QVERIFY2(drawn.box.right <= expected.end, qPrintable(drawn.text));
+            if (expected.text.isEmpty()) {
+                QCOMPARE(drawn.text, expected.label + kSignatureLine);
+                continue;
+            }
+            const QString full = expected.label + QLatin1Char(' ') + expected.text;
+            if (drawn.text.endsWith(QStringLiteral("..."))) {
+                QVERIFY(full.startsWith(drawn.text.chopped(3)));
+                QVERIFY(full.size() * 83 / 2 > expected.end - expected.left);
+            } else {
+                QCOMPARE(drawn.text, full);
+            }
+        }
+        const QStringList faults = LayoutFaults(page, {0, 0, 5100, 6600});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void deskJetGeneralInfo() {
         RecordingPrintDevice device;
         Uprint::PrintGeneralInfo(device, Record({"98", "100"}), 1);

@@ -5,17 +5,26 @@
 #include "capture/Fdatos.h"
 #include "datafile/ExtraData.h"
 #include "datafile/MethodHistory.h"
+#include "document/JobLabels.h"
+#include "document/MethodDocument.h"
 #include "platform/HelpContext.h"
 #include "platform/PageTrace.h"
+#include "platform/PrintDevice.h"
 #include "platform/RecordSettings.h"
+#include "platform/Settings.h"
+#include "platform/SigningKey.h"
+#include "support/RecordingPrintDevice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
 #include "support/TestSettings.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -58,9 +67,26 @@ class TestHistory : public QObject, private ProgramFixture {
         return status.value_or(-1);
     }
 
+    // A command line with the passphrase on its standard input: its status, what it printed and
+    // its messages.
+    static int Run(const QStringList& arguments, const QString& input, QString& printed,
+                   QString& messages) {
+        printed.clear();
+        messages.clear();
+        QTextStream out(&printed);
+        QTextStream errors(&messages);
+        QString typed = input;
+        QTextStream in(&typed);
+        QStringList files;
+        return RunCommandLine(QStringList{"evalhist"} + arguments, files, out, errors, &in)
+            .value_or(-1);
+    }
+
 private slots:
     void init() {
         UseFreshSettings();
+        QFile::remove(AccountKeyFile());
+        QFile::remove(AccountPublicKeyFile());
         Start();
         main_->ApplyCommandEvent(CommandEvent::LastChild);
     }
@@ -88,7 +114,8 @@ private slots:
 
         QString printed;
         QCOMPARE(Verify(path, printed), 0);
-        QVERIFY2(printed.endsWith(QStringLiteral("Historial íntegro: 2 entradas.\n")),
+        QVERIFY2(printed.endsWith(QStringLiteral("Historial íntegro: 2 entradas.\nLa entrada 2 no "
+                                                 "está firmada: nada prueba quién la escribió.\n")),
                  qPrintable(printed));
         QVERIFY(printed.startsWith(QStringLiteral("1. ")));
         QVERIFY(printed.contains(QStringLiteral("\n2. ")));
@@ -156,9 +183,12 @@ private slots:
         Trigger("FileSaveItem");
         item->trigger();
         QStringList shown = dialogs_->messages.last().split(QLatin1Char('\n'));
-        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.size(), 4);
         QVERIFY(shown[0].startsWith(QStringLiteral("1. ")));
-        QCOMPARE(shown[1], QStringLiteral("Historial íntegro: 1 entrada."));
+        QCOMPARE(shown[1], QStringLiteral("   Creación"));
+        QCOMPARE(shown[2], QStringLiteral("Historial íntegro: 1 entrada."));
+        QCOMPARE(shown[3],
+                 QStringLiteral("La entrada 1 no está firmada: nada prueba quién la escribió."));
 
         // A change made to the file with another tool shows; so do changes not yet saved.
         QByteArray bytes = FileContents(path);
@@ -167,9 +197,93 @@ private slots:
         Finforma->SetModified(true);
         item->trigger();
         shown = dialogs_->messages.last().split(QLatin1Char('\n'));
-        QCOMPARE(shown.mid(1),
+        QCOMPARE(shown.mid(2),
                  (QStringList{"El contenido cambió fuera de evalhist después de la entrada 1.",
                               "Hay cambios sin guardar."}));
+    }
+
+    // The window judges the file on the disk and says what --verify says, line for line: an
+    // entry removed with another tool is neither listed nor vouched for.
+    void theWindowSaysWhatVerifySays() {
+        TypeThreeLots();
+        const QString path = dir_.filePath(QStringLiteral("ventana.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        for (const char* value : {"100.5", "100.6"}) {
+            Finforma->SetCellText(1, 2, QString::fromLatin1(value));
+            Finforma->SetModified(true);
+            Trigger("FileSaveItem");
+        }
+        QByteArray bytes = FileContents(path);
+        MethodExtras extras = ExtrasOf(bytes);
+        QCOMPARE(extras.history.size(), std::size_t(3));
+        QCOMPARE(extras.history[2].changes.size(), std::size_t(1));
+        QCOMPARE(extras.history[2].changes[0].before, QStringLiteral("100.5"));
+        extras.history.erase(extras.history.begin() + 1);
+        WriteFile(path, bytes.left(bytes.indexOf('\x1A')) + EncodeExtras(extras));
+
+        Trigger("FileHistoryItem");
+        const QStringList shown = dialogs_->messages.last().split(QLatin1Char('\n'));
+        QString printed;
+        QCOMPARE(Verify(path, printed), 1);
+        QCOMPARE(shown, printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+        QCOMPARE(shown.filter(QRegularExpression(QStringLiteral("^\\d+\\. "))).size(), 2);
+        QCOMPARE(shown.last(),
+                 QStringLiteral("El historial cambió fuera de evalhist desde su primera entrada."));
+
+        // On paper, the same lines, with the trace line under them.
+        RecordingPrintDevice printer;
+        InstallPrintDevice(&printer);
+        dialogs_->printAnswer = true;
+        Trigger("FilePrintHistoryItem");
+        InstallPrintDevice(nullptr);
+        QCOMPARE(printer.jobsEnded, 1);
+        QStringList onPaper;
+        for (const RecordingCanvas::Text& text : printer.pages.front().texts)
+            onPaper.append(text.text);
+        QVERIFY(onPaper.contains(QStringLiteral("Historial del método: ventana.w10")));
+        QVERIFY(onPaper.contains(shown.last()));
+        QVERIFY(!onPaper.filter(QRegularExpression(QStringLiteral("^ventana\\.w10 · SHA-256 ")))
+                     .isEmpty());
+    }
+
+    // Turning a record setting off or on is listed in the next history entry, once; a setting
+    // the laboratory fixes cannot be turned.
+    void recordSettingsChangesAreRecorded() {
+        TypeThreeLots();
+        const QString path = dir_.filePath(QStringLiteral("opciones.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        Trigger("FileTraceItem");
+        QVERIFY(!TraceSetting());
+        Finforma->SetCellText(1, 2, QStringLiteral("100.5"));
+        Finforma->SetModified(true);
+        Trigger("FileSaveItem");
+        Finforma->SetCellText(1, 2, QStringLiteral("100.6"));
+        Finforma->SetModified(true);
+        Trigger("FileSaveItem");
+        const MethodExtras extras = ExtrasOf(FileContents(path));
+        QCOMPARE(extras.history.size(), std::size_t(3));
+        const HistoryChange turned{QStringLiteral("Trazabilidad en las impresiones"),
+                                   QStringLiteral("activada"),
+                                   QStringLiteral("desactivada"),
+                                   {}};
+        QCOMPARE(extras.history[1].changes.back(), turned);
+        QCOMPARE(extras.history[2].changes.size(), std::size_t(1));
+        QCOMPARE(extras.history[2].changes[0].field, QStringLiteral("Lote 2"));
+
+        QFile laboratory(SystemSettingsFile());
+        QVERIFY(QDir().mkpath(QFileInfo(laboratory).absolutePath()));
+        QVERIFY(laboratory.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        laboratory.write("[bloqueo]\nopciones=registros/trazabilidad\n");
+        laboratory.close();
+        QAction* item = main_->findChild<QAction*>(QStringLiteral("FileTraceItem"));
+        QVERIFY(TraceSetting());
+        item->trigger();
+        QVERIFY(TraceSetting());
+        QVERIFY(item->isChecked());
+        QVERIFY(dialogs_->errors.last().contains(QStringLiteral("El laboratorio fija esta")));
+        QVERIFY(PendingRecordSettingChanges().empty());
     }
 
     // The two settings as checkable items, always available, kept between runs.
@@ -203,11 +317,154 @@ private slots:
         QVERIFY(item->isEnabled());
     }
 
+    // The account's key made and used from the command line: a wrong passphrase writes nothing,
+    // the signature is listed by --verify, and only a signer in the keyring lets it exit with 0.
+    void signingFromTheCommandLine() {
+        const QString path = dir_.filePath(QStringLiteral("firmado.w10"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10"), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QString printed;
+        QString messages;
+        QCOMPARE(Run({"--firmar", "revisó", "--clave-stdin", path}, "frase de prueba\n", printed,
+                     messages),
+                 1);
+        QVERIFY2(messages.contains(QStringLiteral("no tiene firma")), qPrintable(messages));
+
+        QCOMPARE(Run({"--nueva-clave", "Ana Gómez", "--clave-stdin"}, "corta\n", printed, messages),
+                 1);
+        QVERIFY(!QFile::exists(AccountKeyFile()));
+        QCOMPARE(Run({"--nueva-clave", "Ana Gómez", "--clave-stdin"}, "frase de prueba\n", printed,
+                     messages),
+                 0);
+        QCOMPARE(printed, AccountPublicKeyFile() + QLatin1Char('\n'));
+        QVERIFY(FileContents(AccountPublicKeyFile()).contains("Firmante: Ana Gómez"));
+        QCOMPARE(
+            Run({"--nueva-clave", "Otro", "--clave-stdin"}, "frase de prueba\n", printed, messages),
+            1);
+
+        const QByteArray before = FileContents(path);
+        QCOMPARE(Run({"--firmar", "Revisó", "--clave-stdin", path}, "frase de pruebA\n", printed,
+                     messages),
+                 1);
+        QVERIFY(messages.contains(QStringLiteral("La frase de paso no es la de la firma")));
+        QCOMPARE(FileContents(path), before);
+        QCOMPARE(Run({"--firmar", "revisó", "--clave-stdin", path}, "frase de prueba\n", printed,
+                     messages),
+                 0);
+        const MethodExtras extras = ExtrasOf(FileContents(path));
+        QCOMPARE(extras.history.size(), std::size_t(1));
+        QCOMPARE(extras.history[0].meaning, QStringLiteral("Revisó"));
+        QCOMPARE(extras.history[0].fullName, QStringLiteral("Ana Gómez"));
+        QCOMPARE(extras.history[0].fileSha256, Sha256Hex(before));
+
+        // Outside the keyring until the laboratory puts the public key in it.
+        const QString keyring = dir_.filePath(QStringLiteral("claves"));
+        QDir(keyring).removeRecursively();
+        QVERIFY(QDir().mkpath(keyring));
+        WriteSetting(Setting::Keyring, keyring);
+        QCOMPARE(Verify(path, printed), 1);
+        QVERIFY2(
+            printed.contains(
+                QStringLiteral(
+                    "(Revisó, Ana Gómez, %1): válida, firmante fuera del registro de claves del "
+                    "laboratorio.")
+                    .arg(extras.history[0].time)),
+            qPrintable(printed));
+        QVERIFY(QFile::copy(AccountPublicKeyFile(), keyring + QStringLiteral("/ana.txt")));
+        QCOMPARE(Verify(path, printed), 0);
+        QVERIFY(printed.contains(QStringLiteral("): válida.\nHistorial íntegro: 1 entrada.\n")));
+
+        // On paper, the "Revisó" line of the method as signed; none once it differs from its file.
+        MethodDocument document = MethodDocument::FromFile(path);
+        const QString signedLine =
+            QStringLiteral("Ana Gómez · %1 · Revisó")
+                .arg(TraceTime(QDateTime::fromString(extras.history[0].time, Qt::ISODate)));
+        QCOMPARE(MethodJobLabels(document, true).reviewed, signedLine);
+        QCOMPARE(MethodJobLabels(document, false).reviewed, signedLine);
+        QCOMPARE(MethodJobLabels(document, true).performed, QString());
+        document.SetValueText(1, QStringLiteral("98.61"));
+        QCOMPARE(MethodJobLabels(document, true).reviewed, QString());
+
+        QCOMPARE(
+            Run({"--firmar", "Vio", "--clave-stdin", path}, "frase de prueba\n", printed, messages),
+            2);
+        QCOMPARE(Run({"--firmar", "Revisó", "--clave-stdin", dir_.filePath("no-existe.w10")},
+                     "frase de prueba\n", printed, messages),
+                 2);
+    }
+
+    // "Mi firma..." makes the account's key; "Firmar..." signs the saved method, never with a
+    // wrong passphrase, never a method with changes not saved; the history window judges it.
+    void signingFromTheWindow() {
+        QAction* myKey = main_->findChild<QAction*>(QStringLiteral("FileMyKeyItem"));
+        QAction* sign = main_->findChild<QAction*>(QStringLiteral("FileSignItem"));
+        QVERIFY(myKey && sign);
+        QCOMPARE(myKey->text(), QStringLiteral("Mi &firma..."));
+        QCOMPARE(sign->text(), QStringLiteral("Fi&rmar..."));
+        QCOMPARE(OwnHelpContext(myKey), 60);
+        QCOMPARE(OwnHelpContext(sign), 61);
+        QVERIFY(myKey->isEnabled());
+        QVERIFY(!sign->isEnabled());
+
+        dialogs_->textAnswers = {QStringLiteral("Ana Gómez")};
+        dialogs_->passphraseAnswers = {QStringLiteral("frase de prueba"),
+                                       QStringLiteral("frase de pruebA")};
+        myKey->trigger();
+        QVERIFY(!QFile::exists(AccountKeyFile()));
+        QVERIFY(dialogs_->messages.last().startsWith(QStringLiteral("Las dos frases")));
+        dialogs_->textAnswers = {QStringLiteral("Ana Gómez")};
+        dialogs_->passphraseAnswers = {QStringLiteral("frase de prueba"),
+                                       QStringLiteral("frase de prueba")};
+        myKey->trigger();
+        QVERIFY(QFile::exists(AccountKeyFile()));
+        QVERIFY(dialogs_->messages.last().startsWith(QStringLiteral("Firma creada.")));
+
+        TypeThreeLots();
+        QVERIFY(sign->isEnabled());
+        sign->trigger();
+        QVERIFY(dialogs_->messages.last().startsWith(QStringLiteral("Sólo se firma un método")));
+        const QString path = dir_.filePath(QStringLiteral("firmar.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        const QByteArray saved = FileContents(path);
+
+        dialogs_->choiceAnswers = {1};
+        dialogs_->passphraseAnswers = {QStringLiteral("otra frase")};
+        sign->trigger();
+        QVERIFY(dialogs_->errors.last().contains(QStringLiteral("La frase de paso no es")));
+        QCOMPARE(FileContents(path), saved);
+
+        dialogs_->choiceAnswers = {1};
+        dialogs_->passphraseAnswers = {QStringLiteral("frase de prueba")};
+        sign->trigger();
+        QCOMPARE(dialogs_->choices.last(),
+                 (QStringList{"Firmar: Significado de la firma:", "*Realizó", "Revisó", "Aprobó"}));
+        QCOMPARE(dialogs_->messages.last(), QStringLiteral("Método firmado: Revisó."));
+        const MethodExtras extras = ExtrasOf(FileContents(path));
+        QCOMPARE(extras.history.size(), std::size_t(2));
+        QCOMPARE(extras.history[1].meaning, QStringLiteral("Revisó"));
+        QCOMPARE(main_->Marker(), QString());
+
+        Trigger("FileHistoryItem");
+        QVERIFY2(dialogs_->messages.last().contains(
+                     QStringLiteral("válida, firmante fuera del registro de claves")),
+                 qPrintable(dialogs_->messages.last()));
+        Finforma->SetCellText(1, 1, QStringLiteral("98.60"));
+        Finforma->SetModified(true);
+        sign->trigger();
+        QVERIFY(dialogs_->messages.last().startsWith(QStringLiteral("Sólo se firma un método")));
+    }
+
     void verifyUsage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no file") << QStringList{"--verify"};
         QTest::newRow("two files") << QStringList{"--verify", "a.w10", "b.w10"};
         QTest::newRow("with --pdf") << QStringList{"--verify", "--pdf", "x.pdf", "a.w10"};
+        QTest::newRow("a fingerprint that is not one")
+            << QStringList{"--verify", "--huella", "abc", "a.w10"};
+        QTest::newRow("a fingerprint without --verify")
+            << QStringList{"--huella", QString(64, QLatin1Char('a')), "a.w10"};
     }
     void verifyUsage() {
         QFETCH(QStringList, arguments);
@@ -228,7 +485,8 @@ private slots:
         QString printed;
         QCOMPARE(Verify(path, printed), 1);
         QCOMPARE(printed, QStringLiteral("El método no tiene historial.\n"));
-        QCOMPARE(Verify(dir_.filePath(QStringLiteral("no-existe.w10")), printed), 1);
+        // A file that cannot be read is not a verdict on its history.
+        QCOMPARE(Verify(dir_.filePath(QStringLiteral("no-existe.w10")), printed), 2);
     }
 };
 

@@ -93,12 +93,12 @@ private slots:
         const qsizetype at = items.indexOf(Action("FileImportItem"));
         QVERIFY(at > 0);
         QCOMPARE(items.at(at - 1), Action("FileExportCsvItem"));
-        // The history, the summary and the two record settings follow it, then the separator
-        // above "&Salir".
+        // The history, its print, the two signature items, the summary and the two record
+        // settings follow it, then the separator above "&Salir".
         QCOMPARE(items.at(at + 1), Action("FileHistoryItem"));
-        QCOMPARE(items.at(at + 2), Action("FileSummaryItem"));
-        QVERIFY(items.at(at + 5)->isSeparator());
-        QCOMPARE(items.at(at + 6), Action("FileExitItem"));
+        QCOMPARE(items.at(at + 5), Action("FileSummaryItem"));
+        QVERIFY(items.at(at + 8)->isSeparator());
+        QCOMPARE(items.at(at + 9), Action("FileExitItem"));
         QAction* item = Action("FileImportItem");
         QCOMPARE(item->text(), QStringLiteral("I&mportar datos..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));

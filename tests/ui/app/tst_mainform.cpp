@@ -124,6 +124,15 @@ private slots:
         QTest::newRow("history") << "FileMenu"
                                  << "FileHistoryItem"
                                  << "&Historial del método";
+        QTest::newRow("print history") << "FileMenu"
+                                       << "FilePrintHistoryItem"
+                                       << "Imprimir hist&orial...";
+        QTest::newRow("my key") << "FileMenu"
+                                << "FileMyKeyItem"
+                                << "Mi &firma...";
+        QTest::newRow("sign") << "FileMenu"
+                              << "FileSignItem"
+                              << "Fi&rmar...";
         QTest::newRow("trace") << "FileMenu"
                                << "FileTraceItem"
                                << "&Trazabilidad en las impresiones";

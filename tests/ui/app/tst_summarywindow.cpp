@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(item->text(), QStringLiteral("&Resumen de una carpeta..."));
         QCOMPARE(item->statusTip(), QStringLiteral("Resume todos los métodos de una carpeta: "
                                                    "límites, señales, capacidad e historial"));
-        QCOMPARE(OwnHelpContext(item), 60);
+        QCOMPARE(OwnHelpContext(item), 63);
         // Always available, with a method open or not.
         QVERIFY(item->isEnabled());
         TypeThreeLots();
@@ -96,7 +96,7 @@ private slots:
                  QStringLiteral("4 métodos; 2 requieren atención"));
         QVERIFY(!Child<QPushButton>(window.get(), "cancelar")->isVisible());
         QVERIFY(Child<QPushButton>(window.get(), "imprimir")->isEnabled());
-        QCOMPARE(OwnHelpContext(window.get()), 60);
+        QCOMPARE(OwnHelpContext(window.get()), 63);
 
         auto* table = Child<QTableView>(window.get(), "tabla");
         QAbstractItemModel* model = table->model();

@@ -43,8 +43,9 @@ private slots:
         QCOMPARE(MenuEntryNames(main_->findChild<QMenu*>(QStringLiteral("FileMenu"))),
                  (QStringList{"FileNewItem", "FileOpenItem", "mnuclose", "-", "FileSaveItem",
                               "FileSaveAsItem", "-", "FilePrintItem", "FileExportCsvItem",
-                              "FileImportItem", "FileHistoryItem", "FileSummaryItem",
-                              "FileTraceItem", "FileReasonItem", "-", "FileExitItem"}));
+                              "FileImportItem", "FileHistoryItem", "FilePrintHistoryItem",
+                              "FileMyKeyItem", "FileSignItem", "FileSummaryItem", "FileTraceItem",
+                              "FileReasonItem", "-", "FileExitItem"}));
         QAction* item = Action("FileExportCsvItem");
         QCOMPARE(item->text(), QStringLiteral("&Exportar datos (CSV)..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));

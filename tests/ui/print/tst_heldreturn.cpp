@@ -52,6 +52,9 @@ public:
                                    const QString& preset) override {
         return dialogs_.AskText(caption, label, preset);
     }
+    std::optional<QString> AskPassphrase(const QString& caption, const QString& label) override {
+        return dialogs_.AskPassphrase(caption, label);
+    }
 
     int printDialogs = 0;
     int printed = 0;
