@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
 #include "platform/OutputFiles.h"
+#include "platform/TextExcerpt.h"
 #include "stats/CapabilityData.h"
 #include "stats/CapabilityLines.h"
 #include "stats/LotSelection.h"
@@ -170,10 +171,23 @@ void FillFigures(SummaryRow& row, const MethodDocument& document, const SummaryO
     }
 }
 
-void FillHistory(SummaryRow& row, const MethodDocument& document) {
+void FillHistory(SummaryRow& row, const MethodDocument& document, const SummaryOptions& options) {
     const MethodExtras& extras = document.Extras();
-    const HistoryVerdict verdict = VerifyHistory(document.FileBytes());
+    const HistoryVerdict verdict = VerifyHistory(document.FileBytes(), options.keyring);
     row.history = verdict.text;
+    // The signatures that hold, by their meaning, printed name and day.
+    for (const SignatureCheck& check : verdict.checks) {
+        if (check.state == SignatureState::Invalid || check.entry < 1 ||
+            check.entry > static_cast<int>(extras.history.size()))
+            continue;
+        const HistoryEntry& entry = extras.history[static_cast<std::size_t>(check.entry - 1)];
+        row.history += QStringLiteral(" %1: %2, %3")
+                           .arg(ShownText(entry.meaning), ShownText(entry.fullName),
+                                ShownText(entry.time.left(10)));
+        if (check.state == SignatureState::Unknown)
+            row.history += QStringLiteral(" (fuera del registro de claves)");
+        row.history += QLatin1Char('.');
+    }
     const bool none = extras.history.empty() && !extras.unreadable &&
                       (extras.kept.isEmpty() || extras.keptIsPadding);
     row.historyAltered = !verdict.intact && !none;
@@ -250,7 +264,7 @@ SummaryRow SummarizeMethodFile(const QString& folder, const QString& file,
         failed.error = failure;
         return failed;
     }
-    FillHistory(row, *document);
+    FillHistory(row, *document, options);
     return row;
 }
 

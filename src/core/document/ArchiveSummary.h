@@ -51,6 +51,7 @@ struct SummaryRow {
 // The rules whose signals the rows count.
 struct SummaryOptions {
     std::vector<SignalRule> rules;
+    QList<QByteArray> keyring = {}; // the laboratory's signers, whose signatures the rows name
 };
 
 // A capable method's Cpk is this or more.

@@ -59,7 +59,7 @@ constexpr MenuRow kMenuRows[] = {
     {Item, "FileMenu", "FileSignItem", u"Fi&rmar...",
      u"Archivo|Firma el método guardado con la firma de la cuenta: realizó, revisó o aprobó", 61,
      kNone, G::Close, Run<&TMainForm::FileSign>},
-    {Item, "FileMenu", "FileSummaryItem", u"&Resumen de una carpeta...",
+    {Item, "FileMenu", "FileSummaryItem", u"Res&umen de una carpeta...",
      u"Archivo|Resume todos los métodos de una carpeta: límites, señales, capacidad e historial",
      63, kNone, kNone, Run<&TMainForm::FileSummary>},
     {Setting, "FileMenu", "FileTraceItem", u"&Trazabilidad en las impresiones",

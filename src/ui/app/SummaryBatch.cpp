@@ -6,6 +6,7 @@
 #include "platform/OutputFiles.h"
 #include "platform/PdfBook.h"
 #include "platform/QtPrintDevice.h"
+#include "platform/SigningKey.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +74,7 @@ int RunSummary(const SummaryRequest& request, QTextStream& errors) {
         return 2;
     }
 
-    const SummaryOptions options{request.rules};
+    const SummaryOptions options{request.rules, ReadKeyring(KeyringFolder())};
     const std::optional<int> csvStream =
         request.csv.isEmpty() ? std::nullopt : StreamDescriptor(request.csv);
     QByteArray csv = request.csv.isEmpty() ? QByteArray() : SummaryCsvHead(options);

@@ -5,6 +5,7 @@
 #include "document/MethodDocument.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
+#include "platform/SigningKey.h"
 #include "stats/RuleList.h"
 #include "support/TestFiles.h"
 
@@ -254,6 +255,36 @@ private slots:
     }
 
     // A value that converts with neither mark is named with its file and lot, as the batch does.
+    // A signature that holds is named in the history's column by its meaning, printed name and
+    // day; a signer outside the keyring says so, and nothing is named without a signature.
+    void signaturesInTheHistoryColumn() {
+        const QByteArray keyFile =
+            NewKeyFile(QStringLiteral("Jefa J. López"), QStringLiteral("frase de paso larga"));
+        const std::optional<SigningKey> key =
+            UnlockKey(keyFile, QStringLiteral("frase de paso larga"));
+        QVERIFY(key);
+        const QByteArray file = WithBlock(TwelveLots('.'));
+        MethodExtras extras = MethodDocument::FromBytes(file).Extras();
+        AppendSignature(extras, file, Facts(), QStringLiteral("Revisó"), *key);
+        const QByteArray signedFile = MethodDocument::FromBytes(file).SaveBytes(extras);
+        QTemporaryDir folder;
+        Write(folder.filePath(QStringLiteral("firmado.w10")), signedFile);
+        const QString named = QStringLiteral(" Revisó: Jefa J. López, 2026-12-14.");
+        SummaryOptions inKeyring{{}, {key->PublicKey()}};
+        const SummaryRow row =
+            SummarizeMethodFile(folder.path(), QStringLiteral("firmado.w10"), inKeyring);
+        QVERIFY2(row.history.endsWith(named), qPrintable(row.history));
+        const SummaryRow outside =
+            SummarizeMethodFile(folder.path(), QStringLiteral("firmado.w10"), SummaryOptions{});
+        QVERIFY2(outside.history.endsWith(
+                     QStringLiteral(" Revisó: Jefa J. López, 2026-12-14 (fuera del registro de "
+                                    "claves).")),
+                 qPrintable(outside.history));
+        Write(folder.filePath(QStringLiteral("sin-firma.w10")), file);
+        QVERIFY(!SummarizeMethodFile(folder.path(), QStringLiteral("sin-firma.w10"), inKeyring)
+                     .history.contains(QStringLiteral("Revisó")));
+    }
+
     void aValueThatDoesNotConvert() {
         Write(root_ + QStringLiteral("/i-valor.w10"),
               QByteArray(TwelveLots('.')).replace("99.8", "9x8"));

@@ -72,7 +72,7 @@ private slots:
     void theMenuItem() {
         QAction* item = main_->findChild<QAction*>(QStringLiteral("FileSummaryItem"));
         QVERIFY(item);
-        QCOMPARE(item->text(), QStringLiteral("&Resumen de una carpeta..."));
+        QCOMPARE(item->text(), QStringLiteral("Res&umen de una carpeta..."));
         QCOMPARE(item->statusTip(), QStringLiteral("Resume todos los métodos de una carpeta: "
                                                    "límites, señales, capacidad e historial"));
         QCOMPARE(OwnHelpContext(item), 63);
