@@ -90,16 +90,16 @@ std::optional<double> NumberOf(const QJsonValue& value) {
 // order, and keys it does not know last, in the order of their names.
 const QStringList& KnownKeys() {
     static const QStringList keys{
-        QStringLiteral("evalhist"), QStringLiteral("lots"),    QStringLiteral("limits"),
-        QStringLiteral("spec"),     QStringLiteral("history"), QStringLiteral("id"),
-        QStringLiteral("excluded"), QStringLiteral("first"),   QStringLiteral("last"),
-        QStringLiteral("lower"),    QStringLiteral("upper"),   QStringLiteral("time"),
-        QStringLiteral("user"),     QStringLiteral("name"),    QStringLiteral("computer"),
-        QStringLiteral("version"),  QStringLiteral("reason"),  QStringLiteral("sha256"),
-        QStringLiteral("previous"), QStringLiteral("stages"), QStringLiteral("content"), QStringLiteral("file"),
-        QStringLiteral("meaning"),  QStringLiteral("key"),     QStringLiteral("signature"),
-        QStringLiteral("changes"),  QStringLiteral("field"),   QStringLiteral("old"),
-        QStringLiteral("new")};
+        QStringLiteral("evalhist"),  QStringLiteral("lots"),    QStringLiteral("limits"),
+        QStringLiteral("spec"),      QStringLiteral("history"), QStringLiteral("id"),
+        QStringLiteral("excluded"),  QStringLiteral("first"),   QStringLiteral("last"),
+        QStringLiteral("lower"),     QStringLiteral("upper"),   QStringLiteral("time"),
+        QStringLiteral("user"),      QStringLiteral("name"),    QStringLiteral("computer"),
+        QStringLiteral("version"),   QStringLiteral("reason"),  QStringLiteral("sha256"),
+        QStringLiteral("previous"),  QStringLiteral("stages"),  QStringLiteral("content"),
+        QStringLiteral("file"),      QStringLiteral("meaning"), QStringLiteral("key"),
+        QStringLiteral("signature"), QStringLiteral("changes"), QStringLiteral("field"),
+        QStringLiteral("old"),       QStringLiteral("new")};
     return keys;
 }
 

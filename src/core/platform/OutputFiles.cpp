@@ -156,9 +156,8 @@ QString FileFailure(FileRole role, const QString& path, const std::exception& er
     const QString verb = role == FileRole::Method ? QStringLiteral("No se puede leer")
                                                   : QStringLiteral("No se puede escribir");
     const auto* fileError = dynamic_cast<const FileError*>(&error);
-    const QString reason =
-        fileError != nullptr ? Reason(*fileError, path, role != FileRole::Method)
-                             : QString::fromUtf8(error.what());
+    const QString reason = fileError != nullptr ? Reason(*fileError, path, role != FileRole::Method)
+                                                : QString::fromUtf8(error.what());
     return QStringLiteral("%1 %2 %3: %4").arg(verb, RoleName(role), Quoted(path), reason);
 }
 
