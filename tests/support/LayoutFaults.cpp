@@ -1,5 +1,7 @@
 #include "LayoutFaults.h"
 
+#include "platform/CanvasGeometry.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -14,46 +16,9 @@ QString Describe(const RecordingCanvas::Text& text) {
         .arg(text.box.bottom);
 }
 
-bool Overlap(const CanvasRect& a, const CanvasRect& b) {
-    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
-           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
-}
-
 bool Inside(const CanvasRect& box, const CanvasRect& frame) {
     return box.left >= frame.left && box.top >= frame.top && box.right <= frame.right &&
            box.bottom <= frame.bottom;
-}
-
-// Whether the segment passes through the inside of the box (its edges excluded), by clipping
-// the segment to the box.
-bool Crosses(const RecordingCanvas::Line& line, const CanvasRect& box) {
-    const double x0 = line.from.x;
-    const double y0 = line.from.y;
-    const double dx = line.to.x - x0;
-    const double dy = line.to.y - y0;
-    double enter = 0;
-    double leave = 1;
-    const std::pair<double, double> sides[] = {
-        {-dx, x0 - box.left}, {dx, box.right - x0}, {-dy, y0 - box.top}, {dy, box.bottom - y0}};
-    for (const auto& [p, q] : sides) {
-        if (p == 0) {
-            if (q <= 0)
-                return false;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-    }
-    if (enter > leave)
-        return false;
-    // A point of the segment strictly inside: its middle between entry and exit.
-    const double t = (enter + leave) / 2;
-    const double x = x0 + t * dx;
-    const double y = y0 + t * dy;
-    return x > box.left && x < box.right && y > box.top && y < box.bottom;
 }
 
 bool Covers(const CanvasRect& shape, const CanvasRect& frame) {
@@ -91,12 +56,12 @@ QStringList LayoutFaults(const RecordingCanvas& canvas, const CanvasRect& frame)
         if (!Inside(text.box, frame))
             faults.append(QStringLiteral("outside the frame: ") + Describe(text));
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            if (Overlap(text.box, texts[j].box))
+            if (BoxesOverlap(text.box, texts[j].box))
                 faults.append(QStringLiteral("texts overlap: %1 and %2")
                                   .arg(Describe(text), Describe(texts[j])));
         }
         for (const RecordingCanvas::Line& line : lines) {
-            if (Crosses(line, text.box))
+            if (SegmentCrosses(line.from, line.to, text.box))
                 faults.append(QStringLiteral("line %1,%2-%3,%4 crosses %5")
                                   .arg(line.from.x)
                                   .arg(line.from.y)
@@ -105,7 +70,7 @@ QStringList LayoutFaults(const RecordingCanvas& canvas, const CanvasRect& frame)
                                   .arg(Describe(text)));
         }
         for (const RecordingCanvas::Shape& shape : areas) {
-            if (Overlap(shape.box, text.box))
+            if (BoxesOverlap(shape.box, text.box))
                 faults.append(QStringLiteral("%1 %2,%3-%4,%5 covers %6")
                                   .arg(shape.kind)
                                   .arg(shape.box.left)

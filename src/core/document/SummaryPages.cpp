@@ -74,9 +74,9 @@ std::vector<int> ColumnEdges(int width) {
 // The title and the line under it, on every page; the first line free below them.
 int DrawPageHead(Canvas& canvas, int width, const QString& title, const QString& second) {
     canvas.SetFontPoints(kFace, kTitlePoints);
-    canvas.TextOut(0, 0, FitText(canvas, title, width));
+    canvas.TextOut(0, 0, Elided(canvas, title, width));
     canvas.SetFontPoints(kFace, kTextPoints);
-    canvas.TextOut(0, Pitch(kTitlePoints), FitText(canvas, second, width));
+    canvas.TextOut(0, Pitch(kTitlePoints), Elided(canvas, second, width));
     return Pitch(kTitlePoints) + 2 * Pitch(kTextPoints);
 }
 
@@ -190,8 +190,8 @@ void PrintArchiveSummary(PrintDevice& device, const SummaryBook& book) {
         canvas.SetFontPoints(kFace, kTablePoints);
         for (std::size_t c = 0; c < std::size(kColumns); ++c) {
             canvas.TextOut(edges[c], top,
-                           FitText(canvas, QString::fromUtf16(kColumns[c].title),
-                                   edges[c + 1] - edges[c] - kColumnGap));
+                           Elided(canvas, QString::fromUtf16(kColumns[c].title),
+                                  edges[c + 1] - edges[c] - kColumnGap));
         }
         const int rule = top + Dots(kTablePoints) + kRuleGap;
         canvas.SetPenColor(kBlack);
@@ -204,15 +204,15 @@ void PrintArchiveSummary(PrintDevice& device, const SummaryBook& book) {
             const SummaryRow& row = book.rows[i];
             const int y = TableRowsTop() + static_cast<int>(i - first) * Pitch(kTablePoints);
             if (row.Unreadable()) {
-                canvas.TextOut(0, y, FitText(canvas, row.file, edges[1] - kColumnGap));
-                canvas.TextOut(edges[1], y, FitText(canvas, row.error, width - edges[1]));
+                canvas.TextOut(0, y, Elided(canvas, row.file, edges[1] - kColumnGap));
+                canvas.TextOut(edges[1], y, Elided(canvas, row.error, width - edges[1]));
                 continue;
             }
             for (std::size_t c = 0; c < std::size(kColumns); ++c) {
                 const QString& text = row.*kColumns[c].field;
                 if (!text.isEmpty()) {
                     canvas.TextOut(edges[c], y,
-                                   FitText(canvas, text, edges[c + 1] - edges[c] - kColumnGap));
+                                   Elided(canvas, text, edges[c + 1] - edges[c] - kColumnGap));
                 }
             }
         }
@@ -233,7 +233,7 @@ void PrintArchiveSummary(PrintDevice& device, const SummaryBook& book) {
         for (std::size_t i = first; i < end; ++i) {
             const AttentionLine& line = attention[i];
             canvas.TextOut(line.indent, top + static_cast<int>(i - first) * Pitch(kTextPoints),
-                           FitText(canvas, line.text, width - line.indent));
+                           Elided(canvas, line.text, width - line.indent));
         }
     });
 }

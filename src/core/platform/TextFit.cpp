@@ -1,12 +1,16 @@
 #include "TextFit.h"
 
+#include <algorithm>
+
 // The text, cut and ended by "..." where it would be wider than the width.
 QString Elided(Canvas& canvas, const QString& text, int width) {
-    if (canvas.TextWidth(text) <= width)
+    // Only the start of a very long text is measured: no line of a page or window holds more.
+    constexpr qsizetype kLongest = 1000;
+    if (text.size() <= kLongest && canvas.TextWidth(text) <= width)
         return text;
     const QString dots = QStringLiteral("...");
     qsizetype low = 0;
-    qsizetype high = text.size();
+    qsizetype high = std::min(text.size(), kLongest);
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
         if (canvas.TextWidth(text.left(middle) + dots) <= width)

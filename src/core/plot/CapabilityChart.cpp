@@ -3,6 +3,7 @@
 #include "AxisScale.h"
 #include "PlotMapping.h"
 #include "capture/MethodRecord.h"
+#include "platform/CanvasGeometry.h"
 #include "platform/PrintDevice.h"
 #include "platform/TextFit.h"
 #include "stats/CapabilityLines.h"
@@ -78,10 +79,6 @@ void UseClearBrush(Canvas& canvas) {
 void Text(Canvas& canvas, int x, int y, const QString& text) {
     UseClearBrush(canvas);
     canvas.TextOut(x, y, text);
-}
-
-bool Apart(const CanvasRect& a, const CanvasRect& b) {
-    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
 }
 
 // A thick line through the points, as filled quadrilaterals so that it has the same weight on
@@ -439,12 +436,12 @@ void DrawHistogram(Canvas& canvas, const Geometry& g, const CapabilityData& data
         for (const int top : rowTop) {
             box = {left, top, left + w, top + f};
             if (std::all_of(placed.begin(), placed.end(),
-                            [&](const CanvasRect& other) { return Apart(box, other); }))
+                            [&](const CanvasRect& other) { return !BoxesOverlap(box, other); }))
                 break;
             // Both rows taken there: after the last label of the lower row.
             box = {left, rowTop[1], left + w, rowTop[1] + f};
             for (const CanvasRect& other : placed) {
-                if (!Apart(box, other))
+                if (BoxesOverlap(box, other))
                     box = {other.right + f / 2, rowTop[1], other.right + f / 2 + w, rowTop[1] + f};
             }
         }

@@ -80,25 +80,6 @@ void PrintPageHeader(Canvas& canvas, const ReportStyle& style, int pageWidth, in
 
 } // namespace
 
-QString FitText(Canvas& canvas, const QString& text, int width) {
-    constexpr qsizetype kLongest = 300;
-    if (text.size() <= kLongest && canvas.TextWidth(text) <= width)
-        return text;
-    const QString ellipsis = QStringLiteral("...");
-    qsizetype low = 0;
-    qsizetype high = std::min(text.size(), kLongest);
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (canvas.TextWidth(text.left(middle) + ellipsis) <= width)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    if (low > 0 && text.at(low - 1).isHighSurrogate())
-        --low;
-    return text.left(low) + ellipsis;
-}
-
 namespace {
 
 // A signature line filled with what a signature that covers the printed content says, cut to end
@@ -115,7 +96,7 @@ ReportText SignedFooterText(Canvas& canvas, int pageWidth, const JobLabels& labe
     const int room = end - text.column * kColumnUnit - 2 * kColumnUnit;
     ReportText filled = text;
     filled.text =
-        FitText(canvas, (performed ? kPerformed : kReviewed) + QLatin1Char(' ') + signedText, room);
+        Elided(canvas, (performed ? kPerformed : kReviewed) + QLatin1Char(' ') + signedText, room);
     return filled;
 }
 
@@ -292,7 +273,7 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
             }
             // A name longer than any the fields let one type ends at the page's edge.
             ReportText fitted = text;
-            fitted.text = FitText(canvas, text.text, pageWidth - text.column * kColumnUnit);
+            fitted.text = Elided(canvas, text.text, pageWidth - text.column * kColumnUnit);
             DrawText(canvas, pageWidth, line * lineHeight, fitted);
         };
         // A row of the list: with its values in their column, a label never reaching them.
@@ -302,8 +283,8 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
                     draw(texts[i], line);
                 } else if (i == 0) {
                     ReportText label = texts[i];
-                    label.text = FitText(canvas, label.text,
-                                         *valueX - 2 * kColumnUnit - label.column * kColumnUnit);
+                    label.text = Elided(canvas, label.text,
+                                        *valueX - 2 * kColumnUnit - label.column * kColumnUnit);
                     draw(label, line);
                 } else {
                     canvas.TextOut(*valueX, line * lineHeight, texts[i].text);
@@ -345,7 +326,7 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
             ReportText method = section.pageMethod;
             const int room =
                 pageWidth - canvas.TextWidth(number) - (method.column + 5) * kColumnUnit;
-            method.text = FitText(canvas, method.text, room);
+            method.text = Elided(canvas, method.text, room);
             DrawText(canvas, pageWidth, kPageMarksLine * lineHeight, method);
             DrawText(canvas, pageWidth, kPageMarksLine * lineHeight,
                      {kPageMarksLine, kRightAligned, number});

@@ -126,10 +126,6 @@ void PrintMovingRangeValues(PrintDevice& device, const ReportStyle& style,
 void PrintControlLimits(PrintDevice& device, const ReportStyle& style, const MethodRecord& record,
                         const TControlLimits& limits);
 
-// The text, cut and ended by "..." where it would run past the width. Only the start of a very
-// long text is measured: no line of the page holds more.
-QString FitText(Canvas& canvas, const QString& text, int width);
-
 // Line pitch and column unit at a resolution: the 12-point header font's height in dots, and
 // its size in points taken as dots.
 int LineHeight(int resolution);
