@@ -169,10 +169,10 @@ TableMetrics MeasureTables(Canvas& canvas, const std::vector<FigureTable>& table
     return m;
 }
 
-// A screen's font may draw a long line a few percent wider than it measures: wrapped lines keep
-// that much room.
+// A screen's font, scaled for a high-density display above all, may draw a long line several
+// percent wider than it measures: wrapped lines keep that much room.
 int Slack(int width) {
-    return width - width / 25;
+    return width - width / 10;
 }
 
 // The lines at the head of the report under the title block: which lots, and why no figures.
