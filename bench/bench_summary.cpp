@@ -49,7 +49,7 @@ QByteArray WithHistory(std::mt19937& random, const QByteArray& lines) {
     extras.spec = {97.0, 103.0};
     const int saves = std::uniform_int_distribution<int>(1, 6)(random);
     for (int save = 0; save < saves; ++save) {
-        AppendHistory(extras, document.LineBytes(),
+        AppendHistory(extras, document.LineBytes(), QByteArray(),
                       {QDateTime(QDate(2026, 1 + save, 14), QTime(9, 30), QTimeZone(3600)),
                        QStringLiteral("jperez"), QStringLiteral("Juan Pérez"),
                        QStringLiteral("lab-01"), QStringLiteral("3.1.0"),
