@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 #include "stats/ChartSettings.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -12,8 +13,11 @@ void UseFreshSettings() {
     // A folder of each test program's own, so that tests run side by side never share settings.
     static const QTemporaryDir folder;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    // The machine's own defaults stay out: the system-wide file is the test's too.
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path() + "/system");
+    // The machine's own laboratory stays out: the laboratory's folder is the test's too, its
+    // register of signers empty.
+    SetLaboratoryFolderForTests(folder.path() + "/laboratorio");
+    QDir(LaboratoryKeyringFolder()).removeRecursively();
+    QDir().mkpath(LaboratoryKeyringFolder());
     for (const QString& file : {AccountSettingsFile(), SystemSettingsFile()}) {
         QSettings settings(file, QSettings::IniFormat);
         settings.clear();

@@ -6,5 +6,5 @@
 // and starts them empty, as at first install.
 void UseFreshSettings();
 
-// The system-wide settings file of the test (an administrator's /etc/xdg/evalhist/evalhist.ini).
+// The laboratory's settings file of the test (its administrator's evalhist.ini).
 QString SystemSettingsFile();

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "document/Signing.h"
+#include "platform/Settings.h"
 #include "stats/RuleList.h"
 
 #include <QCommandLineParser>
@@ -80,10 +81,23 @@ struct Options {
         QStringLiteral("Firma el método con la firma de la cuenta: \"Realizó\", \"Revisó\" o "
                        "\"Aprobó\"; pide la frase de paso."),
         QStringLiteral("significado")};
+    QCommandLineOption replace{
+        QStringLiteral("reemplazar"),
+        QStringLiteral("Con --nueva-clave, crea una clave nueva para una cuenta que perdió la suya "
+                       "(la anterior queda apartada; el responsable del registro retira su "
+                       "entrada).")};
+    QCommandLineOption newPassphrase{
+        QStringLiteral("cambiar-frase"),
+        QStringLiteral("Cambia la frase de paso de la firma de la cuenta: pide la actual y la "
+                       "nueva dos veces.")};
+    QCommandLineOption signers{
+        QStringLiteral("registro"),
+        QStringLiteral("Muestra el registro de firmantes del laboratorio tal como lo lee el "
+                       "programa (estado 0: sin problemas; 1: con alguno).")};
     QCommandLineOption passphraseInput{
         QStringLiteral("clave-stdin"),
-        QStringLiteral("Con --nueva-clave o --firmar, lee la frase de paso de una línea de la "
-                       "entrada estándar.")};
+        QStringLiteral("Con --nueva-clave, --cambiar-frase o --firmar, lee cada frase de paso de "
+                       "una línea de la entrada estándar.")};
     QCommandLineOption noTrace{
         QStringLiteral("sin-traza"),
         QStringLiteral("Con --pdf, sin la línea de trazabilidad al pie de cada página.")};
@@ -95,12 +109,18 @@ struct Options {
                            "Sin opciones abre la ventana del programa con el método indicado."));
         helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOptions({help, helpAll, version, pdf, csv, rules, spec, noTrace, verify,
-                           fingerprint, newKey, sign, passphraseInput, summary});
+                           fingerprint, newKey, replace, newPassphrase, sign, passphraseInput,
+                           signers, summary});
         parser.addPositionalArgument(QStringLiteral("archivo.w10"),
                                      QStringLiteral("El método; con --pdf o --csv, uno solo."),
                                      QStringLiteral("[archivo.w10...]"));
     }
 };
+
+// The trace a batch prints: the line's choice, unless the laboratory fixes it.
+bool TraceInForce(bool asked) {
+    return SettingLocked(Setting::Trace) ? ReadSetting(Setting::Trace).toBool() : asked;
+}
 
 CommandLineRequest Usage(const QString& text) {
     CommandLineRequest request;
@@ -160,7 +180,7 @@ CommandLineRequest SummaryLine(const Options& line, const QStringList& files) {
     request.summary.pdf = parser.value(line.pdf);
     request.summary.csv = parser.value(line.csv);
     request.summary.rules = *rules;
-    request.summary.trace = !parser.isSet(line.noTrace);
+    request.summary.trace = TraceInForce(!parser.isSet(line.noTrace));
     return request;
 }
 
@@ -208,14 +228,33 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     }
     request.files = parser.positionalArguments();
     const bool outputs = parser.isSet(line.pdf) || parser.isSet(line.csv);
-    const bool keys = parser.isSet(line.newKey) || parser.isSet(line.sign);
+    const bool keys = parser.isSet(line.newKey) || parser.isSet(line.sign) ||
+                      parser.isSet(line.newPassphrase) || parser.isSet(line.signers);
+    if (parser.isSet(line.replace) && !parser.isSet(line.newKey))
+        return Usage(QStringLiteral("--reemplazar sólo vale con --nueva-clave."));
     if (keys) {
-        if (outputs || parser.isSet(line.verify) || parser.isSet(line.fingerprint))
-            return Usage(QStringLiteral("--nueva-clave y --firmar no se combinan con otras "
-                                        "órdenes."));
-        if (parser.isSet(line.newKey) && parser.isSet(line.sign))
-            return Usage(QStringLiteral("--nueva-clave y --firmar van en órdenes separadas."));
+        if (outputs || parser.isSet(line.verify) || parser.isSet(line.fingerprint) ||
+            parser.isSet(line.summary))
+            return Usage(QStringLiteral("--nueva-clave, --cambiar-frase, --firmar y --registro no "
+                                        "se combinan con otras órdenes."));
+        const int orders = int(parser.isSet(line.newKey)) + int(parser.isSet(line.sign)) +
+                           int(parser.isSet(line.newPassphrase)) + int(parser.isSet(line.signers));
+        if (orders > 1)
+            return Usage(QStringLiteral("--nueva-clave, --cambiar-frase, --firmar y --registro van "
+                                        "en órdenes separadas."));
         request.passphraseFromInput = parser.isSet(line.passphraseInput);
+        if (parser.isSet(line.signers) || parser.isSet(line.newPassphrase)) {
+            if (!request.files.isEmpty())
+                return Usage(QStringLiteral("--%1 no lleva archivos.")
+                                 .arg(parser.isSet(line.signers)
+                                          ? QStringLiteral("registro")
+                                          : QStringLiteral("cambiar-frase")));
+            if (parser.isSet(line.signers) && request.passphraseFromInput)
+                return Usage(QStringLiteral("--clave-stdin no vale con --registro."));
+            request.action = parser.isSet(line.signers) ? Action::Register : Action::NewPassphrase;
+            return request;
+        }
+        request.replace = parser.isSet(line.replace);
         if (parser.isSet(line.newKey)) {
             if (!request.files.isEmpty())
                 return Usage(QStringLiteral("--nueva-clave no lleva archivos."));
@@ -238,7 +277,13 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         return request;
     }
     if (parser.isSet(line.passphraseInput))
-        return Usage(QStringLiteral("--clave-stdin sólo vale con --nueva-clave o --firmar."));
+        return Usage(QStringLiteral("--clave-stdin sólo vale con --nueva-clave, --cambiar-frase o "
+                                    "--firmar."));
+    if (parser.isSet(line.noTrace) && SettingLocked(Setting::Trace) &&
+        ReadSetting(Setting::Trace).toBool())
+        return Usage(QStringLiteral("--sin-traza no vale: el laboratorio fija la trazabilidad en "
+                                    "las impresiones en «%1» ([bloqueo]).")
+                         .arg(LaboratorySettingsFile()));
     if (parser.isSet(line.summary))
         return SummaryLine(line, request.files);
     if (parser.isSet(line.verify)) {
@@ -287,7 +332,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     if (!marks->empty())
         request.batch.options.charts.marks = *marks;
     request.batch.options.charts.specLines = parser.isSet(line.spec);
-    request.batch.options.trace = !parser.isSet(line.noTrace);
+    request.batch.options.trace = TraceInForce(!parser.isSet(line.noTrace));
     return request;
 }
 

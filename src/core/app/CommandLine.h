@@ -29,15 +29,17 @@ struct SummaryRequest {
 
 struct CommandLineRequest {
     enum class Action {
-        Window,  // the program's window, with the files to open
-        Help,    // text: the usage
-        Version, // text: the name and version
-        Verify,  // files: the one method whose history is checked; text: a page's SHA-256
-        Batch,   // batch
-        Summary, // summary
-        NewKey,  // text: the signer's printed name
-        Sign,    // text: the signature's meaning; files: the one method to sign
-        Usage,   // text: what is wrong with the line (exit status 2)
+        Window,        // the program's window, with the files to open
+        Help,          // text: the usage
+        Version,       // text: the name and version
+        Verify,        // files: the one method whose history is checked; text: a page's SHA-256
+        Batch,         // batch
+        Summary,       // summary
+        NewKey,        // text: the signer's printed name; replace: set aside the account's key
+        Sign,          // text: the signature's meaning; files: the one method to sign
+        NewPassphrase, // the account's key sealed under a new passphrase
+        Register,      // the laboratory's register of signers, as the program reads it
+        Usage,         // text: what is wrong with the line (exit status 2)
     };
     Action action = Action::Window;
     QString text;
@@ -45,6 +47,7 @@ struct CommandLineRequest {
     BatchRequest batch;
     SummaryRequest summary;
     bool passphraseFromInput = false; // one line of standard input, not asked on the terminal
+    bool replace = false;             // --reemplazar with --nueva-clave
 };
 
 // The arguments, the program's name first; Qt's translations loaded before make the parser's own

@@ -98,8 +98,9 @@ const QStringList& KnownKeys() {
         QStringLiteral("version"),   QStringLiteral("reason"),  QStringLiteral("sha256"),
         QStringLiteral("previous"),  QStringLiteral("stages"),  QStringLiteral("content"),
         QStringLiteral("file"),      QStringLiteral("meaning"), QStringLiteral("key"),
-        QStringLiteral("signature"), QStringLiteral("changes"), QStringLiteral("field"),
-        QStringLiteral("old"),       QStringLiteral("new")};
+        QStringLiteral("signature"), QStringLiteral("trace"),   QStringLiteral("askReason"),
+        QStringLiteral("changes"),   QStringLiteral("field"),   QStringLiteral("old"),
+        QStringLiteral("new")};
     return keys;
 }
 
@@ -251,11 +252,11 @@ int IntegerOf(const QJsonValue& value) {
 }
 
 const QStringList kEntryKeys{
-    QStringLiteral("time"),     QStringLiteral("user"),     QStringLiteral("name"),
-    QStringLiteral("computer"), QStringLiteral("version"),  QStringLiteral("reason"),
-    QStringLiteral("sha256"),   QStringLiteral("previous"), QStringLiteral("content"),
-    QStringLiteral("file"),     QStringLiteral("meaning"),  QStringLiteral("key"),
-    QStringLiteral("signature")};
+    QStringLiteral("time"),      QStringLiteral("user"),     QStringLiteral("name"),
+    QStringLiteral("computer"),  QStringLiteral("version"),  QStringLiteral("reason"),
+    QStringLiteral("sha256"),    QStringLiteral("previous"), QStringLiteral("content"),
+    QStringLiteral("file"),      QStringLiteral("meaning"),  QStringLiteral("key"),
+    QStringLiteral("signature"), QStringLiteral("trace"),    QStringLiteral("askReason")};
 const QString kChangesKey = QStringLiteral("changes");
 const QStringList kChangeKeys{QStringLiteral("field"), QStringLiteral("old"),
                               QStringLiteral("new")};
@@ -265,7 +266,7 @@ QString* EntryField(HistoryEntry& entry, qsizetype index) {
                          &entry.computer,   &entry.version,        &entry.reason,
                          &entry.dataSha256, &entry.previousSha256, &entry.contentSha256,
                          &entry.fileSha256, &entry.meaning,        &entry.publicKey,
-                         &entry.signature};
+                         &entry.signature,  &entry.trace,          &entry.askReason};
     return fields[index];
 }
 

@@ -53,6 +53,10 @@ struct HistoryEntry {
     QString meaning;
     QString publicKey;
     QString signature;
+    // The record settings in force at a save ("activada" / "desactivada"): the trace on printed
+    // pages and the reason asked; empty in entries of older versions and in signatures.
+    QString trace;
+    QString askReason;
     QJsonObject unknown;
     bool operator==(const HistoryEntry&) const = default;
     bool IsSignature() const { return !meaning.isEmpty(); }

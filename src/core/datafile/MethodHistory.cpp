@@ -213,8 +213,11 @@ void AppendHistory(MethodExtras& extras, const QByteArray& lines, const QByteArr
             // its fingerprint, which says what it was.
         }
     }
-    entry.changes.insert(entry.changes.end(), save.settingChanges.begin(),
-                         save.settingChanges.end());
+    const auto word = [](const std::optional<bool>& on) {
+        return !on ? QString() : *on ? QStringLiteral("activada") : QStringLiteral("desactivada");
+    };
+    entry.trace = word(save.trace);
+    entry.askReason = word(save.askReason);
     entry.previousSha256 = extras.history.empty() ? QString() : EntrySha256(extras.history.back());
     extras.history.push_back(entry);
 }
@@ -225,7 +228,9 @@ void AppendSignature(MethodExtras& extras, const QByteArray& fileBytes, const Sa
     HistoryEntry entry;
     entry.time = facts.time.toOffsetFromUtc(facts.time.offsetFromUtc()).toString(Qt::ISODate);
     entry.login = facts.login;
-    entry.fullName = key.PrintedName();
+    // The name the register gives the key, which the signature then covers; facts.fullName is
+    // that name when the signer is in the register, the key file's otherwise.
+    entry.fullName = facts.fullName.isEmpty() ? key.PrintedName() : facts.fullName;
     entry.computer = facts.computer;
     entry.version = facts.version;
     entry.dataSha256 = Sha256Hex(lines);
@@ -238,7 +243,7 @@ void AppendSignature(MethodExtras& extras, const QByteArray& fileBytes, const Sa
     extras.history.push_back(entry);
 }
 
-HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const QList<QByteArray>& keyring) {
+HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const SignerRegister& signers) {
     const auto [lines, tail] = SplitAtEndOfData(fileBytes);
     const MethodExtras extras = DecodeExtras(tail);
     if (!extras.kept.isEmpty() || !extras.WhyReadOnly().isEmpty())
@@ -279,18 +284,30 @@ HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const QList<QByteArray
         // The content changed after the newest signature: it no longer covers what the file
         // holds.
         const bool holds = signs && (i < count - 1 || contentHolds);
-        const SignatureState state = !holds                  ? SignatureState::Invalid
-                                     : keyring.contains(key) ? SignatureState::Valid
-                                                             : SignatureState::Unknown;
-        verdict.checks.push_back({i + 1, state});
-        static const QString kStates[] = {
-            QStringLiteral("válida"),
-            QStringLiteral("válida, firmante fuera del registro de claves del laboratorio"),
-            QStringLiteral("no válida")};
+        const SignerJudgement judgement =
+            JudgeSigner(signers, key, entry.login, entry.fullName, entry.time);
+        SignatureCheck check{i + 1, SignatureState::Invalid, {}, {}, KeyFingerprint(key)};
+        QString text = QStringLiteral("no válida");
+        if (holds) {
+            static const SignatureState kStates[] = {SignatureState::Valid, SignatureState::Unknown,
+                                                     SignatureState::Invalid};
+            check.state = kStates[int(judgement.state)];
+            text = judgement.text;
+        }
+        // Only the register names a signer; a key outside it is known by its fingerprint alone.
+        if (judgement.entry != nullptr && judgement.entry->Complete()) {
+            check.name = judgement.entry->name;
+            check.login = judgement.entry->login;
+        }
+        const QString signer =
+            check.name.isEmpty()
+                ? QStringLiteral("clave %1").arg(check.fingerprint)
+                : QStringLiteral("%1, %2, clave %3")
+                      .arg(Shown(check.name), Shown(check.login), check.fingerprint);
+        verdict.checks.push_back(check);
         verdict.signatures.append(QStringLiteral("Firma de la entrada %1 (%2, %3, %4): %5.")
                                       .arg(i + 1)
-                                      .arg(Shown(entry.meaning), Shown(entry.fullName),
-                                           Shown(entry.time), kStates[int(state)]));
+                                      .arg(Shown(entry.meaning), signer, Shown(entry.time), text));
     }
 
     if (firstBreak < count) {
@@ -359,34 +376,114 @@ HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const QList<QByteArray
 QStringList HistoryLines(const std::vector<HistoryEntry>& history) {
     QStringList lines;
     int number = 0;
+    // The record settings of the newest entry that stated them, to show a change between two.
+    QString trace;
+    QString askReason;
     for (const HistoryEntry& entry : history) {
         const QString what =
             entry.IsSignature()
                 ? QStringLiteral("Firma: ") + Shown(entry.meaning)
                 : (entry.reason.isEmpty() ? QStringLiteral("(sin motivo)") : Shown(entry.reason));
-        lines.append(QStringLiteral("%1. %2 · %3 en %4 · evalhist %5 · %6")
-                         .arg(++number)
-                         .arg(Shown(entry.time), Who(entry), Shown(entry.computer),
-                              Shown(entry.version), what));
+        // A signature's name is the register's, in its verdict: the one its entry states may be
+        // anybody's.
+        const QString who = entry.IsSignature() ? Shown(entry.login) : Who(entry);
+        lines.append(
+            QStringLiteral("%1. %2 · %3 en %4 · evalhist %5 · %6")
+                .arg(++number)
+                .arg(Shown(entry.time), who, Shown(entry.computer), Shown(entry.version), what));
         if (number == 1 && !entry.contentSha256.isEmpty() && !entry.IsSignature())
             lines.append(entry.fileSha256.isEmpty() ? QStringLiteral("   Creación")
                                                     : QStringLiteral("   Primera entrada"));
         for (const HistoryChange& change : entry.changes)
             lines.append(QStringLiteral("   %1: «%2» → «%3»")
                              .arg(Shown(change.field), Shown(change.before), Shown(change.after)));
+        const auto setting = [&lines](const QString& field, QString& before, const QString& now) {
+            if (now.isEmpty())
+                return;
+            if (!before.isEmpty() && before != now)
+                lines.append(
+                    QStringLiteral("   %1: «%2» → «%3»").arg(field, Shown(before), Shown(now)));
+            before = now;
+        };
+        setting(QStringLiteral("Trazabilidad en las impresiones"), trace, entry.trace);
+        setting(QStringLiteral("Pedir el motivo al guardar"), askReason, entry.askReason);
     }
     return lines;
 }
 
+namespace {
+
+// What the history says of the content as the file holds it now: who signed it, or since which
+// signature and by which changes it is unsigned; and each save that changed the content without
+// saying how.
+QStringList CurrentContentLines(const QByteArray& fileBytes, const MethodExtras& extras,
+                                const HistoryVerdict& verdict) {
+    const std::vector<HistoryEntry>& history = extras.history;
+    if (history.empty())
+        return {};
+    QStringList lines;
+    const QString current = ContentSha256(SplitAtEndOfData(fileBytes).lines, extras);
+    QStringList signers;
+    const SignatureCheck* newest = nullptr;
+    for (const SignatureCheck& check : verdict.checks) {
+        if (check.state != SignatureState::Valid)
+            continue;
+        newest = &check;
+        const HistoryEntry& entry = history[std::size_t(check.entry - 1)];
+        if (entry.contentSha256 == current)
+            signers.append(QStringLiteral("%1 (%2) en la entrada %3")
+                               .arg(Shown(check.name), Shown(entry.meaning))
+                               .arg(check.entry));
+    }
+    if (!signers.isEmpty()) {
+        lines.append(QStringLiteral("El contenido actual es el que firmó %1.")
+                         .arg(signers.join(QStringLiteral(" y "))));
+    } else if (newest == nullptr) {
+        lines.append(QStringLiteral("El contenido actual no está firmado: ninguna firma válida "
+                                    "del registro lo cubre."));
+    } else {
+        QStringList changed;
+        for (std::size_t i = std::size_t(newest->entry); i < history.size(); ++i) {
+            for (const HistoryChange& change : history[i].changes) {
+                if (!changed.contains(Shown(change.field)))
+                    changed.append(Shown(change.field));
+            }
+        }
+        const QString after =
+            history.back().contentSha256.isEmpty() || history.back().contentSha256 == current
+                ? changed.isEmpty()
+                      ? QStringLiteral("después, las entradas no dicen qué "
+                                       "cambió")
+                      : QStringLiteral("después cambiaron: ") + changed.join(QStringLiteral(", "))
+                : QStringLiteral("después cambió fuera de evalhist");
+        lines.append(QStringLiteral("El contenido actual no está firmado: la última firma "
+                                    "válida es la de la entrada %1 (%2, %3); %4.")
+                         .arg(newest->entry)
+                         .arg(Shown(newest->name),
+                              Shown(history[std::size_t(newest->entry - 1)].meaning), after));
+    }
+    for (std::size_t i = 1; i < history.size(); ++i) {
+        const HistoryEntry& entry = history[i];
+        const HistoryEntry& before = history[i - 1];
+        if (!entry.IsSignature() && entry.changes.empty() && !entry.contentSha256.isEmpty() &&
+            !before.contentSha256.isEmpty() && entry.contentSha256 != before.contentSha256)
+            lines.append(QStringLiteral("La entrada %1 no dice qué cambió.").arg(i + 1));
+    }
+    return lines;
+}
+
+} // namespace
+
 HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerprint,
-                            const QList<QByteArray>& keyring) {
+                            const SignerRegister& signers) {
     HistoryReport report;
     const MethodExtras extras = DecodeExtras(SplitAtEndOfData(fileBytes).tail);
     report.lines = HistoryLines(extras.history);
-    const HistoryVerdict verdict = VerifyHistory(fileBytes, keyring);
+    const HistoryVerdict verdict = VerifyHistory(fileBytes, signers);
     report.lines.append(verdict.signatures);
     report.lines.append(verdict.text);
     report.lines.append(verdict.notes);
+    report.lines.append(CurrentContentLines(fileBytes, extras, verdict));
     const bool known =
         std::all_of(verdict.checks.begin(), verdict.checks.end(), [](const SignatureCheck& check) {
             return check.state == SignatureState::Valid;
@@ -425,9 +522,9 @@ HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerpr
 }
 
 std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QString& contentSha256,
-                                         const QString& meaning, const QList<QByteArray>& keyring) {
+                                         const QString& meaning, const SignerRegister& signers) {
     const MethodExtras extras = DecodeExtras(SplitAtEndOfData(fileBytes).tail);
-    const HistoryVerdict verdict = VerifyHistory(fileBytes, keyring);
+    const HistoryVerdict verdict = VerifyHistory(fileBytes, signers);
     for (auto check = verdict.checks.rbegin(); check != verdict.checks.rend(); ++check) {
         const HistoryEntry& entry = extras.history[std::size_t(check->entry - 1)];
         if (check->state != SignatureState::Valid || entry.meaning != meaning ||
@@ -435,7 +532,7 @@ std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QStr
             continue;
         const QDateTime time = QDateTime::fromString(entry.time, Qt::ISODate);
         return QStringLiteral("%1 · %2 · %3")
-            .arg(Shown(entry.fullName), Shown(TraceTime(time)), Shown(entry.meaning));
+            .arg(Shown(check->name), Shown(TraceTime(time)), Shown(entry.meaning));
     }
     return std::nullopt;
 }

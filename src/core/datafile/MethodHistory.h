@@ -6,6 +6,7 @@
 
 #include "ExtraData.h"
 #include "W10File.h"
+#include "platform/SignerRegister.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -24,8 +25,9 @@ struct SaveFacts {
     QString computer;
     QString version;
     QString reason;
-    // Changes of the record settings since the last entry, listed after the content's.
-    std::vector<HistoryChange> settingChanges = {};
+    // The record settings in force at the save: the trace on printed pages, the reason asked.
+    std::optional<bool> trace = std::nullopt;
+    std::optional<bool> askReason = std::nullopt;
 };
 
 // The entry's own fingerprint, which the next entry keeps as its previous one. Members an entry
@@ -58,12 +60,18 @@ inline const QStringList kSignatureMeanings{QStringLiteral("Realizó"), QStringL
 void AppendSignature(MethodExtras& extras, const QByteArray& fileBytes, const SaveFacts& facts,
                      const QString& meaning, const SigningKey& key);
 
-// How a signature entry holds: "válida"; valid but by a key outside the laboratory's keyring;
-// "no válida" (the signature does not hold, or the content or the history it signed changed).
+// How a signature entry holds: "válida"; valid but by a key outside the laboratory's register of
+// signers (or its entry there incomplete); "no válida" (the signature does not hold, the content
+// or the history it signed changed, or the register refuses it: another name or login, a key
+// retired or not yet valid, two entries that clash).
 enum class SignatureState { Valid, Unknown, Invalid };
 struct SignatureCheck {
     int entry = 0; // its number in the history
     SignatureState state = SignatureState::Invalid;
+    // The register's name, login and key fingerprint of the signer; empty outside the register.
+    QString name;
+    QString login;
+    QString fingerprint;
 };
 
 // What the check of a file's history found. intact: the content, the chain and every signature
@@ -77,8 +85,8 @@ struct HistoryVerdict {
     std::vector<SignatureCheck> checks;
     QStringList signatures;
 };
-// keyring: the public keys of the laboratory's signers.
-HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const QList<QByteArray>& keyring = {});
+// signers: the laboratory's register, the only source of the signers' names.
+HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const SignerRegister& signers = {});
 
 // The entries of a file, newest last, each on a line followed by its changes, with every text
 // from the file shown safely.
@@ -92,11 +100,11 @@ struct HistoryReport {
     int status = 1;
 };
 HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerprint = QString(),
-                            const QList<QByteArray>& keyring = {});
+                            const SignerRegister& signers = {});
 
 // The text a printed "Realizó" / "Revisó" line carries for the content whose fingerprint is given
 // (the printed name, the date and time, the meaning): from the newest signature with that meaning
-// over that content that holds and whose signer is in the keyring; none when there is no such
-// signature, and the line stays blank.
+// over that content that holds and that the register accepts, with the register's name; none when
+// there is no such signature, and the line stays blank.
 std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QString& contentSha256,
-                                         const QString& meaning, const QList<QByteArray>& keyring);
+                                         const QString& meaning, const SignerRegister& signers);

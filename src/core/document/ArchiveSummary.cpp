@@ -173,16 +173,19 @@ void FillFigures(SummaryRow& row, const MethodDocument& document, const SummaryO
 
 void FillHistory(SummaryRow& row, const MethodDocument& document, const SummaryOptions& options) {
     const MethodExtras& extras = document.Extras();
-    const HistoryVerdict verdict = VerifyHistory(document.FileBytes(), options.keyring);
+    const HistoryVerdict verdict = VerifyHistory(document.FileBytes(), options.signers);
     row.history = verdict.text;
-    // The signatures that hold, by their meaning, printed name and day.
+    // The signatures that hold, by their meaning, the register's name and the day; a key outside
+    // the register by its fingerprint.
     for (const SignatureCheck& check : verdict.checks) {
         if (check.state == SignatureState::Invalid || check.entry < 1 ||
             check.entry > static_cast<int>(extras.history.size()))
             continue;
         const HistoryEntry& entry = extras.history[static_cast<std::size_t>(check.entry - 1)];
         row.history += QStringLiteral(" %1: %2, %3")
-                           .arg(ShownText(entry.meaning), ShownText(entry.fullName),
+                           .arg(ShownText(entry.meaning),
+                                check.name.isEmpty() ? QStringLiteral("clave ") + check.fingerprint
+                                                     : ShownText(check.name),
                                 ShownText(entry.time.left(10)));
         if (check.state == SignatureState::Unknown)
             row.history += QStringLiteral(" (fuera del registro de claves)");

@@ -4,6 +4,7 @@
 // figures the batch gives for that file, computed on several threads and handed on in path
 // order, and the rows as CSV.
 
+#include "platform/SignerRegister.h"
 #include "stats/Signals.h"
 
 #include <QByteArray>
@@ -51,7 +52,7 @@ struct SummaryRow {
 // The rules whose signals the rows count.
 struct SummaryOptions {
     std::vector<SignalRule> rules;
-    QList<QByteArray> keyring = {}; // the laboratory's signers, whose signatures the rows name
+    SignerRegister signers = {}; // the laboratory's register, whose signatures the rows name
 };
 
 // A capable method's Cpk is this or more.

@@ -5,12 +5,15 @@
 #include "platform/PageTrace.h"
 #include "platform/ProgramVersion.h"
 
-JobLabels MethodJobLabels(const MethodDocument& document, bool trace, const QDateTime& time) {
+JobLabels MethodJobLabels(const MethodDocument& document, bool trace, const SignerRegister& signers,
+                          const QDateTime& time) {
     const UserAccount account = CurrentUserAccount();
     JobLabels labels{document.methodName(),
                      account.fullName.isEmpty() ? account.login : account.fullName, QString()};
-    labels.performed = SignatureLine(document, QStringLiteral("Realizó")).value_or(QString());
-    labels.reviewed = SignatureLine(document, QStringLiteral("Revisó")).value_or(QString());
+    labels.performed =
+        SignatureLine(document, QStringLiteral("Realizó"), signers).value_or(QString());
+    labels.reviewed =
+        SignatureLine(document, QStringLiteral("Revisó"), signers).value_or(QString());
     if (trace)
         labels.trace = TraceText({TraceFileName(document.Path(), document.DiffersFromFile()),
                                   document.SaveBytes(), time, account.login, ProgramVersion()});

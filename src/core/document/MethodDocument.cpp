@@ -4,8 +4,11 @@
 #include "datafile/EndOfData.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
+#include "platform/TextExcerpt.h"
 
 #include <QFileInfo>
+#include <QLockFile>
+#include <QStringList>
 
 namespace {
 
@@ -144,18 +147,116 @@ void MethodDocument::Saved(const QString& path, const QByteArray& bytes,
     SetModified(false);
 }
 
-void WriteMethodFile(const QString& path, const QByteArray& bytes) {
+namespace {
+
+// What a file's newest history entry says of the save that wrote it; empty when it says nothing.
+QString LastSaveOf(const QByteArray& bytes) {
+    try {
+        const MethodExtras extras = DecodeExtras(SplitAtEndOfData(bytes).tail);
+        if (extras.history.empty())
+            return QString();
+        const HistoryEntry& entry = extras.history.back();
+        const QString who = entry.IsSignature() || entry.fullName.isEmpty()
+                                ? entry.login
+                                : QStringLiteral("%1 (%2)").arg(entry.login, entry.fullName);
+        return QStringLiteral(" (último guardado: %1, %2)")
+            .arg(MessageExcerpt(ShownText(who)), MessageExcerpt(ShownText(entry.time)));
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+} // namespace
+
+QString MethodLockFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".lock");
+}
+
+void WriteMethodFile(const QString& path, const QByteArray& bytes,
+                     const std::optional<QByteArray>& expected) {
+    const QString name = MessageExcerpt(QFileInfo(path).fileName());
+    const SplitFileBytes parts = SplitAtEndOfData(bytes);
+    if (parts.lines.size() > kMaxLineBytes || parts.tail.size() > kMaxExtraBytes)
+        throw FileError(QStringLiteral("«%1» no se ha escrito: mediría %2 bytes y un archivo de "
+                                       "método no guarda más de 1 MiB de líneas y 8 MiB de datos "
+                                       "adicionales.")
+                            .arg(name)
+                            .arg(bytes.size()));
+    QLockFile lock(MethodLockFile(path));
+    lock.setStaleLockTime(30000);
+    if (!lock.tryLock(5000)) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        lock.getLockInfo(&pid, &host, &application);
+        throw FileError(lock.error() == QLockFile::LockFailedError
+                            ? QStringLiteral("«%1» lo está escribiendo otro programa (proceso %2 "
+                                             "en %3): el método no se ha guardado.")
+                                  .arg(name)
+                                  .arg(pid)
+                                  .arg(MessageExcerpt(host))
+                            : QStringLiteral("No se puede crear el bloqueo de «%1» en su carpeta: "
+                                             "el método no se ha guardado.")
+                                  .arg(name));
+    }
+    std::optional<QByteArray> onDisk;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        try {
+            onDisk = ReadFileBytes(path);
+        } catch (const FileError&) {
+            onDisk = QByteArray("\0unreadable");
+        }
+    }
+    if (onDisk != expected)
+        throw FileError(
+            expected ? QStringLiteral("«%1» cambió en el disco desde que se abrió o se leyó%2: el "
+                                      "método no se ha escrito. Ábralo de nuevo para ver el "
+                                      "cambio.")
+                           .arg(name, onDisk ? LastSaveOf(*onDisk) : QString())
+                     : QStringLiteral("«%1» apareció en el disco mientras se guardaba%2: el método "
+                                      "no se ha escrito.")
+                           .arg(name, LastSaveOf(*onDisk)));
     try {
         WriteFileBytes(path, bytes);
     } catch (const FileError& error) {
         if (error.Folder().isEmpty())
             throw;
-        throw FileError(
-            QStringLiteral("No se puede crear un archivo nuevo en la carpeta «%1», "
-                           "donde el método se escribe antes de reemplazar el "
-                           "archivo anterior: el método no se ha guardado y «%2» "
-                           "queda como estaba.")
-                .arg(MessageExcerpt(error.Folder()), MessageExcerpt(QFileInfo(path).fileName())),
-            error.SystemError(), error.Folder());
+        throw FileError(QStringLiteral("No se puede crear un archivo nuevo en la carpeta «%1», "
+                                       "donde el método se escribe antes de reemplazar el "
+                                       "archivo anterior: el método no se ha guardado y «%2» "
+                                       "queda como estaba.")
+                            .arg(MessageExcerpt(error.Folder()), name),
+                        error.SystemError(), error.Folder());
     }
+}
+
+std::optional<QString> ReplaceRefusal(const QString& path, const QByteArray& target,
+                                      const std::vector<HistoryEntry>& history) {
+    MethodExtras theirs;
+    try {
+        theirs = DecodeExtras(SplitAtEndOfData(target).tail);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (theirs.history.empty() && theirs.kept.isEmpty())
+        return std::nullopt;
+    if (!history.empty() && !theirs.history.empty() && theirs.history.front() == history.front())
+        return std::nullopt;
+    QStringList signers;
+    for (const HistoryEntry& entry : theirs.history) {
+        if (entry.IsSignature())
+            signers.append(
+                QStringLiteral("%1 (%2)").arg(ShownText(entry.login), ShownText(entry.meaning)));
+    }
+    const int count = static_cast<int>(theirs.history.size());
+    const QString entries = theirs.history.empty()
+                                ? QStringLiteral("historial que esta versión no lee")
+                            : count == 1 ? QStringLiteral("1 entrada")
+                                         : QStringLiteral("%1 entradas").arg(count);
+    return QStringLiteral("«%1» es otro método con historial (%2%3): elija otro nombre.")
+        .arg(MessageExcerpt(QFileInfo(path).fileName()), entries,
+             signers.isEmpty() ? QString()
+                               : QStringLiteral("; firmado por ") +
+                                     MessageExcerpt(signers.join(QStringLiteral(", "))));
 }

@@ -12,6 +12,8 @@
 #include <QByteArray>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 // The captions a method file keeps: the control chart's, then the moving-range chart's.
 using MethodCaptions = std::array<ChartCaptions, 2>;
@@ -63,9 +65,24 @@ private:
     QByteArray fileBytes_;
 };
 
-// Writes a save's bytes to the method's file, which is replaced only once the new one is whole on
-// the disk; a folder that takes no new file is named, with what became of the old one.
-void WriteMethodFile(const QString& path, const QByteArray& bytes);
+// The one write of a method's file, for every command that writes one. It checks the size limits,
+// takes the file's lock (a hidden ".NAME.lock" beside it, as another evalhist takes it too) and
+// writes only while the file on the disk still holds `expected`, the bytes the operation started
+// from (none: no file there yet); otherwise nothing is written, and the FileError says that the
+// file changed on the disk, and by which save when its history tells. The file is replaced only
+// once the new one is whole on the disk; a folder that takes no new file is named, with what
+// became of the old one.
+void WriteMethodFile(const QString& path, const QByteArray& bytes,
+                     const std::optional<QByteArray>& expected);
+
+// The lock file that guards a method's file.
+QString MethodLockFile(const QString& path);
+
+// Whether "save as" may replace the file at path, which holds `target`, with the method whose
+// history is `history`: a file whose history is another method's is never replaced (its record
+// would be gone); the refusal, else none.
+std::optional<QString> ReplaceRefusal(const QString& path, const QByteArray& target,
+                                      const std::vector<HistoryEntry>& history);
 
 // What a file of a method holds at most: 1 MiB of lines, as the older installations read, and
 // 8 MiB of extra data after them.

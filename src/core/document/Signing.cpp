@@ -7,6 +7,7 @@
 #include "platform/FileBytes.h"
 #include "platform/PageTrace.h"
 #include "platform/ProgramVersion.h"
+#include "platform/Settings.h"
 #include "platform/SigningKey.h"
 
 #include <QDir>
@@ -25,18 +26,101 @@ QString Plain(const QString& text) {
 
 } // namespace
 
-QString CreateAccountKey(const QString& printedName, const QString& passphrase) {
+void CheckNoAccountKey(bool replace) {
     const QString keyFile = AccountKeyFile();
-    if (QFileInfo::exists(keyFile))
-        throw EvalError(
-            QStringLiteral("La cuenta ya tiene su firma en «%1»: no se reemplaza.").arg(keyFile));
+    if (!replace && QFileInfo::exists(keyFile))
+        throw EvalError(QStringLiteral("La cuenta ya tiene su firma en «%1»: no se reemplaza. "
+                                       "Para cambiar su frase de paso: «evalhist --cambiar-frase»; "
+                                       "para una clave nueva en lugar de una perdida: "
+                                       "«evalhist --nueva-clave NOMBRE --reemplazar».")
+                            .arg(keyFile));
+}
+
+QString CreateAccountKey(const QString& printedName, const QString& passphrase, bool replace) {
+    CheckNoAccountKey(replace);
+    const QString keyFile = AccountKeyFile();
     const QByteArray key = NewKeyFile(printedName, passphrase);
     QDir().mkpath(QFileInfo(keyFile).absolutePath());
+    if (QFileInfo::exists(keyFile)) {
+        // The replaced key stays on the disk: its signatures verify by the register, not by it,
+        // but nothing of the account's is ever deleted by a command.
+        int n = 1;
+        QString kept;
+        do
+            kept = QFileInfo(keyFile).absolutePath() +
+                   QStringLiteral("/firma-anterior-%1.json").arg(n++);
+        while (QFileInfo::exists(kept));
+        if (!QFile::rename(keyFile, kept))
+            throw FileError(
+                QStringLiteral("La firma anterior «%1» no se puede apartar.").arg(keyFile));
+    }
     WriteFileBytes(keyFile, key);
     QFile::setPermissions(keyFile, QFile::ReadOwner | QFile::WriteOwner);
     const QString publicFile = AccountPublicKeyFile();
-    WriteFileBytes(publicFile, PublicKeyText(PublicKeyOfKeyFile(key)));
+    WriteFileBytes(publicFile,
+                   PublicKeyText(PublicKeyOfKeyFile(key)) +
+                       "Usuario: " + CurrentUserAccount().login.toUtf8() +
+                       "\n# Desde: AAAA-MM-DD (el responsable del registro escribe la fecha de "
+                       "alta y quita el signo #)\n");
     return publicFile;
+}
+
+void ChangeAccountPassphrase(const QString& oldPassphrase, const QString& newPassphrase) {
+    const QString keyFile = AccountKeyFile();
+    if (!QFileInfo::exists(keyFile))
+        throw EvalError(QStringLiteral("Esta cuenta no tiene firma."));
+    const std::optional<QByteArray> resealed =
+        ResealKeyFile(ReadFileBytes(keyFile), oldPassphrase, newPassphrase);
+    if (!resealed)
+        throw EvalError(QStringLiteral("La frase de paso no es la de la firma de esta cuenta: no "
+                                       "se ha cambiado."));
+    WriteFileBytes(keyFile, *resealed);
+    QFile::setPermissions(keyFile, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+SignerFacts AccountSignerFacts(const SignerRegister& signers) {
+    const QString keyFile = AccountKeyFile();
+    if (!QFileInfo::exists(keyFile))
+        throw EvalError(QStringLiteral("Esta cuenta no tiene firma: se crea con «Archivo › Mi "
+                                       "firma...» o «evalhist --nueva-clave \"NOMBRE\"»."));
+    const PublicKeyFacts key = PublicKeyOfKeyFile(ReadFileBytes(keyFile));
+    SignerFacts facts;
+    facts.login = CurrentUserAccount().login;
+    facts.fingerprint = KeyFingerprint(key.publicKey);
+    facts.name = key.printedName;
+    const RegisterEntry* entry = signers.EntryOfKey(key.publicKey);
+    const QString notPrinted =
+        QStringLiteral(": la firma no se imprimirá ni se tendrá por válida.");
+    if (entry == nullptr) {
+        facts.warning =
+            QStringLiteral("Su clave no está en el registro del laboratorio") + notPrinted;
+    } else if (!entry->clashes.isEmpty()) {
+        facts.warning = QStringLiteral("La entrada de su clave en el registro choca con otra (%1)")
+                            .arg(entry->clashes.join(QStringLiteral("; "))) +
+                        notPrinted;
+    } else if (!entry->Complete()) {
+        facts.warning = QStringLiteral("La entrada de su clave en el registro está incompleta "
+                                       "(%1)")
+                            .arg(entry->faults.join(QStringLiteral("; "))) +
+                        notPrinted;
+    } else {
+        facts.name = entry->name;
+        facts.registered = true;
+        const QDate today = QDate::currentDate();
+        if (entry->login != facts.login)
+            facts.warning = QStringLiteral("El registro da a su clave el usuario «%1», no «%2»")
+                                .arg(entry->login, facts.login) +
+                            notPrinted;
+        else if (today < *entry->from)
+            facts.warning = QStringLiteral("Su clave vale desde el %1")
+                                .arg(entry->from->toString(Qt::ISODate)) +
+                            notPrinted;
+        else if (entry->until && today > *entry->until)
+            facts.warning = QStringLiteral("Su clave se retiró el %1")
+                                .arg(entry->until->toString(Qt::ISODate)) +
+                            notPrinted;
+    }
+    return facts;
 }
 
 std::optional<QString> SignatureMeaning(const QString& typed) {
@@ -47,8 +131,28 @@ std::optional<QString> SignatureMeaning(const QString& typed) {
     return std::nullopt;
 }
 
+QString EarlierOwnSignature(const QByteArray& fileBytes, const SignerRegister& signers) {
+    const QString keyFile = AccountKeyFile();
+    if (!QFileInfo::exists(keyFile))
+        return QString();
+    const QByteArray key = PublicKeyOfKeyFile(ReadFileBytes(keyFile)).publicKey;
+    const auto [lines, tail] = SplitAtEndOfData(fileBytes);
+    const MethodExtras extras = DecodeExtras(tail);
+    if (!extras.kept.isEmpty())
+        return QString();
+    const QString content = ContentSha256(lines, extras);
+    const HistoryVerdict verdict = VerifyHistory(fileBytes, signers);
+    for (const SignatureCheck& check : verdict.checks) {
+        const HistoryEntry& entry = extras.history[std::size_t(check.entry - 1)];
+        if (check.state != SignatureState::Invalid && entry.contentSha256 == content &&
+            QByteArray::fromBase64(entry.publicKey.toLatin1()) == key)
+            return entry.meaning;
+    }
+    return QString();
+}
+
 QByteArray SignedFileBytes(const QByteArray& fileBytes, const QString& meaning,
-                           const QString& passphrase) {
+                           const QString& passphrase, const SignerRegister& signers) {
     const QString keyFile = AccountKeyFile();
     if (!QFileInfo::exists(keyFile))
         throw EvalError(QStringLiteral("Esta cuenta no tiene firma: se crea con «Archivo › Mi "
@@ -67,21 +171,32 @@ QByteArray SignedFileBytes(const QByteArray& fileBytes, const QString& meaning,
         if (!verdict.intact)
             throw EvalError(verdict.text + QStringLiteral(" El método no se firma."));
     }
+    if (ReadSetting(Setting::OneSignerPerContent).toBool()) {
+        const QString earlier = EarlierOwnSignature(fileBytes, signers);
+        if (!earlier.isEmpty())
+            throw EvalError(QStringLiteral("Ya firmó este contenido como «%1»: el laboratorio "
+                                           "pide otra persona para cada firma. El método no se "
+                                           "firma.")
+                                .arg(earlier));
+    }
     const UserAccount account = CurrentUserAccount();
+    // The register's name is what the signature covers; outside it, the key file's.
+    const SignerFacts signer = AccountSignerFacts(signers);
     AppendSignature(extras, fileBytes,
-                    {QDateTime::currentDateTime(), account.login, account.fullName,
-                     account.computer, ProgramVersion(), QString()},
+                    {QDateTime::currentDateTime(), account.login, signer.name, account.computer,
+                     ProgramVersion(), QString()},
                     meaning, *key);
     return parts.lines + EncodeExtras(extras);
 }
 
-std::optional<QString> SignatureLine(const MethodDocument& document, const QString& meaning) {
+std::optional<QString> SignatureLine(const MethodDocument& document, const QString& meaning,
+                                     const SignerRegister& signers) {
     if (document.Path().isEmpty() || document.DiffersFromFile())
         return std::nullopt;
     try {
         return SignatureLineText(document.FileBytes(),
                                  ContentSha256(document.LineBytes(), document.Extras()), meaning,
-                                 ReadKeyring(KeyringFolder()));
+                                 signers);
     } catch (const std::exception&) {
         return std::nullopt;
     }

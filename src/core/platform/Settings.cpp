@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::array<SettingRow, 9> kRows{{
+const std::array<SettingRow, 8> kRows{{
     {Setting::SignalRules, "senales/reglas", QString()},
     {Setting::MarkSignals, "senales/marcar", false},
     {Setting::ShowSpec, "especificacion/mostrar", false},
@@ -18,8 +18,7 @@ const std::array<SettingRow, 9> kRows{{
     {Setting::AskReason, "registros/pedir_motivo", false},
     {Setting::ImageFolder, "exportarImagen/carpeta", QString()},
     {Setting::ImageMethod, "exportarImagen/metodo", QString()},
-    {Setting::Keyring, "firmas/claves", QString()},
-    {Setting::PendingRecordChanges, "registros/cambios_pendientes", QStringList()},
+    {Setting::OneSignerPerContent, "firmas/un_firmante_por_contenido", false},
 }};
 
 const SettingRow& RowOf(Setting setting) {
@@ -27,15 +26,19 @@ const SettingRow& RowOf(Setting setting) {
                          [setting](const SettingRow& row) { return row.setting == setting; });
 }
 
-// The account's file; QSettings falls back on the laboratory's for what it does not hold.
+QString& TestFolder() {
+    static QString folder;
+    return folder;
+}
+
+// The account's file alone, by its name: QSettings' own fallback would read the system folders
+// the account's environment names (XDG_CONFIG_DIRS), which are not the laboratory's.
 QSettings AccountSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
-                     QStringLiteral("evalhist"));
+    return QSettings(AccountSettingsFile(), QSettings::IniFormat);
 }
 
 QSettings LaboratorySettings() {
-    return QSettings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("evalhist"),
-                     QStringLiteral("evalhist"));
+    return QSettings(LaboratorySettingsFile(), QSettings::IniFormat);
 }
 
 } // namespace
@@ -46,9 +49,15 @@ std::span<const SettingRow> SettingRows() {
 
 QVariant ReadSetting(Setting setting) {
     const SettingRow& row = RowOf(setting);
+    const QString key = QLatin1String(row.key);
+    const QVariant laboratory = LaboratorySettings().value(key, row.firstInstall);
     if (SettingLocked(setting))
-        return LaboratorySettings().value(QLatin1String(row.key), row.firstInstall);
-    return AccountSettings().value(QLatin1String(row.key), row.firstInstall);
+        return laboratory;
+    return AccountSettings().value(key, laboratory);
+}
+
+QVariant LaboratoryValue(const char* key) {
+    return LaboratorySettings().value(QLatin1String(key));
 }
 
 bool SettingLocked(Setting setting) {
@@ -69,9 +78,23 @@ void WriteSetting(Setting setting, const QVariant& value) {
 }
 
 QString AccountSettingsFile() {
-    return AccountSettings().fileName();
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("evalhist"),
+                     QStringLiteral("evalhist"))
+        .fileName();
+}
+
+QString LaboratoryFolder() {
+    return TestFolder().isEmpty() ? QStringLiteral(EVALHIST_LAB_DIR) : TestFolder();
 }
 
 QString LaboratorySettingsFile() {
-    return LaboratorySettings().fileName();
+    return LaboratoryFolder() + QStringLiteral("/evalhist.ini");
+}
+
+QString LaboratoryKeyringFolder() {
+    return LaboratoryFolder() + QStringLiteral("/claves");
+}
+
+void SetLaboratoryFolderForTests(const QString& folder) {
+    TestFolder() = folder;
 }

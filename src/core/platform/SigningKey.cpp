@@ -99,16 +99,15 @@ QByteArray SigningKey::Sign(const QByteArray& message) const {
     return signature;
 }
 
-QByteArray NewKeyFile(const QString& printedName, const QString& passphrase) {
-    StartSodium();
+namespace {
+
+// The key file of a key pair: its secret half sealed under the passphrase.
+QByteArray SealedKeyFile(const QString& printedName, const QByteArray& publicKey,
+                         const unsigned char* secret, std::size_t secretSize,
+                         const QString& passphrase) {
     if (passphrase.size() < kMinPassphrase)
         throw EvalError(
             QStringLiteral("La frase de paso tiene menos de %1 caracteres.").arg(kMinPassphrase));
-    if (printedName.trimmed().isEmpty())
-        throw EvalError(QStringLiteral("Falta el nombre del firmante."));
-    QByteArray publicKey(crypto_sign_PUBLICKEYBYTES, '\0');
-    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secret{};
-    crypto_sign_keypair(Bytes(publicKey), secret.data());
     QByteArray salt(crypto_pwhash_SALTBYTES, '\0');
     randombytes_buf(salt.data(), static_cast<std::size_t>(salt.size()));
     QByteArray nonce(crypto_secretbox_NONCEBYTES, '\0');
@@ -118,11 +117,9 @@ QByteArray NewKeyFile(const QString& printedName, const QString& passphrase) {
     std::array<unsigned char, crypto_secretbox_KEYBYTES> key{};
     const Passphrase words(passphrase);
     const bool derived = DeriveKey(words, salt, ops, mem, key);
-    QByteArray sealed(static_cast<qsizetype>(crypto_secretbox_MACBYTES + secret.size()), '\0');
+    QByteArray sealed(static_cast<qsizetype>(crypto_secretbox_MACBYTES + secretSize), '\0');
     if (derived)
-        crypto_secretbox_easy(Bytes(sealed), secret.data(), secret.size(), Bytes(nonce),
-                              key.data());
-    sodium_memzero(secret.data(), secret.size());
+        crypto_secretbox_easy(Bytes(sealed), secret, secretSize, Bytes(nonce), key.data());
     sodium_memzero(key.data(), key.size());
     if (!derived)
         throw EvalError(QStringLiteral("No hay memoria para proteger la clave con la frase de "
@@ -137,6 +134,38 @@ QByteArray NewKeyFile(const QString& printedName, const QString& passphrase) {
     object.insert(QStringLiteral("ops"), static_cast<qint64>(ops));
     object.insert(QStringLiteral("mem"), static_cast<qint64>(mem));
     return QJsonDocument(object).toJson();
+}
+
+} // namespace
+
+QByteArray NewKeyFile(const QString& printedName, const QString& passphrase) {
+    StartSodium();
+    if (passphrase.size() < kMinPassphrase)
+        throw EvalError(
+            QStringLiteral("La frase de paso tiene menos de %1 caracteres.").arg(kMinPassphrase));
+    if (printedName.trimmed().isEmpty())
+        throw EvalError(QStringLiteral("Falta el nombre del firmante."));
+    QByteArray publicKey(crypto_sign_PUBLICKEYBYTES, '\0');
+    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secret{};
+    crypto_sign_keypair(Bytes(publicKey), secret.data());
+    try {
+        QByteArray file =
+            SealedKeyFile(printedName, publicKey, secret.data(), secret.size(), passphrase);
+        sodium_memzero(secret.data(), secret.size());
+        return file;
+    } catch (...) {
+        sodium_memzero(secret.data(), secret.size());
+        throw;
+    }
+}
+
+std::optional<QByteArray> ResealKeyFile(const QByteArray& keyFile, const QString& oldPassphrase,
+                                        const QString& newPassphrase) {
+    const std::optional<SigningKey> key = UnlockKey(keyFile, oldPassphrase);
+    if (!key)
+        return std::nullopt;
+    return SealedKeyFile(key->name_, key->publicKey_, key->secret_.data(), key->secret_.size(),
+                         newPassphrase);
 }
 
 std::optional<SigningKey> UnlockKey(const QByteArray& keyFile, const QString& passphrase) {
@@ -210,33 +239,10 @@ std::optional<QByteArray> PublicKeyOfText(const QByteArray& text) {
     return std::nullopt;
 }
 
-QList<QByteArray> ReadKeyring(const QString& folder) {
-    QList<QByteArray> keys;
-    const QDir dir(folder);
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name)) {
-        // A public key's file is a few lines: anything larger is not one.
-        if (entry.size() > 4096)
-            continue;
-        QFile file(entry.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        if (const std::optional<QByteArray> key = PublicKeyOfText(file.read(4096)))
-            keys.append(*key);
-    }
-    return keys;
-}
-
 QString AccountKeyFile() {
     return SettingsFolder() + QStringLiteral("/firma.json");
 }
 
 QString AccountPublicKeyFile() {
     return SettingsFolder() + QStringLiteral("/firma-publica.txt");
-}
-
-QString KeyringFolder() {
-    const QString chosen = ReadSetting(Setting::Keyring).toString();
-    if (!chosen.isEmpty())
-        return chosen;
-    return QFileInfo(LaboratorySettingsFile()).absolutePath() + QStringLiteral("/claves");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The account's signing key (Ed25519, its secret half kept encrypted under a passphrase with
-// Argon2id and secretbox, all from libsodium), the public key a signer hands to the laboratory,
-// and the laboratory's keyring: the folder of the public keys it recognises.
+// Argon2id and secretbox, all from libsodium), and the public key a signer hands to the
+// laboratory for its register of signers.
 
 #include <QByteArray>
 #include <QList>
@@ -29,6 +29,9 @@ public:
 private:
     friend std::optional<SigningKey> UnlockKey(const QByteArray& keyFile,
                                                const QString& passphrase);
+    friend std::optional<QByteArray> ResealKeyFile(const QByteArray& keyFile,
+                                                   const QString& oldPassphrase,
+                                                   const QString& newPassphrase);
     QString name_;
     QByteArray publicKey_;
     std::array<unsigned char, 64> secret_{};
@@ -44,6 +47,10 @@ QByteArray NewKeyFile(const QString& printedName, const QString& passphrase);
 // The key of the account's key file; none when the passphrase is not its own. Throws FileError for
 // a file that is not a key file.
 std::optional<SigningKey> UnlockKey(const QByteArray& keyFile, const QString& passphrase);
+// The same key file sealed under a new passphrase; none when the old one is not its own. Throws
+// EvalError when the new passphrase is too short, FileError for a file that is not a key file.
+std::optional<QByteArray> ResealKeyFile(const QByteArray& keyFile, const QString& oldPassphrase,
+                                        const QString& newPassphrase);
 // The printed name and public key a key file holds, without its passphrase; throws FileError for
 // a file that is not a key file.
 struct PublicKeyFacts {
@@ -61,11 +68,6 @@ bool SignatureHolds(const QByteArray& publicKey, const QByteArray& message,
 QByteArray PublicKeyText(const PublicKeyFacts& facts);
 std::optional<QByteArray> PublicKeyOfText(const QByteArray& text);
 
-// The public keys of the files in the keyring's folder (a file that holds none is passed over).
-QList<QByteArray> ReadKeyring(const QString& folder);
-
-// The account's key file and its public key's file, in the account's settings folder; the
-// laboratory's keyring folder: the setting, else "claves" beside the laboratory's settings file.
+// The account's key file and its public key's file, in the account's settings folder.
 QString AccountKeyFile();
 QString AccountPublicKeyFile();
-QString KeyringFolder();

@@ -15,7 +15,7 @@
 #include "platform/OutputFiles.h"
 #include "platform/PdfBook.h"
 #include "platform/QtPrintDevice.h"
-#include "platform/SigningKey.h"
+#include "platform/SignerRegister.h"
 #include "plot/CapabilityChart.h"
 #include "plot/ChartLoading.h"
 #include "plot/ChartPrinting.h"
@@ -105,7 +105,7 @@ int RunVerify(const QString& method, const QString& fingerprint, QTextStream& ou
         errors << ErrorReportText(FileFailure(FileRole::Method, method, error)) << Qt::endl;
         return 2;
     }
-    const HistoryReport report = ReportHistory(bytes, fingerprint, ReadKeyring(KeyringFolder()));
+    const HistoryReport report = ReportHistory(bytes, fingerprint, LaboratorySigners());
     for (const QString& line : report.lines)
         out << line << Qt::endl;
     return report.status;
@@ -138,6 +138,10 @@ std::optional<int> RunCommandLine(const QStringList& arguments, QStringList& fil
         return RunNewKey(request, input, out, errors);
     case Action::Sign:
         return RunSign(request, input, out, errors);
+    case Action::NewPassphrase:
+        return RunNewPassphrase(request, input, out, errors);
+    case Action::Register:
+        return RunRegister(out);
     }
     return 2;
 }
@@ -179,7 +183,8 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
             output.bytes =
                 output.role == FileRole::PdfOutput
                     ? ReportPdf(record,
-                                {request.options, MethodJobLabels(record, request.options.trace)},
+                                {request.options, MethodJobLabels(record, request.options.trace,
+                                                                  LaboratorySigners())},
                                 chartFailures)
                     : EncodeCsv(record, MethodCsvSource(record));
         }

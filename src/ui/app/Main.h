@@ -149,8 +149,14 @@ private:
     void EditStages(int newStart);
     // Validates the current record; false when the command must stop.
     bool CaptureValid() const;
-    // Writes the current method to the file with the extras of the save.
-    void WriteDocument(const QString& path, const MethodExtras& extras);
+    // Writes the current method to the file with the extras of the save, while the file still
+    // holds `expected` (none: no file there yet).
+    void WriteDocument(const QString& path, const MethodExtras& extras,
+                       const std::optional<QByteArray>& expected);
+    // A new passphrase, refused at once when too short; none when cancelled.
+    std::optional<QString> AskNewPassphrase(const QString& caption);
+    // "Mi firma...": the account's key sealed under a new passphrase, the old one asked.
+    void ChangeMyPassphrase();
     // The captions in force for a new method: those the charts show now.
     MethodCaptions CurrentCaptions() const;
 

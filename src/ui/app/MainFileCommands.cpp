@@ -16,10 +16,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
+#include "platform/OutputFiles.h"
 #include "platform/PageTrace.h"
 #include "platform/PrintDevice.h"
 #include "platform/ProgramVersion.h"
 #include "platform/RecordSettings.h"
+#include "platform/Settings.h"
+#include "platform/SignerRegister.h"
 #include "platform/SigningKey.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
@@ -91,7 +94,7 @@ JobLabels TMainForm::PrintLabels() const {
     const MethodDocument* document = Document();
     if (document == nullptr)
         return {};
-    return MethodJobLabels(*document, TraceSetting());
+    return MethodJobLabels(*document, TraceSetting(), LaboratorySigners());
 }
 
 CsvSource TMainForm::CsvOrigin() const {
@@ -174,12 +177,9 @@ std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
         }
     }
     const UserAccount account = CurrentUserAccount();
-    std::vector<HistoryChange> settings;
-    for (const RecordSettingChange& change : PendingRecordSettingChanges())
-        settings.push_back({change.field, change.before, change.after, {}});
     AppendHistory(extras, Document()->LineBytes(), Document()->FileBytes(),
                   {QDateTime::currentDateTime(), account.login, account.fullName, account.computer,
-                   ProgramVersion(), reason, settings});
+                   ProgramVersion(), reason, TraceSetting(), AskReasonSetting()});
     return extras;
 }
 
@@ -193,8 +193,7 @@ void TMainForm::FileHistory() {
     } else {
         // The file as it is on the disk now, as --verify reports it: a change made with another
         // tool shows here.
-        lines = ReportHistory(ReadFileBytes(saveFileName_), QString(), ReadKeyring(KeyringFolder()))
-                    .lines;
+        lines = ReportHistory(ReadFileBytes(saveFileName_), QString(), LaboratorySigners()).lines;
         if (Finforma->IsModified())
             lines.append(QStringLiteral("Hay cambios sin guardar."));
     }
@@ -230,16 +229,32 @@ void TMainForm::FileMyKey() {
     const QString caption = QStringLiteral("Mi firma");
     if (QFileInfo::exists(AccountKeyFile())) {
         const PublicKeyFacts key = PublicKeyOfKeyFile(ReadFileBytes(AccountKeyFile()));
-        if (!AppDialogs().AskYesNo(
-                caption,
-                QStringLiteral("La firma de esta cuenta imprime el nombre «%1». Su clave pública "
-                               "está en «%2»; el responsable del registro de claves del "
-                               "laboratorio la copia en «%3».\n\n¿Guardar una copia de la clave "
-                               "pública en otro lugar?")
-                    .arg(MessageExcerpt(key.printedName), MessageExcerpt(AccountPublicKeyFile()),
-                         MessageExcerpt(KeyringFolder())),
-                Dialogs::Preset::No))
+        const SignerFacts signer = AccountSignerFacts(LaboratorySigners());
+        const QString who =
+            signer.registered
+                ? QStringLiteral("En el registro del laboratorio su firma es de «%1» (usuario "
+                                 "«%2», clave %3).")
+                      .arg(MessageExcerpt(signer.name), MessageExcerpt(signer.login),
+                           signer.fingerprint)
+                : QStringLiteral("Su clave (%1) no está en el registro del laboratorio: el "
+                                 "responsable del registro copia «%2» en «%3» y le añade su "
+                                 "fecha de alta.")
+                      .arg(signer.fingerprint, MessageExcerpt(AccountPublicKeyFile()),
+                           MessageExcerpt(LaboratoryKeyringFolder()));
+        const int choice =
+            AppDialogs().Choose(caption,
+                                who + (signer.warning.isEmpty() || !signer.registered
+                                           ? QString()
+                                           : QLatin1Char('\n') + signer.warning),
+                                {QStringLiteral("Cambiar la frase de paso"),
+                                 QStringLiteral("Guardar una copia de la clave pública")},
+                                0);
+        if (choice < 0)
             return;
+        if (choice == 0) {
+            ChangeMyPassphrase();
+            return;
+        }
         FileDialogOptions options;
         options.title = QStringLiteral("Exportar la clave pública");
         options.filter = QStringLiteral("Clave pública (*.txt)");
@@ -256,9 +271,7 @@ void TMainForm::FileMyKey() {
                              CurrentUserAccount().fullName);
     if (!name || name->trimmed().isEmpty())
         return;
-    const std::optional<QString> passphrase = AppDialogs().AskPassphrase(
-        caption, QStringLiteral("Frase de paso que protege la firma (al menos %1 caracteres):")
-                     .arg(kMinPassphrase));
+    const std::optional<QString> passphrase = AskNewPassphrase(caption);
     if (!passphrase)
         return;
     const std::optional<QString> again =
@@ -275,7 +288,43 @@ void TMainForm::FileMyKey() {
         QStringLiteral("Firma creada. Su clave pública está en «%1»: el "
                        "responsable del registro de claves del laboratorio "
                        "la copia en «%2».")
-            .arg(MessageExcerpt(publicFile), MessageExcerpt(KeyringFolder())));
+            .arg(MessageExcerpt(publicFile), MessageExcerpt(LaboratoryKeyringFolder())));
+}
+
+std::optional<QString> TMainForm::AskNewPassphrase(const QString& caption) {
+    const QString label =
+        QStringLiteral("Frase de paso que protege la firma (al menos %1 caracteres):")
+            .arg(kMinPassphrase);
+    for (;;) {
+        const std::optional<QString> passphrase = AppDialogs().AskPassphrase(caption, label);
+        if (!passphrase || passphrase->size() >= kMinPassphrase)
+            return passphrase;
+        // Refused at once, not after it has been typed a second time.
+        AppDialogs().PlainMessage(
+            QStringLiteral("La frase de paso tiene menos de %1 caracteres.").arg(kMinPassphrase));
+    }
+}
+
+void TMainForm::ChangeMyPassphrase() {
+    const QString caption = QStringLiteral("Cambiar la frase de paso");
+    const std::optional<QString> old =
+        AppDialogs().AskPassphrase(caption, QStringLiteral("Frase de paso actual:"));
+    if (!old)
+        return;
+    const std::optional<QString> renewed = AskNewPassphrase(caption);
+    if (!renewed)
+        return;
+    const std::optional<QString> again =
+        AppDialogs().AskPassphrase(caption, QStringLiteral("Repita la frase de paso nueva:"));
+    if (!again)
+        return;
+    if (*again != *renewed) {
+        AppDialogs().PlainMessage(
+            QStringLiteral("Las dos frases de paso no coinciden: no se ha cambiado."));
+        return;
+    }
+    ChangeAccountPassphrase(*old, *renewed);
+    AppDialogs().PlainMessage(QStringLiteral("Frase de paso cambiada."));
 }
 
 void TMainForm::FileSign() {
@@ -299,16 +348,34 @@ void TMainForm::FileSign() {
         return;
     }
     const QString caption = QStringLiteral("Firmar");
-    const int meaning = AppDialogs().Choose(caption, QStringLiteral("Significado de la firma:"),
-                                            kSignatureMeanings, 0);
+    const SignerRegister signers = LaboratorySigners();
+    const SignerFacts signer = AccountSignerFacts(signers);
+    // What is signed and who signs, said before anything is asked.
+    QString facts =
+        QStringLiteral("Se firma «%1», método «%2», contenido %3.\nFirma: %4 (usuario «%5», "
+                       "clave %6).")
+            .arg(MessageExcerpt(QFileInfo(saveFileName_).fileName()),
+                 MessageExcerpt(Document()->methodName()),
+                 ContentSha256(Document()->LineBytes(), Document()->Extras()).left(16),
+                 MessageExcerpt(signer.name), MessageExcerpt(signer.login), signer.fingerprint);
+    if (!signer.warning.isEmpty())
+        facts = signer.warning + QStringLiteral("\n\n") + facts;
+    const QString earlier = EarlierOwnSignature(bytes, signers);
+    if (!earlier.isEmpty())
+        facts += QStringLiteral("\n\nYa firmó este mismo contenido como «%1»: otra firma suya no "
+                                "añade la de otra persona.")
+                     .arg(earlier);
+    const int meaning = AppDialogs().Choose(
+        caption, facts + QStringLiteral("\n\nSignificado de la firma:"), kSignatureMeanings, 0);
     if (meaning < 0)
         return;
     const std::optional<QString> passphrase =
         AppDialogs().AskPassphrase(caption, QStringLiteral("Frase de paso de su firma:"));
     if (!passphrase)
         return;
-    const QByteArray signedBytes = SignedFileBytes(bytes, kSignatureMeanings[meaning], *passphrase);
-    WriteMethodFile(saveFileName_, signedBytes);
+    const QByteArray signedBytes =
+        SignedFileBytes(bytes, kSignatureMeanings[meaning], *passphrase, signers);
+    WriteMethodFile(saveFileName_, signedBytes, bytes);
     Document()->Saved(saveFileName_, signedBytes, DecodeExtras(SplitAtEndOfData(signedBytes).tail));
     AppDialogs().PlainMessage(
         QStringLiteral("Método firmado: %1.").arg(kSignatureMeanings[meaning]));
@@ -328,19 +395,17 @@ void TMainForm::FilePrintHistory() {
         return;
     // The file on the disk, as the history window reads it.
     QStringList lines =
-        ReportHistory(ReadFileBytes(saveFileName_), QString(), ReadKeyring(KeyringFolder())).lines;
+        ReportHistory(ReadFileBytes(saveFileName_), QString(), LaboratorySigners()).lines;
     if (Finforma->IsModified())
         lines.append(QStringLiteral("Hay cambios sin guardar."));
     PrintHistory(device, QFileInfo(saveFileName_).fileName(), lines);
 }
 
-void TMainForm::WriteDocument(const QString& path, const MethodExtras& extras) {
+void TMainForm::WriteDocument(const QString& path, const MethodExtras& extras,
+                              const std::optional<QByteArray>& expected) {
     MethodDocument& document = *Document();
     const QByteArray bytes = document.SaveBytes(extras);
-    WriteMethodFile(path, bytes);
-    // The entry written lists the record settings' changes: they are not listed again.
-    if (extras.history.size() > document.Extras().history.size())
-        ClearPendingRecordSettingChanges();
+    WriteMethodFile(path, bytes, expected);
     document.Saved(path, bytes, extras);
 }
 
@@ -355,7 +420,7 @@ bool TMainForm::FileSave() {
     if (!extras)
         return false;
     BusyCursor busy;
-    WriteDocument(saveFileName_, *extras);
+    WriteDocument(saveFileName_, *extras, Document()->FileBytes());
     ApplyCommandEvent(CommandEvent::Saved);
     return true;
 }
@@ -369,12 +434,25 @@ bool TMainForm::FileSaveAs() {
     const QString path = AppDialogs().SaveFileName(options);
     if (path.isEmpty())
         return false;
+    // The file the user agreed to replace, as it is now: never one that keeps another method's
+    // record.
+    std::optional<QByteArray> replaced;
+    if (!Document()->Path().isEmpty() && SameFile(path, Document()->Path())) {
+        replaced = Document()->FileBytes();
+    } else if (QFileInfo::exists(path)) {
+        replaced = ReadFileBytes(path);
+        if (const std::optional<QString> refusal =
+                ReplaceRefusal(path, *replaced, Extras().history)) {
+            AppDialogs().PlainMessage(*refusal);
+            return false;
+        }
+    }
     const std::optional<MethodExtras> extras = ExtrasOfSave();
     if (!extras)
         return false;
 
     BusyCursor busy;
-    WriteDocument(path, *extras);
+    WriteDocument(path, *extras, replaced);
     // Only a written file becomes the method's file, so "&Guardar" never writes where the
     // caption does not say.
     saveFileName_ = path;

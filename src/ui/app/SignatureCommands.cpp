@@ -5,8 +5,11 @@
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
 #include "platform/OutputFiles.h"
+#include "platform/SignerRegister.h"
+#include "platform/SigningKey.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -40,18 +43,20 @@ std::optional<QString> AskOnTerminal(const QString& prompt) {
     return QString::fromUtf8(line);
 }
 
-// The passphrase: one line of the input, or asked on the terminal (twice when confirm).
+// The passphrase: one line of the input, or asked on the terminal (twice when confirm, and a new
+// one too short refused before it is asked again).
 std::optional<QString> Passphrase(const CommandLineRequest& request, QTextStream* input,
-                                  bool confirm, QTextStream& errors) {
+                                  bool confirm, QTextStream& errors,
+                                  const QString& prompt = QStringLiteral("Frase de paso: ")) {
     if (request.passphraseFromInput) {
-        QTextStream standard(stdin);
+        static QTextStream standard(stdin);
         QTextStream& in = input != nullptr ? *input : standard;
         QString line = in.readLine();
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         return line;
     }
-    const std::optional<QString> first = AskOnTerminal(QStringLiteral("Frase de paso: "));
+    const std::optional<QString> first = AskOnTerminal(prompt);
     if (!first) {
         errors << QStringLiteral("No hay terminal donde pedir la frase de paso: désela con "
                                  "--clave-stdin.")
@@ -60,6 +65,12 @@ std::optional<QString> Passphrase(const CommandLineRequest& request, QTextStream
     }
     if (!confirm)
         return first;
+    if (first->size() < kMinPassphrase) {
+        errors
+            << QStringLiteral("La frase de paso tiene menos de %1 caracteres.").arg(kMinPassphrase)
+            << Qt::endl;
+        return std::nullopt;
+    }
     const std::optional<QString> second =
         AskOnTerminal(QStringLiteral("Repita la frase de paso: "));
     if (second != first) {
@@ -73,16 +84,54 @@ std::optional<QString> Passphrase(const CommandLineRequest& request, QTextStream
 
 int RunNewKey(const CommandLineRequest& request, QTextStream* input, QTextStream& out,
               QTextStream& errors) {
+    try {
+        // Refused before anything is asked.
+        CheckNoAccountKey(request.replace);
+    } catch (const std::exception& error) {
+        errors << ErrorReportText(MessageOf(error)) << Qt::endl;
+        return 1;
+    }
     const std::optional<QString> passphrase = Passphrase(request, input, true, errors);
     if (!passphrase)
         return 1;
     try {
-        out << CreateAccountKey(request.text, *passphrase) << Qt::endl;
+        out << CreateAccountKey(request.text, *passphrase, request.replace) << Qt::endl;
     } catch (const std::exception& error) {
         errors << ErrorReportText(MessageOf(error)) << Qt::endl;
         return 1;
     }
     return 0;
+}
+
+int RunNewPassphrase(const CommandLineRequest& request, QTextStream* input, QTextStream& out,
+                     QTextStream& errors) {
+    if (!QFileInfo::exists(AccountKeyFile())) {
+        errors << ErrorReportText(QStringLiteral("Esta cuenta no tiene firma.")) << Qt::endl;
+        return 1;
+    }
+    const std::optional<QString> old =
+        Passphrase(request, input, false, errors, QStringLiteral("Frase de paso actual: "));
+    if (!old)
+        return 1;
+    const std::optional<QString> renewed =
+        Passphrase(request, input, true, errors, QStringLiteral("Frase de paso nueva: "));
+    if (!renewed)
+        return 1;
+    try {
+        ChangeAccountPassphrase(*old, *renewed);
+    } catch (const std::exception& error) {
+        errors << ErrorReportText(MessageOf(error)) << Qt::endl;
+        return 1;
+    }
+    out << QStringLiteral("Frase de paso cambiada.") << Qt::endl;
+    return 0;
+}
+
+int RunRegister(QTextStream& out) {
+    const RegisterListing listing = ListSignerRegister(LaboratorySigners());
+    for (const QString& line : listing.lines)
+        out << line << Qt::endl;
+    return listing.sound ? 0 : 1;
 }
 
 int RunSign(const CommandLineRequest& request, QTextStream* input, QTextStream& out,
@@ -100,7 +149,10 @@ int RunSign(const CommandLineRequest& request, QTextStream* input, QTextStream& 
     if (!passphrase)
         return 1;
     try {
-        WriteMethodFile(path, SignedFileBytes(bytes, request.text, *passphrase));
+        // Written only while the file still holds what was read before the passphrase: a save
+        // made meanwhile is never lost under the signature.
+        WriteMethodFile(
+            path, SignedFileBytes(bytes, request.text, *passphrase, LaboratorySigners()), bytes);
     } catch (const std::exception& error) {
         errors << ErrorReportText(MessageOf(error)) << Qt::endl;
         return 1;

@@ -6,7 +6,7 @@
 #include "platform/OutputFiles.h"
 #include "platform/PdfBook.h"
 #include "platform/QtPrintDevice.h"
-#include "platform/SigningKey.h"
+#include "platform/SignerRegister.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,7 +74,7 @@ int RunSummary(const SummaryRequest& request, QTextStream& errors) {
         return 2;
     }
 
-    const SummaryOptions options{request.rules, ReadKeyring(KeyringFolder())};
+    const SummaryOptions options{request.rules, LaboratorySigners()};
     const std::optional<int> csvStream =
         request.csv.isEmpty() ? std::nullopt : StreamDescriptor(request.csv);
     QByteArray csv = request.csv.isEmpty() ? QByteArray() : SummaryCsvHead(options);

@@ -7,7 +7,7 @@
 #include "platform/HelpContext.h"
 #include "platform/OutputFiles.h"
 #include "platform/RecordSettings.h"
-#include "platform/SigningKey.h"
+#include "platform/SignerRegister.h"
 #include "stats/ChartSettings.h"
 
 #include <QDir>
@@ -58,7 +58,7 @@ TSummaryWindow::TSummaryWindow(const QString& folder, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     book_.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     book_.options.rules = SignalRulesSetting();
-    book_.options.keyring = ReadKeyring(KeyringFolder());
+    book_.options.signers = LaboratorySigners();
     setWindowTitle(SummaryTitle(book_.folder));
     SetHelpContext(this, kSummaryHelpContext);
     resize(1100, 600);

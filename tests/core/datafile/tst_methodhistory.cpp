@@ -1,8 +1,10 @@
+#include "datafile/EndOfData.h"
 #include "datafile/ExtraData.h"
 #include "datafile/MethodHistory.h"
 #include "datafile/W10File.h"
 #include "platform/PageTrace.h"
 #include "platform/SigningKey.h"
+#include "support/TestSigners.h"
 
 #include <QFile>
 #include <QTest>
@@ -63,10 +65,22 @@ void Rechain(std::vector<HistoryEntry>& history) {
         history[i].previousSha256 = EntrySha256(history[i - 1]);
 }
 
+// A signature's facts: Ana Gómez signs under her login, as the register names her.
+SaveFacts SignatureFacts(int at, const QString& name = QStringLiteral("Ana Gómez"),
+                         const QString& login = QStringLiteral("agomez")) {
+    SaveFacts facts = Facts(at, QString());
+    facts.fullName = name;
+    facts.login = login;
+    return facts;
+}
+
 // The file with the signature appended over it, and its extras.
 QByteArray Signed(const QByteArray& file, MethodExtras& extras, const SigningKey& key, int at,
-                  const QString& meaning = QStringLiteral("Revisó")) {
-    AppendSignature(extras, file, Facts(at, QString()), meaning, key);
+                  const QString& meaning = QStringLiteral("Revisó"),
+                  const SaveFacts& facts = SignatureFacts(-1)) {
+    SaveFacts used = facts;
+    used.time = Facts(at, QString()).time;
+    AppendSignature(extras, file, used, meaning, key);
     return WithExtras(file, extras);
 }
 
@@ -451,14 +465,20 @@ private slots:
         QFETCH(int, lastVouched);
         QFETCH(QString, text);
         QFETCH(QString, states);
-        const QList<QByteArray> keyring{QByteArray(32, 'k')};
-        const QList<QByteArray> used = inKeyring ? keyring + QList{key_->PublicKey()} : keyring;
+        QList<QByteArray> texts{
+            RegisterEntryText(QByteArray(32, 'k'), QStringLiteral("Luis Reyes"), "lreyes")};
+        if (inKeyring)
+            texts.append(RegisterEntryText(key_->PublicKey(), QStringLiteral("Ana Gómez"),
+                                           QStringLiteral("agomez")));
+        const SignerRegister used = RegisterOf(texts);
         const HistoryVerdict verdict = VerifyHistory(file, used);
         QCOMPARE(verdict.text, text);
         QCOMPARE(verdict.lastVouched, lastVouched);
         QStringList shown;
         for (const QString& line : verdict.signatures) {
-            QVERIFY(line.contains(QStringLiteral("Ana Gómez")));
+            // The name is the register's: outside it, the key's fingerprint alone.
+            QCOMPARE(line.contains(QStringLiteral("Ana Gómez, agomez, clave ")), inKeyring);
+            QVERIFY(line.contains(KeyFingerprint(key_->PublicKey())));
             shown.append(line.section(QStringLiteral("): "), 1).chopped(1));
         }
         QCOMPARE(shown.join(QLatin1Char(' ')), states);
@@ -478,19 +498,169 @@ private slots:
         const QByteArray saved = ThreeSaves(extras).last();
         const QByteArray file = Signed(saved, extras, *key_, 3);
         const QString content = extras.history.back().contentSha256;
-        const QList<QByteArray> keyring{key_->PublicKey()};
+        const SignerRegister keyring = RegisterOf(
+            {RegisterEntryText(key_->PublicKey(), QStringLiteral("Ana Gómez"), "agomez")});
         QCOMPARE(
             SignatureLineText(file, content, QStringLiteral("Revisó"), keyring),
             std::optional<QString>(QStringLiteral("Ana Gómez · 2026-12-14 12:30 +01:00 · Revisó")));
         QCOMPARE(SignatureLineText(file, content, QStringLiteral("Realizó"), keyring),
                  std::nullopt);
         QCOMPARE(SignatureLineText(file, content, QStringLiteral("Revisó"), {}), std::nullopt);
+        // A register that refuses the signature prints no name at all.
+        const SignerRegister other = RegisterOf(
+            {RegisterEntryText(key_->PublicKey(), QStringLiteral("Ana María Gómez"), "agomez")});
+        QCOMPARE(SignatureLineText(file, content, QStringLiteral("Revisó"), other), std::nullopt);
         QCOMPARE(SignatureLineText(file, Sha256Hex("otro"), QStringLiteral("Revisó"), keyring),
                  std::nullopt);
         QByteArray edited = file;
         edited.replace("\r\n100.4\r\n", "\r\n100.5\r\n");
         QCOMPARE(SignatureLineText(edited, content, QStringLiteral("Revisó"), keyring),
                  std::nullopt);
+    }
+
+    // What the laboratory's register makes of a signature whose cryptography holds: each forgery
+    // an inspector tried, with the verdict of the signature and the status --verify exits with.
+    void forgeries_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<QByteArray>>("entries");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("state");
+        MethodExtras extras;
+        const QByteArray saved = ThreeSaves(extras).last();
+        const QByteArray key = key_->PublicKey();
+        const QByteArray ana = RegisterEntryText(key, QStringLiteral("Ana Gómez"), "agomez");
+        const QByteArray luis =
+            RegisterEntryText(QByteArray(32, 'l'), QStringLiteral("Luis Reyes"), "lreyes");
+        const auto signedAs = [&](const QString& name, const QString& login) {
+            MethodExtras copy = extras;
+            return Signed(saved, copy, *key_, 3, QStringLiteral("Revisó"),
+                          SignatureFacts(-1, name, login));
+        };
+        const QByteArray file = signedAs(QStringLiteral("Ana Gómez"), "agomez");
+        QTest::newRow("the register's signer") << file << QList{ana, luis} << 0 << "válida";
+        QTest::newRow("the reviewer's name written in the key file")
+            << signedAs(QStringLiteral("Luis Reyes"), "agomez") << QList{ana, luis} << 1
+            << "no válida: el nombre firmado no es el del registro («Ana Gómez» en el registro)";
+        QTest::newRow("the reviewer's login")
+            << signedAs(QStringLiteral("Ana Gómez"), "lreyes") << QList{ana, luis} << 1
+            << "no válida: el usuario firmado no es el del registro («agomez» en el registro)";
+        QTest::newRow("two entries with one name")
+            << file
+            << QList{ana, RegisterEntryText(QByteArray(32, 'x'), QStringLiteral("ana gómez"), "x")}
+            << 1
+            << "no válida: en el registro, «1.txt» y «2.txt» tienen el mismo firmante («Ana "
+               "Gómez»)";
+        QTest::newRow("two entries with one login")
+            << file << QList{ana, RegisterEntryText(QByteArray(32, 'x'), "Otra", "agomez")} << 1
+            << "no válida: en el registro, «1.txt» y «2.txt» tienen el mismo usuario («agomez»)";
+        QTest::newRow("two entries with one key")
+            << file << QList{ana, RegisterEntryText(key, QStringLiteral("Luis Reyes"), "lreyes")}
+            << 1 << "no válida: en el registro, «1.txt» y «2.txt» tienen la misma clave";
+        QTest::newRow("signed before the key was retired")
+            << file
+            << QList{RegisterEntryText(key, "Ana Gómez", "agomez", "2026-01-01", "2026-12-14")} << 0
+            << "válida (clave retirada el 2026-12-14)";
+        QTest::newRow("signed after the key was retired")
+            << file
+            << QList{RegisterEntryText(key, "Ana Gómez", "agomez", "2026-01-01", "2026-12-13")} << 1
+            << "no válida: clave retirada el 2026-12-13";
+        QTest::newRow("signed before the key was issued")
+            << file << QList{RegisterEntryText(key, "Ana Gómez", "agomez", "2026-12-15")} << 1
+            << "no válida: la clave vale desde el 2026-12-15";
+        QTest::newRow("an entry without its login")
+            << file << QList{RegisterEntryText(key, "Ana Gómez", QString())} << 1
+            << "válida, firmante fuera del registro de claves del laboratorio (la entrada «1.txt» "
+               "del registro está incompleta: falta «Usuario:»)";
+        QTest::newRow("an entry with a malformed date")
+            << file << QList{RegisterEntryText(key, "Ana Gómez", "agomez", "14/12/2026")} << 1
+            << "válida, firmante fuera del registro de claves del laboratorio (la entrada «1.txt» "
+               "del registro está incompleta: «Desde:» no es una fecha AAAA-MM-DD: «14/12/2026»)";
+        QTest::newRow("a key outside the register")
+            << file << QList{luis} << 1
+            << "válida, firmante fuera del registro de claves del laboratorio";
+    }
+    void forgeries() {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<QByteArray>, entries);
+        QFETCH(int, status);
+        QFETCH(QString, state);
+        const SignerRegister signers = RegisterOf(entries);
+        const HistoryReport report = ReportHistory(file, QString(), signers);
+        QCOMPARE(report.status, status);
+        const QString line = report.lines.filter(QStringLiteral("Firma de la entrada 4")).value(0);
+        QCOMPARE(line.section(QStringLiteral("): "), 1).chopped(1), state);
+        // Only a signature the register accepts fills a printed line, with the register's name.
+        const QString content =
+            DecodeExtras(SplitAtEndOfData(file).tail).history.back().contentSha256;
+        const std::optional<QString> printed =
+            SignatureLineText(file, content, QStringLiteral("Revisó"), signers);
+        QCOMPARE(printed.has_value(), status == 0);
+        if (printed)
+            QVERIFY(printed->startsWith(QStringLiteral("Ana Gómez · ")));
+    }
+
+    // The last lines of --verify say what the content as it is now is: signed by whom, or which
+    // changes came after the last signature; a save that changed the content without listing how
+    // is named.
+    void theCurrentContent() {
+        MethodExtras extras;
+        const QByteArray saved = ThreeSaves(extras).last();
+        const SignerRegister signers =
+            RegisterOf({RegisterEntryText(key_->PublicKey(), "Ana Gómez", "agomez")});
+        const QByteArray file = Signed(saved, extras, *key_, 3);
+        QVERIFY(
+            ReportHistory(file, QString(), signers)
+                .lines.contains(QStringLiteral(
+                    "El contenido actual es el que firmó Ana Gómez (Revisó) en la entrada 4.")));
+        QVERIFY(ReportHistory(saved, QString(), signers)
+                    .lines.contains(QStringLiteral("El contenido actual no está firmado: ninguna "
+                                                   "firma válida del registro lo cubre.")));
+        W10Method method = DecodeW10(file);
+        method.values[8] = QStringLiteral("100.1");
+        MethodExtras later = extras;
+        later.spec.target = 100.0;
+        const QByteArray laterFile = Save(method, later, file, 4, QStringLiteral("Lote 9"));
+        const QStringList lines = ReportHistory(laterFile, QString(), signers).lines;
+        QVERIFY2(lines.contains(QStringLiteral(
+                     "El contenido actual no está firmado: la última firma válida es la de la "
+                     "entrada 4 (Ana Gómez, Revisó); después cambiaron: Lote 9, Objetivo de la "
+                     "especificación.")),
+                 qPrintable(lines.join('\n')));
+        QVERIFY(!lines.filter(QStringLiteral("no dice qué cambió")).size());
+        // The same save with its list of changes emptied and the chain made anew.
+        MethodExtras silent = later;
+        silent.history.back().changes.clear();
+        Rechain(silent.history);
+        QVERIFY(ReportHistory(WithExtras(laterFile, silent), QString(), signers)
+                    .lines.contains(QStringLiteral("La entrada 5 no dice qué cambió.")));
+    }
+
+    // Every entry states the record settings in force: a change between two saves shows.
+    void theRecordSettingsOfEachSave() {
+        W10Method method = Fixture();
+        MethodExtras extras;
+        const QByteArray lines = EncodeW10(method);
+        SaveFacts facts = Facts(0, QStringLiteral("Creación"));
+        facts.trace = true;
+        facts.askReason = false;
+        AppendHistory(extras, lines, {}, facts);
+        const QByteArray first = lines + EncodeExtras(extras);
+        facts = Facts(1, QStringLiteral("Sin traza"));
+        facts.trace = false;
+        facts.askReason = false;
+        AppendHistory(extras, lines, first, facts);
+        QCOMPARE(extras.history[0].trace, QStringLiteral("activada"));
+        QCOMPARE(extras.history[1].trace, QStringLiteral("desactivada"));
+        const QStringList shown = HistoryLines(extras.history);
+        QCOMPARE(shown.filter(QStringLiteral("Trazabilidad")),
+                 QStringList{QStringLiteral(
+                     "   Trazabilidad en las impresiones: «activada» → «desactivada»")});
+        QVERIFY(shown.filter(QStringLiteral("Pedir el motivo")).isEmpty());
+        // The members are part of the entry: one changed by hand breaks the chain.
+        MethodExtras edited = extras;
+        edited.history[0].trace = QStringLiteral("desactivada");
+        QVERIFY(!VerifyHistory(lines + EncodeExtras(edited)).intact);
+        QVERIFY(VerifyHistory(lines + EncodeExtras(extras)).intact);
     }
 
     // Entries of an older version cover the lines alone; the verdict says from which entry on

@@ -8,6 +8,7 @@
 #include "platform/SigningKey.h"
 #include "stats/RuleList.h"
 #include "support/TestFiles.h"
+#include "support/TestSigners.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,20 +266,26 @@ private slots:
         QVERIFY(key);
         const QByteArray file = WithBlock(TwelveLots('.'));
         MethodExtras extras = MethodDocument::FromBytes(file).Extras();
-        AppendSignature(extras, file, Facts(), QStringLiteral("Revisó"), *key);
+        SaveFacts facts = Facts();
+        facts.login = QStringLiteral("jlopez");
+        facts.fullName = QStringLiteral("Jefa J. López");
+        AppendSignature(extras, file, facts, QStringLiteral("Revisó"), *key);
         const QByteArray signedFile = MethodDocument::FromBytes(file).SaveBytes(extras);
         QTemporaryDir folder;
         Write(folder.filePath(QStringLiteral("firmado.w10")), signedFile);
         const QString named = QStringLiteral(" Revisó: Jefa J. López, 2026-12-14.");
-        SummaryOptions inKeyring{{}, {key->PublicKey()}};
+        SummaryOptions inKeyring;
+        inKeyring.signers = RegisterOf({RegisterEntryText(
+            key->PublicKey(), QStringLiteral("Jefa J. López"), QStringLiteral("jlopez"))});
         const SummaryRow row =
             SummarizeMethodFile(folder.path(), QStringLiteral("firmado.w10"), inKeyring);
         QVERIFY2(row.history.endsWith(named), qPrintable(row.history));
         const SummaryRow outside =
             SummarizeMethodFile(folder.path(), QStringLiteral("firmado.w10"), SummaryOptions{});
         QVERIFY2(outside.history.endsWith(
-                     QStringLiteral(" Revisó: Jefa J. López, 2026-12-14 (fuera del registro de "
-                                    "claves).")),
+                     QStringLiteral(" Revisó: clave %1, 2026-12-14 (fuera del registro de "
+                                    "claves).")
+                         .arg(KeyFingerprint(key->PublicKey()))),
                  qPrintable(outside.history));
         Write(folder.filePath(QStringLiteral("sin-firma.w10")), file);
         QVERIFY(!SummarizeMethodFile(folder.path(), QStringLiteral("sin-firma.w10"), inKeyring)

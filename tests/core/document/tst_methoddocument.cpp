@@ -9,6 +9,7 @@
 #include "support/TestFiles.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -170,7 +171,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("m.w10"));
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
-        QCOMPARE(FailureOf([&] { WriteMethodFile(path, document.SaveBytes(extras)); }), refusal);
+        QCOMPARE(
+            FailureOf([&] { WriteMethodFile(path, document.SaveBytes(extras), QByteArray()); }),
+            refusal);
         QCOMPARE(FileContents(path), QByteArray());
 
         const QByteArray longLines = ThreeLots(QByteArray(kMaxLineBytes, '9'), "1", "2");
@@ -247,6 +250,78 @@ private slots:
         QCOMPARE(limits.UpperLimit, all.UpperLimit);
         QVERIFY(SelectionLines(document).isEmpty());
         QCOMPARE(MethodDocument::FromBytes(document.SaveBytes()).annotations(), notes);
+    }
+
+    // The one write of a method's file: nothing over a save it did not read, nothing beyond the
+    // size limits, nothing while another evalhist holds the file's lock.
+    void oneWriteNeverLosesASave() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("m.w10"));
+        const QByteArray first = ThreeLots("99.1", "100.2", "98.7");
+        const QByteArray second = ThreeLots("99.1", "100.2", "98.8");
+        WriteMethodFile(path, first, std::nullopt);
+        QCOMPARE(FileContents(path), first);
+        // A new file where one appeared meanwhile.
+        QVERIFY(FailureOf([&] {
+                    WriteMethodFile(path, second, std::nullopt);
+                }).contains(QStringLiteral("apareció en el disco")));
+        // Another save in between: the second writer started from `first` too.
+        MethodExtras theirs;
+        HistoryEntry entry;
+        entry.login = QStringLiteral("lreyes");
+        entry.time = QStringLiteral("2026-12-15T10:00:00+01:00");
+        theirs.history.push_back(entry);
+        const QByteArray other = ThreeLots("99.0", "100.2", "98.7") + EncodeExtras(theirs);
+        WriteMethodFile(path, other, first);
+        const QString changed = FailureOf([&] { WriteMethodFile(path, second, first); });
+        QVERIFY2(changed.startsWith(QStringLiteral("«m.w10» cambió en el disco desde que se abrió "
+                                                   "o se leyó (último guardado: lreyes, "
+                                                   "2026-12-15T10:00:00+01:00)")),
+                 qPrintable(changed));
+        QCOMPARE(FileContents(path), other);
+        // Beyond the limits, whoever builds the bytes.
+        const QByteArray huge = ThreeLots(QByteArray(kMaxLineBytes, '9'), "1", "2");
+        QVERIFY(FailureOf([&] {
+                    WriteMethodFile(path, huge, other);
+                }).contains(QStringLiteral("no guarda más de 1 MiB")));
+        QCOMPARE(FileContents(path), other);
+        // The lock of another program.
+        QLockFile held(MethodLockFile(path));
+        QVERIFY(held.tryLock(0));
+        QVERIFY(FailureOf([&] {
+                    WriteMethodFile(path, second, other);
+                }).contains(QStringLiteral("lo está escribiendo otro programa")));
+        held.unlock();
+        WriteMethodFile(path, second, other);
+        QCOMPARE(FileContents(path), second);
+    }
+
+    // "Save as" replaces a file without history, or the method's own; never another method's.
+    void saveAsNeverDropsAnotherRecord() {
+        MethodExtras mine;
+        HistoryEntry created;
+        created.login = QStringLiteral("agomez");
+        created.time = QStringLiteral("2026-12-01T09:00:00+01:00");
+        mine.history.push_back(created);
+        MethodExtras theirs;
+        HistoryEntry other = created;
+        other.login = QStringLiteral("lreyes");
+        theirs.history = {other, other};
+        HistoryEntry signature = other;
+        signature.meaning = QStringLiteral("Revisó");
+        theirs.history.push_back(signature);
+        const QByteArray lines = ThreeLots("1", "2", "3");
+        QCOMPARE(ReplaceRefusal(QStringLiteral("/d/x.w10"), lines, mine.history), std::nullopt);
+        QCOMPARE(
+            ReplaceRefusal(QStringLiteral("/d/x.w10"), lines + EncodeExtras(mine), mine.history),
+            std::nullopt);
+        QCOMPARE(
+            ReplaceRefusal(QStringLiteral("/d/x.w10"), lines + EncodeExtras(theirs), mine.history),
+            std::optional<QString>(QStringLiteral(
+                "«x.w10» es otro método con historial (3 entradas; firmado por lreyes "
+                "(Revisó)): elija otro nombre.")));
+        // A method never saved has no history of its own: a file with one is another method.
+        QVERIFY(ReplaceRefusal(QStringLiteral("/d/x.w10"), lines + EncodeExtras(mine), {}));
     }
 };
 

@@ -145,7 +145,7 @@ private slots:
             QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10"), method));
         const QByteArray bytes = FileContents(method);
         const MethodDocument record = MethodDocument::FromBytes(bytes, method);
-        const JobLabels labels = MethodJobLabels(record, true);
+        const JobLabels labels = MethodJobLabels(record, true, SignerRegister{});
         QCOMPARE(labels.title, record.methodName());
         QVERIFY(!labels.author.isEmpty());
         QVERIFY2(labels.trace.startsWith(QStringLiteral("valoracion.w10 · SHA-256 ") +
@@ -153,7 +153,7 @@ private slots:
                  qPrintable(labels.trace));
         QVERIFY(labels.trace.contains(QStringLiteral(" por ") + CurrentUserAccount().login +
                                       QStringLiteral(" · evalhist ")));
-        QVERIFY(MethodJobLabels(record, false).trace.isEmpty());
+        QVERIFY(MethodJobLabels(record, false, SignerRegister{}).trace.isEmpty());
     }
 };
 

@@ -12,6 +12,7 @@
 #include "platform/PrintDevice.h"
 #include "platform/RecordSettings.h"
 #include "platform/Settings.h"
+#include "platform/SignerRegister.h"
 #include "platform/SigningKey.h"
 #include "support/RecordingPrintDevice.h"
 #include "support/ScriptedDialogs.h"
@@ -115,7 +116,9 @@ private slots:
         QString printed;
         QCOMPARE(Verify(path, printed), 0);
         QVERIFY2(printed.endsWith(QStringLiteral("Historial íntegro: 2 entradas.\nLa entrada 2 no "
-                                                 "está firmada: nada prueba quién la escribió.\n")),
+                                                 "está firmada: nada prueba quién la escribió.\n"
+                                                 "El contenido actual no está firmado: ninguna "
+                                                 "firma válida del registro lo cubre.\n")),
                  qPrintable(printed));
         QVERIFY(printed.startsWith(QStringLiteral("1. ")));
         QVERIFY(printed.contains(QStringLiteral("\n2. ")));
@@ -124,7 +127,7 @@ private slots:
         edited.replace("\r\n100.5\r\n", "\r\n100.6\r\n");
         WriteFile(path, edited);
         QCOMPARE(Verify(path, printed), 1);
-        QVERIFY(printed.endsWith(
+        QVERIFY(printed.contains(
             QStringLiteral("El contenido cambió fuera de evalhist después de la entrada 2.\n")));
     }
 
@@ -183,12 +186,15 @@ private slots:
         Trigger("FileSaveItem");
         item->trigger();
         QStringList shown = dialogs_->messages.last().split(QLatin1Char('\n'));
-        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown.size(), 5);
         QVERIFY(shown[0].startsWith(QStringLiteral("1. ")));
         QCOMPARE(shown[1], QStringLiteral("   Creación"));
         QCOMPARE(shown[2], QStringLiteral("Historial íntegro: 1 entrada."));
         QCOMPARE(shown[3],
                  QStringLiteral("La entrada 1 no está firmada: nada prueba quién la escribió."));
+        const QString unsigned_ = QStringLiteral(
+            "El contenido actual no está firmado: ninguna firma válida del registro lo cubre.");
+        QCOMPARE(shown[4], unsigned_);
 
         // A change made to the file with another tool shows; so do changes not yet saved.
         QByteArray bytes = FileContents(path);
@@ -199,7 +205,7 @@ private slots:
         shown = dialogs_->messages.last().split(QLatin1Char('\n'));
         QCOMPARE(shown.mid(2),
                  (QStringList{"El contenido cambió fuera de evalhist después de la entrada 1.",
-                              "Hay cambios sin guardar."}));
+                              unsigned_, "Hay cambios sin guardar."}));
     }
 
     // The window judges the file on the disk and says what --verify says, line for line: an
@@ -228,8 +234,8 @@ private slots:
         QCOMPARE(Verify(path, printed), 1);
         QCOMPARE(shown, printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
         QCOMPARE(shown.filter(QRegularExpression(QStringLiteral("^\\d+\\. "))).size(), 2);
-        QCOMPARE(shown.last(),
-                 QStringLiteral("El historial cambió fuera de evalhist desde su primera entrada."));
+        QVERIFY(shown.contains(
+            QStringLiteral("El historial cambió fuera de evalhist desde su primera entrada.")));
 
         // On paper, the same lines, with the trace line under them.
         RecordingPrintDevice printer;
@@ -247,8 +253,8 @@ private slots:
                      .isEmpty());
     }
 
-    // Turning a record setting off or on is listed in the next history entry, once; a setting
-    // the laboratory fixes cannot be turned.
+    // Every entry states the record settings in force, so turning one off shows between two
+    // entries; a setting the laboratory fixes cannot be turned.
     void recordSettingsChangesAreRecorded() {
         TypeThreeLots();
         const QString path = dir_.filePath(QStringLiteral("opciones.w10"));
@@ -264,11 +270,14 @@ private slots:
         Trigger("FileSaveItem");
         const MethodExtras extras = ExtrasOf(FileContents(path));
         QCOMPARE(extras.history.size(), std::size_t(3));
-        const HistoryChange turned{QStringLiteral("Trazabilidad en las impresiones"),
-                                   QStringLiteral("activada"),
-                                   QStringLiteral("desactivada"),
-                                   {}};
-        QCOMPARE(extras.history[1].changes.back(), turned);
+        QCOMPARE(extras.history[0].trace, QStringLiteral("activada"));
+        QCOMPARE(extras.history[1].trace, QStringLiteral("desactivada"));
+        QCOMPARE(extras.history[2].trace, QStringLiteral("desactivada"));
+        QCOMPARE(extras.history[2].askReason, QStringLiteral("desactivada"));
+        QCOMPARE(HistoryLines(extras.history)
+                     .filter(QStringLiteral("Trazabilidad en las impresiones"))
+                     .size(),
+                 1);
         QCOMPARE(extras.history[2].changes.size(), std::size_t(1));
         QCOMPARE(extras.history[2].changes[0].field, QStringLiteral("Lote 2"));
 
@@ -283,7 +292,6 @@ private slots:
         QVERIFY(TraceSetting());
         QVERIFY(item->isChecked());
         QVERIFY(dialogs_->errors.last().contains(QStringLiteral("El laboratorio fija esta")));
-        QVERIFY(PendingRecordSettingChanges().empty());
     }
 
     // The two settings as checkable items, always available, kept between runs.
@@ -339,9 +347,22 @@ private slots:
                  0);
         QCOMPARE(printed, AccountPublicKeyFile() + QLatin1Char('\n'));
         QVERIFY(FileContents(AccountPublicKeyFile()).contains("Firmante: Ana Gómez"));
-        QCOMPARE(
-            Run({"--nueva-clave", "Otro", "--clave-stdin"}, "frase de prueba\n", printed, messages),
-            1);
+        // Refused before any passphrase is asked; --reemplazar sets the old key aside.
+        QCOMPARE(Run({"--nueva-clave", "Otro"}, QString(), printed, messages), 1);
+        QVERIFY2(messages.contains(QStringLiteral("ya tiene su firma")), qPrintable(messages));
+        const QByteArray keyBefore = FileContents(AccountKeyFile());
+        QCOMPARE(Run({"--cambiar-frase", "--clave-stdin"}, "frase de pruebA\nfrase nueva larga\n",
+                     printed, messages),
+                 1);
+        QCOMPARE(FileContents(AccountKeyFile()), keyBefore);
+        QCOMPARE(Run({"--cambiar-frase", "--clave-stdin"}, "frase de prueba\nfrase nueva larga\n",
+                     printed, messages),
+                 0);
+        QCOMPARE(PublicKeyOfKeyFile(FileContents(AccountKeyFile())).publicKey,
+                 PublicKeyOfKeyFile(keyBefore).publicKey);
+        QCOMPARE(Run({"--cambiar-frase", "--clave-stdin"}, "frase nueva larga\nfrase de prueba\n",
+                     printed, messages),
+                 0);
 
         const QByteArray before = FileContents(path);
         QCOMPARE(Run({"--firmar", "Revisó", "--clave-stdin", path}, "frase de pruebA\n", printed,
@@ -358,33 +379,56 @@ private slots:
         QCOMPARE(extras.history[0].fullName, QStringLiteral("Ana Gómez"));
         QCOMPARE(extras.history[0].fileSha256, Sha256Hex(before));
 
-        // Outside the keyring until the laboratory puts the public key in it.
-        const QString keyring = dir_.filePath(QStringLiteral("claves"));
-        QDir(keyring).removeRecursively();
-        QVERIFY(QDir().mkpath(keyring));
-        WriteSetting(Setting::Keyring, keyring);
+        // Outside the register until the laboratory puts the public key in it, with its date.
+        const QString fingerprint =
+            KeyFingerprint(PublicKeyOfKeyFile(FileContents(AccountKeyFile())).publicKey);
         QCOMPARE(Verify(path, printed), 1);
         QVERIFY2(
             printed.contains(
                 QStringLiteral(
-                    "(Revisó, Ana Gómez, %1): válida, firmante fuera del registro de claves del "
+                    "(Revisó, clave %1, %2): válida, firmante fuera del registro de claves del "
                     "laboratorio.")
-                    .arg(extras.history[0].time)),
+                    .arg(fingerprint, extras.history[0].time)),
             qPrintable(printed));
-        QVERIFY(QFile::copy(AccountPublicKeyFile(), keyring + QStringLiteral("/ana.txt")));
+        const QString entry = LaboratoryKeyringFolder() + QStringLiteral("/ana.txt");
+        QVERIFY(QFile::copy(AccountPublicKeyFile(), entry));
+        QCOMPARE(Verify(path, printed), 1);
+        QVERIFY2(printed.contains(QStringLiteral("(la entrada «ana.txt» del registro está "
+                                                 "incompleta: falta «Desde:»).")),
+                 qPrintable(printed));
+        QFile::setPermissions(entry, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("Desde: 2026-01-01\n");
+        }
         QCOMPARE(Verify(path, printed), 0);
-        QVERIFY(printed.contains(QStringLiteral("): válida.\nHistorial íntegro: 1 entrada.\n")));
+        QVERIFY2(printed.contains(
+                     QStringLiteral("(Revisó, Ana Gómez, %1, clave %2, %3): válida.\nHistorial "
+                                    "íntegro: 1 entrada.\n")
+                         .arg(CurrentUserAccount().login, fingerprint, extras.history[0].time)),
+                 qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral(
+            "El contenido actual es el que firmó Ana Gómez (Revisó) en la entrada 1.")));
+        QString listed;
+        QCOMPARE(Run({"--registro"}, QString(), listed, messages), 0);
+        QVERIFY2(listed.contains(QStringLiteral("ana.txt: Ana Gómez · %1 · clave %2 · desde "
+                                                "2026-01-01 · hasta —")
+                                     .arg(CurrentUserAccount().login, fingerprint)),
+                 qPrintable(listed));
 
         // On paper, the "Revisó" line of the method as signed; none once it differs from its file.
         MethodDocument document = MethodDocument::FromFile(path);
         const QString signedLine =
             QStringLiteral("Ana Gómez · %1 · Revisó")
                 .arg(TraceTime(QDateTime::fromString(extras.history[0].time, Qt::ISODate)));
-        QCOMPARE(MethodJobLabels(document, true).reviewed, signedLine);
-        QCOMPARE(MethodJobLabels(document, false).reviewed, signedLine);
-        QCOMPARE(MethodJobLabels(document, true).performed, QString());
+        const SignerRegister signers = LaboratorySigners();
+        QCOMPARE(MethodJobLabels(document, true, signers).reviewed, signedLine);
+        QCOMPARE(MethodJobLabels(document, false, signers).reviewed, signedLine);
+        QCOMPARE(MethodJobLabels(document, true, signers).performed, QString());
+        QCOMPARE(MethodJobLabels(document, true, SignerRegister{}).reviewed, QString());
         document.SetValueText(1, QStringLiteral("98.61"));
-        QCOMPARE(MethodJobLabels(document, true).reviewed, QString());
+        QCOMPARE(MethodJobLabels(document, true, signers).reviewed, QString());
 
         QCOMPARE(
             Run({"--firmar", "Vio", "--clave-stdin", path}, "frase de prueba\n", printed, messages),
@@ -438,8 +482,15 @@ private slots:
         dialogs_->choiceAnswers = {1};
         dialogs_->passphraseAnswers = {QStringLiteral("frase de prueba")};
         sign->trigger();
-        QCOMPARE(dialogs_->choices.last(),
-                 (QStringList{"Firmar: Significado de la firma:", "*Realizó", "Revisó", "Aprobó"}));
+        // Who signs and what, said before the passphrase: here a key outside the register.
+        const QStringList choice = dialogs_->choices.last();
+        QCOMPARE(choice.mid(1), (QStringList{"*Realizó", "Revisó", "Aprobó"}));
+        QVERIFY2(choice[0].startsWith(QStringLiteral("Firmar: Su clave no está en el registro del "
+                                                     "laboratorio: la firma no se imprimirá ni se "
+                                                     "tendrá por válida.")),
+                 qPrintable(choice[0]));
+        QVERIFY(choice[0].contains(QStringLiteral("Se firma «firmar.w10»")));
+        QVERIFY(choice[0].endsWith(QStringLiteral("Significado de la firma:")));
         QCOMPARE(dialogs_->messages.last(), QStringLiteral("Método firmado: Revisó."));
         const MethodExtras extras = ExtrasOf(FileContents(path));
         QCOMPARE(extras.history.size(), std::size_t(2));
