@@ -99,8 +99,8 @@ const QStringList& KnownKeys() {
         QStringLiteral("previous"),  QStringLiteral("stages"),  QStringLiteral("content"),
         QStringLiteral("file"),      QStringLiteral("meaning"), QStringLiteral("key"),
         QStringLiteral("signature"), QStringLiteral("trace"),   QStringLiteral("askReason"),
-        QStringLiteral("changes"),   QStringLiteral("field"),   QStringLiteral("old"),
-        QStringLiteral("new")};
+        QStringLiteral("form"),      QStringLiteral("changes"), QStringLiteral("field"),
+        QStringLiteral("old"),       QStringLiteral("new")};
     return keys;
 }
 
@@ -256,17 +256,18 @@ const QStringList kEntryKeys{
     QStringLiteral("computer"),  QStringLiteral("version"),  QStringLiteral("reason"),
     QStringLiteral("sha256"),    QStringLiteral("previous"), QStringLiteral("content"),
     QStringLiteral("file"),      QStringLiteral("meaning"),  QStringLiteral("key"),
-    QStringLiteral("signature"), QStringLiteral("trace"),    QStringLiteral("askReason")};
+    QStringLiteral("signature"), QStringLiteral("trace"),    QStringLiteral("askReason"),
+    QStringLiteral("form")};
 const QString kChangesKey = QStringLiteral("changes");
 const QStringList kChangeKeys{QStringLiteral("field"), QStringLiteral("old"),
                               QStringLiteral("new")};
 
 QString* EntryField(HistoryEntry& entry, qsizetype index) {
-    QString* fields[] = {&entry.time,       &entry.login,          &entry.fullName,
-                         &entry.computer,   &entry.version,        &entry.reason,
-                         &entry.dataSha256, &entry.previousSha256, &entry.contentSha256,
-                         &entry.fileSha256, &entry.meaning,        &entry.publicKey,
-                         &entry.signature,  &entry.trace,          &entry.askReason};
+    QString* fields[] = {
+        &entry.time,          &entry.login,      &entry.fullName,   &entry.computer,
+        &entry.version,       &entry.reason,     &entry.dataSha256, &entry.previousSha256,
+        &entry.contentSha256, &entry.fileSha256, &entry.meaning,    &entry.publicKey,
+        &entry.signature,     &entry.trace,      &entry.askReason,  &entry.form};
     return fields[index];
 }
 
@@ -618,10 +619,30 @@ MethodExtras DecodeExtras(const QByteArray& tail) {
     return extras;
 }
 
-QByteArray CanonicalBlock(const MethodExtras& extras) {
+QByteArray CanonicalBlock(const MethodExtras& extras, int form) {
     QJsonObject object = ObjectOf(extras);
     object.remove(QStringLiteral("history"));
-    return QJsonDocument(WithNumbers(object)).toJson(QJsonDocument::Compact);
+    if (form < 2)
+        return QJsonDocument(WithNumbers(object)).toJson(QJsonDocument::Compact);
+    // Each number kept as a marked string comes out as "\u0000TEXT": written back as TEXT.
+    const QByteArray marked = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    static const QByteArray kMarked = "\"\\u0000";
+    QByteArray canonical;
+    qsizetype from = 0;
+    for (qsizetype at = marked.indexOf(kMarked); at >= 0; at = marked.indexOf(kMarked, from)) {
+        const qsizetype start = at + kMarked.size();
+        const qsizetype end = marked.indexOf('"', start);
+        const QByteArray text = marked.mid(start, end - start);
+        canonical += marked.mid(from, at - from);
+        if (end > start && NumberOf(QString(QChar(kNumberMark)) + QString::fromLatin1(text))) {
+            canonical += text;
+            from = end + 1;
+        } else {
+            canonical += kMarked;
+            from = start;
+        }
+    }
+    return canonical + marked.mid(from);
 }
 
 QByteArray EncodeExtras(const MethodExtras& extras) {

@@ -57,6 +57,9 @@ struct HistoryEntry {
     // pages and the reason asked; empty in entries of older versions and in signatures.
     QString trace;
     QString askReason;
+    // The canonical form its content fingerprint was taken in: "2" keeps every number as its
+    // text; empty, the first form, which read numbers as doubles.
+    QString form;
     QJsonObject unknown;
     bool operator==(const HistoryEntry&) const = default;
     bool IsSignature() const { return !meaning.isEmpty(); }
@@ -112,7 +115,9 @@ QJsonObject WithNumbers(const QJsonObject& object);
 QJsonObject EntryObject(HistoryEntry entry);
 // The block without its history as the fingerprint of the whole content reads it: keys sorted, no
 // spaces, numbers as JSON reads them, so that another tool's layout of the block changes nothing.
-QByteArray CanonicalBlock(const MethodExtras& extras);
+// form 1: numbers as doubles, as the first versions took it; form 2: every number as its text,
+// so that a change of a number's text changes the fingerprint.
+QByteArray CanonicalBlock(const MethodExtras& extras, int form = 2);
 
 // The bytes to write after the lines: empty for no extras, else 0x1A, CR LF, the JSON object
 // (UTF-8, indented, keys in a fixed order), CR LF; the kept bytes as they came.

@@ -79,6 +79,14 @@ QByteArray SignedMessage(HistoryEntry entry) {
     return EntrySha256(entry).toLatin1();
 }
 
+// The canonical form this version takes fingerprints in, and the one an entry was taken in.
+constexpr int kContentForm = 2;
+const QString kContentFormText = QStringLiteral("2");
+
+int FormOf(const HistoryEntry& entry) {
+    return entry.form == kContentFormText ? kContentForm : 1;
+}
+
 QString Entries(int count) {
     return count == 1 ? QStringLiteral("1 entrada") : QStringLiteral("%1 entradas").arg(count);
 }
@@ -120,7 +128,12 @@ QString LotChoiceText(CapabilityLots lots) {
 } // namespace
 
 QString ContentSha256(const QByteArray& lines, const MethodExtras& extras) {
-    return Sha256Hex(lines + CanonicalBlock(extras));
+    return Sha256Hex(lines + CanonicalBlock(extras, kContentForm));
+}
+
+QString ContentSha256(const QByteArray& lines, const MethodExtras& extras,
+                      const HistoryEntry& entry) {
+    return Sha256Hex(lines + CanonicalBlock(extras, FormOf(entry)));
 }
 
 std::vector<HistoryChange> ContentChanges(const W10Method& beforeLines,
@@ -200,6 +213,7 @@ void AppendHistory(MethodExtras& extras, const QByteArray& lines, const QByteArr
     entry.version = save.version;
     entry.reason = save.reason;
     entry.dataSha256 = Sha256Hex(lines);
+    entry.form = kContentFormText;
     entry.contentSha256 = ContentSha256(lines, extras);
     if (!previousFile.isEmpty()) {
         entry.fileSha256 = Sha256Hex(previousFile);
@@ -234,6 +248,7 @@ void AppendSignature(MethodExtras& extras, const QByteArray& fileBytes, const Sa
     entry.computer = facts.computer;
     entry.version = facts.version;
     entry.dataSha256 = Sha256Hex(lines);
+    entry.form = kContentFormText;
     entry.contentSha256 = ContentSha256(lines, extras);
     entry.fileSha256 = Sha256Hex(fileBytes);
     entry.meaning = meaning;
@@ -262,7 +277,7 @@ HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const SignerRegister& 
     const HistoryEntry& newest = history.back();
     const bool contentHolds = newest.contentSha256.isEmpty()
                                   ? newest.dataSha256 == Sha256Hex(lines)
-                                  : newest.contentSha256 == ContentSha256(lines, extras);
+                                  : newest.contentSha256 == ContentSha256(lines, extras, newest);
 
     HistoryVerdict verdict;
     // The first signature that does not hold over what it signed (count: none), and the newest
@@ -422,7 +437,7 @@ QStringList CurrentContentLines(const QByteArray& fileBytes, const MethodExtras&
     if (history.empty())
         return {};
     QStringList lines;
-    const QString current = ContentSha256(SplitAtEndOfData(fileBytes).lines, extras);
+    const QByteArray methodLines = SplitAtEndOfData(fileBytes).lines;
     QStringList signers;
     const SignatureCheck* newest = nullptr;
     for (const SignatureCheck& check : verdict.checks) {
@@ -430,7 +445,7 @@ QStringList CurrentContentLines(const QByteArray& fileBytes, const MethodExtras&
             continue;
         newest = &check;
         const HistoryEntry& entry = history[std::size_t(check.entry - 1)];
-        if (entry.contentSha256 == current)
+        if (entry.contentSha256 == ContentSha256(methodLines, extras, entry))
             signers.append(QStringLiteral("%1 (%2) en la entrada %3")
                                .arg(Shown(check.name), Shown(entry.meaning))
                                .arg(check.entry));
@@ -450,7 +465,9 @@ QStringList CurrentContentLines(const QByteArray& fileBytes, const MethodExtras&
             }
         }
         const QString after =
-            history.back().contentSha256.isEmpty() || history.back().contentSha256 == current
+            history.back().contentSha256.isEmpty() ||
+                    history.back().contentSha256 ==
+                        ContentSha256(methodLines, extras, history.back())
                 ? changed.isEmpty()
                       ? QStringLiteral("después, las entradas no dicen qué "
                                        "cambió")
@@ -466,7 +483,8 @@ QStringList CurrentContentLines(const QByteArray& fileBytes, const MethodExtras&
         const HistoryEntry& entry = history[i];
         const HistoryEntry& before = history[i - 1];
         if (!entry.IsSignature() && entry.changes.empty() && !entry.contentSha256.isEmpty() &&
-            !before.contentSha256.isEmpty() && entry.contentSha256 != before.contentSha256)
+            !before.contentSha256.isEmpty() && entry.form == before.form &&
+            entry.contentSha256 != before.contentSha256)
             lines.append(QStringLiteral("La entrada %1 no dice qué cambió.").arg(i + 1));
     }
     return lines;
@@ -521,14 +539,15 @@ HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerpr
     return report;
 }
 
-std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QString& contentSha256,
-                                         const QString& meaning, const SignerRegister& signers) {
+std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QByteArray& lines,
+                                         const MethodExtras& printed, const QString& meaning,
+                                         const SignerRegister& signers) {
     const MethodExtras extras = DecodeExtras(SplitAtEndOfData(fileBytes).tail);
     const HistoryVerdict verdict = VerifyHistory(fileBytes, signers);
     for (auto check = verdict.checks.rbegin(); check != verdict.checks.rend(); ++check) {
         const HistoryEntry& entry = extras.history[std::size_t(check->entry - 1)];
         if (check->state != SignatureState::Valid || entry.meaning != meaning ||
-            entry.contentSha256 != contentSha256)
+            entry.contentSha256 != ContentSha256(lines, printed, entry))
             continue;
         const QDateTime time = QDateTime::fromString(entry.time, Qt::ISODate);
         return QStringLiteral("%1 · %2 · %3")

@@ -35,8 +35,11 @@ struct SaveFacts {
 QString EntrySha256(const HistoryEntry& entry);
 
 // The fingerprint of the whole content: the method's lines followed by the block without its
-// history in canonical form.
+// history in canonical form, in the form this version writes; and in the form an entry was
+// written with, to compare with its own.
 QString ContentSha256(const QByteArray& lines, const MethodExtras& extras);
+QString ContentSha256(const QByteArray& lines, const MethodExtras& extras,
+                      const HistoryEntry& entry);
 
 // What a save changed, field by field, from one content to the next.
 std::vector<HistoryChange> ContentChanges(const W10Method& beforeLines,
@@ -102,9 +105,10 @@ struct HistoryReport {
 HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerprint = QString(),
                             const SignerRegister& signers = {});
 
-// The text a printed "Realizó" / "Revisó" line carries for the content whose fingerprint is given
-// (the printed name, the date and time, the meaning): from the newest signature with that meaning
-// over that content that holds and that the register accepts, with the register's name; none when
-// there is no such signature, and the line stays blank.
-std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QString& contentSha256,
-                                         const QString& meaning, const SignerRegister& signers);
+// The text a printed "Realizó" / "Revisó" line carries for the content printed, its lines and
+// extras (the printed name, the date and time, the meaning): from the newest signature with that
+// meaning over that content that holds and that the register accepts, with the register's name;
+// none when there is no such signature, and the line stays blank.
+std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QByteArray& lines,
+                                         const MethodExtras& extras, const QString& meaning,
+                                         const SignerRegister& signers);

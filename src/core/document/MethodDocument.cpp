@@ -185,20 +185,18 @@ void WriteMethodFile(const QString& path, const QByteArray& bytes,
                             .arg(bytes.size()));
     QLockFile lock(MethodLockFile(path));
     lock.setStaleLockTime(30000);
-    if (!lock.tryLock(5000)) {
+    // A folder that takes no lock file takes no new method file either: the write below says so
+    // in its own words.
+    if (!lock.tryLock(5000) && lock.error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host;
         QString application;
         lock.getLockInfo(&pid, &host, &application);
-        throw FileError(lock.error() == QLockFile::LockFailedError
-                            ? QStringLiteral("«%1» lo está escribiendo otro programa (proceso %2 "
-                                             "en %3): el método no se ha guardado.")
-                                  .arg(name)
-                                  .arg(pid)
-                                  .arg(MessageExcerpt(host))
-                            : QStringLiteral("No se puede crear el bloqueo de «%1» en su carpeta: "
-                                             "el método no se ha guardado.")
-                                  .arg(name));
+        throw FileError(QStringLiteral("«%1» lo está escribiendo otro programa (proceso %2 en %3): "
+                                       "el método no se ha guardado.")
+                            .arg(name)
+                            .arg(pid)
+                            .arg(MessageExcerpt(host)));
     }
     std::optional<QByteArray> onDisk;
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {

@@ -60,8 +60,8 @@ QString CreateAccountKey(const QString& printedName, const QString& passphrase, 
     WriteFileBytes(publicFile,
                    PublicKeyText(PublicKeyOfKeyFile(key)) +
                        "Usuario: " + CurrentUserAccount().login.toUtf8() +
-                       "\n# Desde: AAAA-MM-DD (el responsable del registro escribe la fecha de "
-                       "alta y quita el signo #)\n");
+                       "\n# El responsable del registro añade la fecha de alta de la clave:\n"
+                       "# Desde: AAAA-MM-DD\n");
     return publicFile;
 }
 
@@ -140,11 +140,11 @@ QString EarlierOwnSignature(const QByteArray& fileBytes, const SignerRegister& s
     const MethodExtras extras = DecodeExtras(tail);
     if (!extras.kept.isEmpty())
         return QString();
-    const QString content = ContentSha256(lines, extras);
     const HistoryVerdict verdict = VerifyHistory(fileBytes, signers);
     for (const SignatureCheck& check : verdict.checks) {
         const HistoryEntry& entry = extras.history[std::size_t(check.entry - 1)];
-        if (check.state != SignatureState::Invalid && entry.contentSha256 == content &&
+        if (check.state != SignatureState::Invalid &&
+            entry.contentSha256 == ContentSha256(lines, extras, entry) &&
             QByteArray::fromBase64(entry.publicKey.toLatin1()) == key)
             return entry.meaning;
     }
@@ -194,9 +194,8 @@ std::optional<QString> SignatureLine(const MethodDocument& document, const QStri
     if (document.Path().isEmpty() || document.DiffersFromFile())
         return std::nullopt;
     try {
-        return SignatureLineText(document.FileBytes(),
-                                 ContentSha256(document.LineBytes(), document.Extras()), meaning,
-                                 signers);
+        return SignatureLineText(document.FileBytes(), document.LineBytes(), document.Extras(),
+                                 meaning, signers);
     } catch (const std::exception&) {
         return std::nullopt;
     }

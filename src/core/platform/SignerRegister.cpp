@@ -125,15 +125,30 @@ RegisterEntry ParseRegisterEntry(const QString& file, const QByteArray& text) {
     return entry;
 }
 
+namespace {
+
+// Whether two entries' periods of validity share a day; an entry without a readable start could
+// be valid any day.
+bool Overlap(const RegisterEntry& a, const RegisterEntry& b) {
+    if (!a.from || !b.from)
+        return true;
+    return (!b.until || *a.from <= *b.until) && (!a.until || *b.from <= *a.until);
+}
+
+} // namespace
+
 void FindClashes(std::vector<RegisterEntry>& entries) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
             RegisterEntry& a = entries[i];
             RegisterEntry& b = entries[j];
             QStringList same;
-            if (!a.name.isEmpty() && a.name.compare(b.name, Qt::CaseInsensitive) == 0)
+            // A key retired and the one that replaced it name the same person in turn.
+            const bool together = Overlap(a, b);
+            if (together && !a.name.isEmpty() && a.name.compare(b.name, Qt::CaseInsensitive) == 0)
                 same.append(QStringLiteral("el mismo firmante («%1»)").arg(Shown(a.name)));
-            if (!a.login.isEmpty() && a.login.compare(b.login, Qt::CaseInsensitive) == 0)
+            if (together && !a.login.isEmpty() &&
+                a.login.compare(b.login, Qt::CaseInsensitive) == 0)
                 same.append(QStringLiteral("el mismo usuario («%1»)").arg(Shown(a.login)));
             if (!a.publicKey.isEmpty() && a.publicKey == b.publicKey)
                 same.append(QStringLiteral("la misma clave"));

@@ -29,7 +29,8 @@ struct RegisterEntry {
     std::optional<QDate> until;
     // Why the entry vouches for nobody (a line missing or malformed); empty when it is complete.
     QStringList faults;
-    // Another entry with the same name, login or key: every signature it could match is refused.
+    // Another entry with the same key, or the same name or login for days both are valid: every
+    // signature it could match is refused.
     QStringList clashes;
     bool Complete() const { return faults.isEmpty(); }
 };

@@ -497,25 +497,29 @@ private slots:
         MethodExtras extras;
         const QByteArray saved = ThreeSaves(extras).last();
         const QByteArray file = Signed(saved, extras, *key_, 3);
-        const QString content = extras.history.back().contentSha256;
         const SignerRegister keyring = RegisterOf(
             {RegisterEntryText(key_->PublicKey(), QStringLiteral("Ana Gómez"), "agomez")});
         QCOMPARE(
-            SignatureLineText(file, content, QStringLiteral("Revisó"), keyring),
+            SignatureLineText(file, LinesOf(file), extras, QStringLiteral("Revisó"), keyring),
             std::optional<QString>(QStringLiteral("Ana Gómez · 2026-12-14 12:30 +01:00 · Revisó")));
-        QCOMPARE(SignatureLineText(file, content, QStringLiteral("Realizó"), keyring),
+        QCOMPARE(SignatureLineText(file, LinesOf(file), extras, QStringLiteral("Realizó"), keyring),
                  std::nullopt);
-        QCOMPARE(SignatureLineText(file, content, QStringLiteral("Revisó"), {}), std::nullopt);
+        QCOMPARE(SignatureLineText(file, LinesOf(file), extras, QStringLiteral("Revisó"), {}),
+                 std::nullopt);
         // A register that refuses the signature prints no name at all.
         const SignerRegister other = RegisterOf(
             {RegisterEntryText(key_->PublicKey(), QStringLiteral("Ana María Gómez"), "agomez")});
-        QCOMPARE(SignatureLineText(file, content, QStringLiteral("Revisó"), other), std::nullopt);
-        QCOMPARE(SignatureLineText(file, Sha256Hex("otro"), QStringLiteral("Revisó"), keyring),
+        QCOMPARE(SignatureLineText(file, LinesOf(file), extras, QStringLiteral("Revisó"), other),
                  std::nullopt);
         QByteArray edited = file;
         edited.replace("\r\n100.4\r\n", "\r\n100.5\r\n");
-        QCOMPARE(SignatureLineText(edited, content, QStringLiteral("Revisó"), keyring),
-                 std::nullopt);
+        // Another content printed: a value, or a number's text in the block.
+        QCOMPARE(
+            SignatureLineText(file, LinesOf(edited), extras, QStringLiteral("Revisó"), keyring),
+            std::nullopt);
+        QCOMPARE(
+            SignatureLineText(edited, LinesOf(file), extras, QStringLiteral("Revisó"), keyring),
+            std::nullopt);
     }
 
     // What the laboratory's register makes of a signature whose cryptography holds: each forgery
@@ -556,6 +560,12 @@ private slots:
         QTest::newRow("two entries with one key")
             << file << QList{ana, RegisterEntryText(key, QStringLiteral("Luis Reyes"), "lreyes")}
             << 1 << "no válida: en el registro, «1.txt» y «2.txt» tienen la misma clave";
+        // A lost key retired and replaced: the same person in two entries, one after the other.
+        QTest::newRow("a key replaced after the signature")
+            << file
+            << QList{RegisterEntryText(key, "Ana Gómez", "agomez", "2026-01-01", "2026-12-14"),
+                     RegisterEntryText(QByteArray(32, 'n'), "Ana Gómez", "agomez", "2026-12-15")}
+            << 0 << "válida (clave retirada el 2026-12-14)";
         QTest::newRow("signed before the key was retired")
             << file
             << QList{RegisterEntryText(key, "Ana Gómez", "agomez", "2026-01-01", "2026-12-14")} << 0
@@ -590,10 +600,9 @@ private slots:
         const QString line = report.lines.filter(QStringLiteral("Firma de la entrada 4")).value(0);
         QCOMPARE(line.section(QStringLiteral("): "), 1).chopped(1), state);
         // Only a signature the register accepts fills a printed line, with the register's name.
-        const QString content =
-            DecodeExtras(SplitAtEndOfData(file).tail).history.back().contentSha256;
         const std::optional<QString> printed =
-            SignatureLineText(file, content, QStringLiteral("Revisó"), signers);
+            SignatureLineText(file, LinesOf(file), DecodeExtras(SplitAtEndOfData(file).tail),
+                              QStringLiteral("Revisó"), signers);
         QCOMPARE(printed.has_value(), status == 0);
         if (printed)
             QVERIFY(printed->startsWith(QStringLiteral("Ana Gómez · ")));
@@ -633,6 +642,37 @@ private slots:
         Rechain(silent.history);
         QVERIFY(ReportHistory(WithExtras(laterFile, silent), QString(), signers)
                     .lines.contains(QStringLiteral("La entrada 5 no dice qué cambió.")));
+    }
+
+    // The fingerprint keeps every number of the block as its text: a number this version does
+    // not know, changed in its last digit where a double cannot tell, breaks the history; an
+    // entry of the first form keeps verifying as it was written.
+    void numbersAsTheirText() {
+        MethodExtras extras;
+        const QByteArray saved = ThreeSaves(extras).last();
+        const QByteArray withNumber = QByteArray(saved).replace(
+            "\"evalhist\": 1,", "\"evalhist\": 1,\n    \"lote\": 12345678901234567890,");
+        QVERIFY(withNumber != saved);
+        MethodExtras read = DecodeExtras(SplitAtEndOfData(withNumber).tail);
+        W10Method method = DecodeW10(withNumber);
+        const QByteArray file = Save(method, read, withNumber, 3, QStringLiteral("Con número"));
+        QVERIFY(file.contains("12345678901234567890"));
+        QCOMPARE(read.history.back().form, QStringLiteral("2"));
+        QVERIFY(VerifyHistory(file).intact);
+        QByteArray changed = file;
+        changed.replace("12345678901234567890", "12345678901234567891");
+        QCOMPARE(VerifyHistory(changed).text,
+                 QStringLiteral("El contenido cambió fuera de evalhist después de la entrada 4."));
+        // Written in the first form, the same change is not seen, as that form always was.
+        MethodExtras first = DecodeExtras(SplitAtEndOfData(file).tail);
+        first.history.back().form.clear();
+        first.history.back().contentSha256 = Sha256Hex(LinesOf(file) + CanonicalBlock(first, 1));
+        Rechain(first.history);
+        const QByteArray older = WithExtras(file, first);
+        QVERIFY(VerifyHistory(older).intact);
+        QVERIFY(
+            VerifyHistory(QByteArray(older).replace("12345678901234567890", "12345678901234567891"))
+                .intact);
     }
 
     // Every entry states the record settings in force: a change between two saves shows.
