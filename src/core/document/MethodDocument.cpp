@@ -1,5 +1,6 @@
 #include "MethodDocument.h"
 
+#include "MethodLock.h"
 #include "capture/Conversions.h"
 #include "datafile/EndOfData.h"
 #include "platform/Errors.h"
@@ -168,11 +169,6 @@ QString LastSaveOf(const QByteArray& bytes) {
 
 } // namespace
 
-QString MethodLockFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".lock");
-}
-
 void WriteMethodFile(const QString& path, const QByteArray& bytes,
                      const std::optional<QByteArray>& expected) {
     const QString name = MessageExcerpt(QFileInfo(path).fileName());
@@ -183,21 +179,15 @@ void WriteMethodFile(const QString& path, const QByteArray& bytes,
                                        "adicionales.")
                             .arg(name)
                             .arg(bytes.size()));
+    // The lock of a window of this program that holds the method open is this write's own.
     QLockFile lock(MethodLockFile(path));
-    lock.setStaleLockTime(30000);
+    lock.setStaleLockTime(0);
     // A folder that takes no lock file takes no new method file either: the write below says so
     // in its own words.
-    if (!lock.tryLock(5000) && lock.error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        lock.getLockInfo(&pid, &host, &application);
-        throw FileError(QStringLiteral("«%1» lo está escribiendo otro programa (proceso %2 en %3): "
-                                       "el método no se ha guardado.")
-                            .arg(name)
-                            .arg(pid)
-                            .arg(MessageExcerpt(host)));
-    }
+    if (!MethodLockedHere(path) && !lock.tryLock(5000) &&
+        lock.error() == QLockFile::LockFailedError)
+        throw FileError(QStringLiteral("«%1» lo tiene abierto %2: el método no se ha escrito.")
+                            .arg(name, MethodLockHolder(path)));
     std::optional<QByteArray> onDisk;
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         try {

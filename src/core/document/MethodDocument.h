@@ -66,7 +66,7 @@ private:
 };
 
 // The one write of a method's file, for every command that writes one. It checks the size limits,
-// takes the file's lock (a hidden ".NAME.lock" beside it, as another evalhist takes it too) and
+// takes the file's lock (MethodLock.h; a window of this program may hold it already) and
 // writes only while the file on the disk still holds `expected`, the bytes the operation started
 // from (none: no file there yet); otherwise nothing is written, and the FileError says that the
 // file changed on the disk, and by which save when its history tells. The file is replaced only
@@ -74,9 +74,6 @@ private:
 // became of the old one.
 void WriteMethodFile(const QString& path, const QByteArray& bytes,
                      const std::optional<QByteArray>& expected);
-
-// The lock file that guards a method's file.
-QString MethodLockFile(const QString& path);
 
 // Whether "save as" may replace the file at path, which holds `target`, with the method whose
 // history is `history`: a file whose history is another method's is never replaced (its record

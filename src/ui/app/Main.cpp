@@ -246,8 +246,10 @@ bool TMainForm::event(QEvent* event) {
 }
 
 void TMainForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         emit FormActivate();
+        RunGuarded([this] { CheckFileOnDisk(); });
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -330,6 +332,9 @@ void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> d
         if (Finforma == capture) {
             Finforma = nullptr;
             document_.reset();
+            lock_.reset();
+            heldBy_.clear();
+            reportedChange_.clear();
         }
     });
     connect(capture, &TFinforma::ModifiedChanged, this, [this, capture](bool modified) {

@@ -7,6 +7,7 @@
 #include "app/CommandStates.h"
 #include "datafile/CsvExport.h"
 #include "document/MethodDocument.h"
+#include "document/MethodLock.h"
 #include "platform/PrintDevice.h"
 #include "stats/Ucalculo.h"
 
@@ -124,6 +125,9 @@ public:
     // The method's file as an exported CSV names it, as the trace line does.
     CsvSource CsvOrigin() const;
 
+    // On activation: says once when the method's file changed on the disk since it was read.
+    void CheckFileOnDisk();
+
 signals:
     // The main window itself has become the focused window.
     void FormActivate();
@@ -153,8 +157,12 @@ private:
     // holds `expected` (none: no file there yet).
     void WriteDocument(const QString& path, const MethodExtras& extras,
                        const std::optional<QByteArray>& expected);
-    // A new passphrase, refused at once when too short; none when cancelled.
-    std::optional<QString> AskNewPassphrase(const QString& caption);
+    // Holds the lock of the method's file at path while it is open here; says who holds it when
+    // another program does.
+    void HoldFile(const QString& path);
+    // A new passphrase, refused at once when too short, then typed again; none when cancelled or
+    // when the two differ (the message says so and ends with what was not done).
+    std::optional<QString> AskNewPassphrase(const QString& caption, const QString& notDone);
     // "Mi firma...": the account's key sealed under a new passphrase, the old one asked.
     void ChangeMyPassphrase();
     // The captions in force for a new method: those the charts show now.
@@ -167,6 +175,12 @@ private:
     QString importFileName_;
     QString summaryFolder_;
     QString saveFileName_ = QStringLiteral("Nuevo");
+    // The lock of the method's file while it is open here; who holds it when another program
+    // does (the method is then open for reading only).
+    std::unique_ptr<MethodLock> lock_;
+    QString heldBy_;
+    // The fingerprint of the file on the disk last reported as changed since it was read.
+    QString reportedChange_;
     std::shared_ptr<MethodDocument> document_;
     TControlLimits controlLimits_;
     std::array<QList<QObject*>, kCommandGroupCount> groupMembers_;

@@ -24,6 +24,7 @@
 #include "platform/Settings.h"
 #include "platform/SignerRegister.h"
 #include "platform/SigningKey.h"
+#include "platform/TextExcerpt.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
 #include "plot/Options.h"
@@ -133,6 +134,12 @@ void TMainForm::OpenFile(const QString& path) {
     }
     const auto& [capture, document] = opened;
     saveFileName_ = path;
+    HoldFile(path);
+    if (!heldBy_.isEmpty())
+        AppDialogs().PlainMessage(
+            QStringLiteral("«%1» lo tiene abierto %2: aquí se abre sólo para leer; sus cambios se "
+                           "guardan con «Guardar como» en otro archivo.")
+                .arg(MessageExcerpt(QFileInfo(path).fileName()), heldBy_));
     const MethodCaptions& captions = document->Captions();
     PlotForm->SetCaptions(captions[0]);
     FrmPlot->SetCaptions(captions[1]);
@@ -271,18 +278,10 @@ void TMainForm::FileMyKey() {
                              CurrentUserAccount().fullName);
     if (!name || name->trimmed().isEmpty())
         return;
-    const std::optional<QString> passphrase = AskNewPassphrase(caption);
+    const std::optional<QString> passphrase =
+        AskNewPassphrase(caption, QStringLiteral("la firma no se ha creado"));
     if (!passphrase)
         return;
-    const std::optional<QString> again =
-        AppDialogs().AskPassphrase(caption, QStringLiteral("Repita la frase de paso:"));
-    if (!again)
-        return;
-    if (*again != *passphrase) {
-        AppDialogs().PlainMessage(
-            QStringLiteral("Las dos frases de paso no coinciden: la firma no se ha creado."));
-        return;
-    }
     const QString publicFile = CreateAccountKey(*name, *passphrase);
     AppDialogs().PlainMessage(
         QStringLiteral("Firma creada. Su clave pública está en «%1»: el "
@@ -291,18 +290,31 @@ void TMainForm::FileMyKey() {
             .arg(MessageExcerpt(publicFile), MessageExcerpt(LaboratoryKeyringFolder())));
 }
 
-std::optional<QString> TMainForm::AskNewPassphrase(const QString& caption) {
+std::optional<QString> TMainForm::AskNewPassphrase(const QString& caption, const QString& notDone) {
     const QString label =
         QStringLiteral("Frase de paso que protege la firma (al menos %1 caracteres):")
             .arg(kMinPassphrase);
+    std::optional<QString> passphrase;
     for (;;) {
-        const std::optional<QString> passphrase = AppDialogs().AskPassphrase(caption, label);
+        passphrase = AppDialogs().AskPassphrase(caption, label);
         if (!passphrase || passphrase->size() >= kMinPassphrase)
-            return passphrase;
+            break;
         // Refused at once, not after it has been typed a second time.
         AppDialogs().PlainMessage(
             QStringLiteral("La frase de paso tiene menos de %1 caracteres.").arg(kMinPassphrase));
     }
+    if (!passphrase)
+        return std::nullopt;
+    const std::optional<QString> again =
+        AppDialogs().AskPassphrase(caption, QStringLiteral("Repita la frase de paso:"));
+    if (!again)
+        return std::nullopt;
+    if (*again != *passphrase) {
+        AppDialogs().PlainMessage(
+            QStringLiteral("Las dos frases de paso no coinciden: %1.").arg(notDone));
+        return std::nullopt;
+    }
+    return passphrase;
 }
 
 void TMainForm::ChangeMyPassphrase() {
@@ -311,18 +323,10 @@ void TMainForm::ChangeMyPassphrase() {
         AppDialogs().AskPassphrase(caption, QStringLiteral("Frase de paso actual:"));
     if (!old)
         return;
-    const std::optional<QString> renewed = AskNewPassphrase(caption);
+    const std::optional<QString> renewed =
+        AskNewPassphrase(caption, QStringLiteral("la frase de paso no se ha cambiado"));
     if (!renewed)
         return;
-    const std::optional<QString> again =
-        AppDialogs().AskPassphrase(caption, QStringLiteral("Repita la frase de paso nueva:"));
-    if (!again)
-        return;
-    if (*again != *renewed) {
-        AppDialogs().PlainMessage(
-            QStringLiteral("Las dos frases de paso no coinciden: no se ha cambiado."));
-        return;
-    }
     ChangeAccountPassphrase(*old, *renewed);
     AppDialogs().PlainMessage(QStringLiteral("Frase de paso cambiada."));
 }
@@ -401,6 +405,44 @@ void TMainForm::FilePrintHistory() {
     PrintHistory(device, QFileInfo(saveFileName_).fileName(), lines);
 }
 
+void TMainForm::HoldFile(const QString& path) {
+    if (lock_ && lock_->Path() == QFileInfo(path).absoluteFilePath())
+        return;
+    lock_.reset();
+    heldBy_.clear();
+    reportedChange_.clear();
+    lock_ = MethodLock::Take(path, &heldBy_);
+}
+
+void TMainForm::CheckFileOnDisk() {
+    const MethodDocument* document = Document();
+    if (document == nullptr || document->Path().isEmpty() || saveFileName_ == kNewName)
+        return;
+    QByteArray onDisk;
+    try {
+        onDisk = ReadFileBytes(document->Path());
+    } catch (const std::exception&) {
+        return;
+    }
+    const QString fingerprint = Sha256Hex(onDisk);
+    if (onDisk == document->FileBytes() || fingerprint == reportedChange_)
+        return;
+    reportedChange_ = fingerprint;
+    QString by;
+    try {
+        const MethodExtras extras = DecodeExtras(SplitAtEndOfData(onDisk).tail);
+        if (!extras.history.empty())
+            by = QStringLiteral(" (último guardado: %1, %2)")
+                     .arg(MessageExcerpt(ShownText(extras.history.back().login)),
+                          MessageExcerpt(ShownText(extras.history.back().time)));
+    } catch (const std::exception&) {
+    }
+    AppDialogs().PlainMessage(
+        QStringLiteral("«%1» cambió en el disco desde que se abrió%2: «Guardar» no escribirá "
+                       "sobre ese cambio. Ciérrelo y ábralo de nuevo para verlo.")
+            .arg(MessageExcerpt(QFileInfo(document->Path()).fileName()), by));
+}
+
 void TMainForm::WriteDocument(const QString& path, const MethodExtras& extras,
                               const std::optional<QByteArray>& expected) {
     MethodDocument& document = *Document();
@@ -415,6 +457,13 @@ bool TMainForm::FileSave() {
     if (Finforma->windowTitle() == kNewName) {
         saveFileName_ = kNewName;
         return FileSaveAs();
+    }
+    if (!heldBy_.isEmpty()) {
+        AppDialogs().PlainMessage(
+            QStringLiteral("«%1» lo tiene abierto %2: el método no se ha guardado. Guárdelo con "
+                           "«Guardar como» en otro archivo.")
+                .arg(MessageExcerpt(QFileInfo(saveFileName_).fileName()), heldBy_));
+        return false;
     }
     const std::optional<MethodExtras> extras = ExtrasOfSave();
     if (!extras)
@@ -456,6 +505,7 @@ bool TMainForm::FileSaveAs() {
     // Only a written file becomes the method's file, so "&Guardar" never writes where the
     // caption does not say.
     saveFileName_ = path;
+    HoldFile(path);
     Finforma->setWindowTitle(path);
     ApplyCommandEvent(CommandEvent::Saved);
     return true;

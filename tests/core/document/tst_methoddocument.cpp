@@ -2,6 +2,7 @@
 #include "datafile/CsvExport.h"
 #include "datafile/EndOfData.h"
 #include "document/MethodDocument.h"
+#include "document/MethodLock.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
 #include "stats/LotSelection.h"
@@ -290,10 +291,17 @@ private slots:
         QVERIFY(held.tryLock(0));
         QVERIFY(FailureOf([&] {
                     WriteMethodFile(path, second, other);
-                }).contains(QStringLiteral("lo está escribiendo otro programa")));
+                }).contains(QStringLiteral("«m.w10» lo tiene abierto ")));
         held.unlock();
         WriteMethodFile(path, second, other);
         QCOMPARE(FileContents(path), second);
+        // A method held open here: this program's own writes go on, a second holder is refused.
+        QString holder;
+        const std::unique_ptr<MethodLock> open = MethodLock::Take(path, &holder);
+        QVERIFY(open);
+        QVERIFY(!MethodLock::Take(path, &holder));
+        WriteMethodFile(path, first, second);
+        QCOMPARE(FileContents(path), first);
     }
 
     // "Save as" replaces a file without history, or the method's own; never another method's.

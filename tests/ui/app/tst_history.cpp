@@ -505,6 +505,18 @@ private slots:
         Finforma->SetModified(true);
         sign->trigger();
         QVERIFY(dialogs_->messages.last().startsWith(QStringLiteral("Sólo se firma un método")));
+        // "Mi firma..." on an account with a key changes its passphrase, the old one asked; a
+        // new one too short is refused as soon as it is typed.
+        dialogs_->choiceAnswers = {0};
+        dialogs_->passphraseAnswers = {QStringLiteral("frase de prueba"), QStringLiteral("corta"),
+                                       QStringLiteral("frase nueva larga"),
+                                       QStringLiteral("frase nueva larga")};
+        myKey->trigger();
+        QCOMPARE(dialogs_->messages.last(), QStringLiteral("Frase de paso cambiada."));
+        QVERIFY(dialogs_->messages.contains(
+            QStringLiteral("La frase de paso tiene menos de 8 caracteres.")));
+        QVERIFY(UnlockKey(FileContents(AccountKeyFile()), QStringLiteral("frase nueva larga")));
+        QVERIFY(!UnlockKey(FileContents(AccountKeyFile()), QStringLiteral("frase de prueba")));
     }
 
     void verifyUsage_data() {

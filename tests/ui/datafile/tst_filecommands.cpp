@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "capture/Fdatos.h"
+#include "document/MethodLock.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
 #include "plot/Options.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableWidget>
@@ -156,6 +158,62 @@ private slots:
         QCOMPARE(main_->Marker(), QString());
         QVERIFY(FileContents(path).contains("L-2301-047"));
         QVERIFY2(dialogs_->messages.isEmpty(), qPrintable(dialogs_->messages.join('|')));
+    }
+
+    // Another program holds the method open: here it opens for reading, says who holds it, and
+    // "&Guardar" writes nothing.
+    void aMethodOpenElsewhereOpensForReading() {
+        const QString path = Copy("valoracion-9-lotes.w10");
+        const QByteArray before = FileContents(path);
+        QLockFile other(MethodLockFile(path));
+        other.setStaleLockTime(0);
+        QVERIFY(other.tryLock(0));
+        dialogs_->openAnswers = {path};
+        Trigger("FileOpenItem");
+        QVERIFY2(dialogs_->messages.value(0).contains(
+                     QStringLiteral("«valoracion-9-lotes.w10» lo tiene abierto ")),
+                 qPrintable(dialogs_->messages.join('|')));
+        QVERIFY(dialogs_->messages.value(0).contains(QStringLiteral("sólo para leer")));
+        LotAnnotations annotations = Finforma->annotations();
+        annotations.ids[3] = QStringLiteral("L-2301-047");
+        Finforma->SetAnnotations(annotations);
+        Trigger("FileSaveItem");
+        QVERIFY(dialogs_->messages.last().contains(QStringLiteral("no se ha guardado")));
+        QCOMPARE(FileContents(path), before);
+        QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
+    }
+
+    // A change another tool made to the file is said once when the window comes back, and
+    // "&Guardar" never writes over it.
+    void aChangeOnTheDiskIsSaidAndKept() {
+        const QString path = Copy("valoracion-9-lotes.w10");
+        dialogs_->openAnswers = {path};
+        Trigger("FileOpenItem");
+        QVERIFY(QFile::exists(MethodLockFile(path)));
+        main_->CheckFileOnDisk();
+        QVERIFY(dialogs_->messages.isEmpty());
+        const QByteArray theirs = FileContents(path).replace("\r\n100.4\r\n", "\r\n100.5\r\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(theirs);
+        }
+        main_->CheckFileOnDisk();
+        main_->CheckFileOnDisk();
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QVERIFY(dialogs_->messages[0].startsWith(
+            QStringLiteral("«valoracion-9-lotes.w10» cambió en el disco desde que se abrió")));
+        LotAnnotations annotations = Finforma->annotations();
+        annotations.ids[3] = QStringLiteral("L-2301-047");
+        Finforma->SetAnnotations(annotations);
+        Trigger("FileSaveItem");
+        QVERIFY2(dialogs_->errors.value(0).contains(QStringLiteral("cambió en el disco")),
+                 qPrintable(dialogs_->errors.join('|')));
+        QCOMPARE(FileContents(path), theirs);
+        // Closing the method lets the file go.
+        Finforma->SetModified(false);
+        QVERIFY(Finforma->parentWidget()->close());
+        QTRY_VERIFY(!QFile::exists(MethodLockFile(path)));
     }
 
     // The fields' length limits are for typing: texts longer than them are kept whole.
