@@ -73,6 +73,21 @@ expect 0 --firmar Revisó --clave-stdin "$method" <<<"frase de prueba"
 expect 0 --verify "$method"
 expect_text "$out/stdout" "(Revisó, Ana Gómez, $login, clave "
 grep -q "Luis Reyes" "$out/stdout" && fail "the key file's name reached --verify"
+# The batch's pages are the same under any account: the signature lines come from the register
+# alone, whatever keyring an account names for itself.
+for who in ana luis; do
+    mkdir -p "$out/$who/evalhist"
+    account=$who XDG_CONFIG_DIRS="$out/propio" expect 0 --pdf "$out/$who.pdf" --sin-traza "$method"
+    pdftotext -layout "$out/$who.pdf" "$out/$who.txt"
+    pdftoppm -r 40 -png "$out/$who.pdf" "$out/$who-page"
+done
+cmp -s "$out/ana.txt" "$out/luis.txt" || fail "the batch's text differs between two accounts"
+for image in "$out"/ana-page-*.png; do
+    cmp -s "$image" "${image/ana-page/luis-page}" || fail "$(basename "$image") differs between two accounts"
+done
+expect_text "$out/ana.txt" "Ana Gómez"
+grep -q "Luis Reyes" "$out/ana.txt" && fail "the key file's name reached the page"
+
 # A second entry with her name makes every signature it could match not valid.
 { echo "Firmante: ana gómez"; echo "Clave pública Ed25519: $(head -c 32 /dev/zero | tr '\0' 'x' | base64)";
   echo "Usuario: otra"; echo "Desde: 2026-01-01"; } >"$lab/claves/otra.txt"

@@ -7,12 +7,14 @@
 #include "capture/Fdatos.h"
 #include "capture/ImportChooser.h"
 #include "datafile/ExportCommands.h"
+#include "document/JobLabels.h"
 #include "platform/ChildForm.h"
 #include "platform/CommandGuard.h"
 #include "platform/HelpContext.h"
 #include "platform/HelpEngine.h"
 #include "platform/Hints.h"
 #include "platform/RecordSettings.h"
+#include "platform/SignerRegister.h"
 #include "plot/CapabilityWindow.h"
 #include "plot/ChartLoading.h"
 #include "plot/FrmPlot.h"
@@ -474,9 +476,19 @@ void TMainForm::mnucapacidadClick() {
     CapabilityData data =
         MethodCapabilityData(*Finforma, extras.spec, extras.capabilityLots,
                              Document() != nullptr ? Document()->Captions()[0].yLabel : QString());
-    AddChild(new TCapabilityWindow(*Finforma, std::move(data), [] {
-        return Finforma != nullptr ? Finforma->windowTitle() : QString();
-    }));
+    // The labels of the method as the window shows it: a later save changes the method, not
+    // what this window prints.
+    std::function<JobLabels()> labels;
+    if (Document() != nullptr) {
+        auto snapshot = std::make_shared<const MethodDocument>(*Document());
+        labels = [snapshot] {
+            return MethodJobLabels(*snapshot, TraceSetting(), LaboratorySigners());
+        };
+    }
+    AddChild(new TCapabilityWindow(
+        *Finforma, std::move(data),
+        [] { return Finforma != nullptr ? Finforma->windowTitle() : QString(); },
+        std::move(labels)));
 }
 
 void TMainForm::mnugcontrolClick() {

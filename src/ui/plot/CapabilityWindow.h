@@ -2,10 +2,12 @@
 
 // "Capacidad del método": a child window with the capability figures in words and the report
 // beside them, printable and exportable as the charts are. It shows the method as it was when
-// the command ran.
+// the command ran, and its pages and images carry the trace and signature lines of that method
+// as it was, not of a later save.
 
 #include "capture/RecordCopy.h"
 #include "platform/ChildForm.h"
+#include "platform/PrintDevice.h"
 #include "plot/CapabilityChart.h"
 
 #include <functional>
@@ -16,8 +18,11 @@ class QWidget;
 class TCapabilityWindow final : public TChildForm {
     Q_OBJECT
 public:
+    // labels: the trace and signature lines of the method as the window shows it, as a job
+    // begins; none gives the device's own.
     TCapabilityWindow(const MethodRecord& record, CapabilityData data,
-                      std::function<QString()> methodFile, QWidget* parent = nullptr);
+                      std::function<QString()> methodFile, std::function<JobLabels()> labels = {},
+                      QWidget* parent = nullptr);
 
     QStringList Lines() const;
     const CapabilityData& Data() const { return data_; }
@@ -39,6 +44,7 @@ private:
     CapabilityData data_;
     TPlotter plotter_;
     std::function<QString()> methodFile_;
+    std::function<JobLabels()> labels_;
     QPlainTextEdit* memo_ = nullptr;
     QWidget* box_ = nullptr;
     class QSplitter* splitter_ = nullptr;

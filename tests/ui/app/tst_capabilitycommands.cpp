@@ -1,12 +1,16 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "datafile/MethodHistory.h"
 #include "platform/HelpContext.h"
+#include "platform/PrintDevice.h"
 #include "plot/CapabilityWindow.h"
 #include "plot/PlotForm.h"
 #include "stats/ChartSettings.h"
 #include "stats/SpecLimitsDialog.h"
+#include "support/RecordingPrintDevice.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
 #include "support/TestSettings.h"
 #include "support/WindowTesting.h"
 
@@ -16,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -125,6 +130,50 @@ private slots:
         Action("mnucapacidad")->trigger();
         Settle();
         QCOMPARE(OpenChildren(*main_), before + 2);
+    }
+
+    // The window's page carries the trace of the method as the window shows it: after a later
+    // save, its fingerprint still names the version the window was opened on.
+    void thePageOfTheWindowAfterALaterSave() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("capacidad.w10"));
+        main_->FileNew();
+        FillCapture({"98.5", "101.2", "99.8", "100.4", "97.9", "100.9", "99.1", "100.2"});
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        AnswerSpecDialog(QStringLiteral("95"), QStringLiteral("105"), true);
+        Action("mnucapacidad")->trigger();
+        Settle();
+        dialogs_->saveAnswers = {path};
+        Action("FileSaveItem")->trigger();
+        Action("mnucapacidad")->trigger();
+        Settle();
+        QMdiSubWindow* newest = main_->ClientArea()->subWindowList().last();
+        auto* window = qobject_cast<TCapabilityWindow*>(newest->widget());
+        QVERIFY(window != nullptr);
+        Finforma->SetCellText(1, 2, QStringLiteral("101.3"));
+        Finforma->SetModified(true);
+        Action("FileSaveItem")->trigger();
+        QCOMPARE(main_->Marker(), QString());
+
+        RecordingPrintDevice printer;
+        InstallPrintDevice(&printer);
+        dialogs_->printAnswer = true;
+        window->ImprimirClick();
+        InstallPrintDevice(nullptr);
+        QCOMPARE(printer.jobsEnded, 1);
+        QString trace;
+        for (const RecordingCanvas::Text& text : printer.pages.front().texts) {
+            if (text.text.startsWith(QStringLiteral("capacidad.w10 · SHA-256 ")))
+                trace = text.text;
+        }
+        QVERIFY2(!trace.isEmpty(), "no trace line on the capability page");
+        const QString fingerprint = trace.section(QLatin1Char(' '), 3, 3);
+        QCOMPARE(fingerprint.size(), 64);
+        const QStringList lines = ReportHistory(FileContents(path), fingerprint).lines;
+        QVERIFY2(lines.last().contains(QStringLiteral("es de la versión de la entrada 1")),
+                 qPrintable(lines.join('\n')));
+        // A print of the method itself now carries the newer version.
+        QVERIFY(main_->PrintLabels().trace.section(QLatin1Char(' '), 3, 3) != fingerprint);
     }
 
     void cancelledDialogOpensNothing() {
