@@ -11,11 +11,6 @@
 
 namespace {
 
-std::function<JobLabels()>& LabelSource() {
-    static std::function<JobLabels()> source;
-    return source;
-}
-
 using TextMeasure = std::function<int(const QString&, int, const QString&)>;
 
 TextMeasure& PrintedMeasure() {
@@ -54,10 +49,6 @@ private:
 
 } // namespace
 
-void InstallLabelSource(std::function<JobLabels()> source) {
-    LabelSource() = std::move(source);
-}
-
 int LayoutHeight(const PrintDevice& device) {
     if (device.NextLabels().trace.isEmpty())
         return device.PageHeight();
@@ -75,9 +66,7 @@ void InstallPrintedTextMeasure(TextMeasure measure) {
 }
 
 JobLabels PrintDevice::NextLabels() const {
-    if (labels_)
-        return *labels_;
-    return LabelSource() ? LabelSource()() : JobLabels{};
+    return labels_.value_or(JobLabels{});
 }
 
 bool PageCounter::Begin() {

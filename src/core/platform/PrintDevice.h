@@ -54,10 +54,9 @@ public:
     // The paper below the printable area, in dots, where the trace line goes.
     virtual int BottomMargin() const { return 0; }
 
-    // The labels of this device's jobs. Until set, a job takes those the installed source gives
-    // at the moment it begins.
+    // The labels of this device's jobs, set by the window that prints, from what it shows; none
+    // set: a job without title, author, trace or signature lines.
     void SetLabels(const JobLabels& labels) { labels_ = labels; }
-    // Back to the installed source's labels.
     void ClearLabels() { labels_.reset(); }
     JobLabels NextLabels() const;
     // Those of the job under way, for the device to write where it can.
@@ -92,9 +91,26 @@ int PrintedTextWidth(const QString& face, int points, const QString& text);
 void InstallPrintedTextMeasure(
     std::function<int(const QString& face, int points, const QString& text)> measure);
 
-// Where the windows' prints take their labels (see PrintDevice::SetLabels), called as a job
-// begins.
-void InstallLabelSource(std::function<JobLabels()> source);
+// A window's labels on the device while one of its jobs (a print, an image) runs.
+class ScopedJobLabels final {
+public:
+    // labels: computed now from what the window shows; none leaves the device as it is.
+    ScopedJobLabels(PrintDevice& device, const std::function<JobLabels()>& labels)
+        : device_(device), set_(static_cast<bool>(labels)) {
+        if (set_)
+            device_.SetLabels(labels());
+    }
+    ~ScopedJobLabels() {
+        if (set_)
+            device_.ClearLabels();
+    }
+    ScopedJobLabels(const ScopedJobLabels&) = delete;
+    ScopedJobLabels& operator=(const ScopedJobLabels&) = delete;
+
+private:
+    PrintDevice& device_;
+    bool set_;
+};
 
 // The pages of a job of `pages` pages in the order they are drawn, counted from 0, with the
 // copies that the device leaves to the program.

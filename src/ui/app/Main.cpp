@@ -76,7 +76,6 @@ void SetEnabled(QObject* object, bool enabled) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
-    InstallLabelSource([this] { return PrintLabels(); });
     setWindowTitle(
         QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control"));
 
@@ -125,7 +124,6 @@ TMainForm::~TMainForm() {
     clientArea_ = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
-    InstallLabelSource({});
 }
 
 void TMainForm::AddMenuRows(std::span<const MenuRow> rows, QHash<QByteArray, QMenu*>& menus) {

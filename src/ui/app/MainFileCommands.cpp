@@ -397,6 +397,7 @@ void TMainForm::FilePrintHistory() {
     device.SetLandscape(false);
     if (!AppDialogs().PrintSetup())
         return;
+    const ScopedJobLabels labels(device, [this] { return PrintLabels(); });
     // The file on the disk, as the history window reads it.
     QStringList lines =
         ReportHistory(ReadFileBytes(saveFileName_), QString(), LaboratorySigners()).lines;

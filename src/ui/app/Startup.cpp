@@ -68,20 +68,27 @@ void CreateForms() {
 
     // What the windows need of one another, given as they are made.
     const CaptureSource capture = [] { return static_cast<CaptureOperations*>(Finforma); };
-    Fopprt1.SetMaker([capture] {
+    // The labels of the method open now, which the report and the modal charts print.
+    const std::function<JobLabels()> labels = [] {
+        return MainForm != nullptr ? MainForm->PrintLabels() : JobLabels{};
+    };
+    Fopprt1.SetMaker([capture, labels] {
         auto* chooser = new TFopprt1(MainForm);
         chooser->SetCaptureSource(capture);
+        chooser->SetLabelsSource(labels);
         return chooser;
     });
-    Fopprt.SetMaker([capture] {
+    Fopprt.SetMaker([capture, labels] {
         auto* chooser = new TFopprt(MainForm);
         chooser->SetCaptureSource(capture);
+        chooser->SetLabelsSource(labels);
         chooser->SetMarginSource([] { return FOPRT->MarginChoice(); });
         return chooser;
     });
     const std::pair<TChartWindow*, std::size_t> charts[] = {{PlotForm, 0}, {FrmPlot, 1}};
     for (const auto& [chart, index] : charts) {
         chart->SetCaptureSource(capture);
+        chart->SetLabelsSource(labels);
         chart->SetMethodFileSource(
             [] { return Finforma != nullptr ? Finforma->windowTitle() : QString(); });
         chart->SetChartOptionsSource([] { return AccountOutputOptions().charts; });

@@ -22,26 +22,6 @@
 
 namespace {
 
-// The window's own labels on the device while a job of it runs.
-class SnapshotLabels final {
-public:
-    SnapshotLabels(PrintDevice& device, const std::function<JobLabels()>& labels)
-        : device_(device), set_(static_cast<bool>(labels)) {
-        if (set_)
-            device_.SetLabels(labels());
-    }
-    ~SnapshotLabels() {
-        if (set_)
-            device_.ClearLabels();
-    }
-    SnapshotLabels(const SnapshotLabels&) = delete;
-    SnapshotLabels& operator=(const SnapshotLabels&) = delete;
-
-private:
-    PrintDevice& device_;
-    bool set_;
-};
-
 constexpr int kHelpContext = 40;
 
 class PictureBox final : public QWidget {
@@ -161,12 +141,12 @@ void TCapabilityWindow::ImprimirClick() {
     device.SetLandscape(true);
     if (!AppDialogs().PrintSetup())
         return;
-    const SnapshotLabels labels(device, labels_);
+    const ScopedJobLabels labels(device, labels_);
     PrintCapabilityReport(device, record_, data_);
 }
 
 void TCapabilityWindow::ExportarClick() {
-    const SnapshotLabels labels(AppPrintDevice(), labels_);
+    const ScopedJobLabels labels(AppPrintDevice(), labels_);
     ExportChartImageCommand(plotter_, box_->size(), methodFile_ ? methodFile_() : QString(),
                             windowTitle(), [this](Canvas& canvas, const CanvasRect& rect) {
                                 DrawCapabilityReport(canvas, rect, record_, data_, true);

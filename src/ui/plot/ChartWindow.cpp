@@ -235,6 +235,7 @@ void TChartWindow::ExportaClick() {
     const CaptureOperations* record = record_ ? record_() : nullptr;
     if (record == nullptr)
         return;
+    const ScopedJobLabels labels(AppPrintDevice(), labels_);
     ExportChartImageCommand(plotter_, box_->size(), methodFile_ ? methodFile_() : QString(),
                             windowTitle(), [this, record](Canvas& canvas, const CanvasRect& rect) {
                                 TakeSignalChoice();
@@ -253,5 +254,6 @@ void TChartWindow::ImprimeClick() {
     if (!AppDialogs().PrintSetup() || record == nullptr)
         return;
     TakeSignalChoice();
+    const ScopedJobLabels labels(device, labels_);
     PrintChart(device, plotter_, *record);
 }

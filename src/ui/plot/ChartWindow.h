@@ -3,6 +3,7 @@
 // What the two chart windows share: the window, its plotter, its pop-up menu and printing.
 
 #include "capture/ValidateCapture.h"
+#include "platform/PrintDevice.h"
 #include "plot/ChartCaptions.h"
 #include "plot/ChartOptions.h"
 #include "plot/Plotter.h"
@@ -27,6 +28,9 @@ public:
     void SetCaptions(const ChartCaptions& captions);
     // Where the chart reads the method name, analyst, date and values at each paint.
     void SetCaptureSource(CaptureSource source) { record_ = std::move(source); }
+    // The trace and signature lines of the method the chart shows, asked as a print or an image
+    // begins.
+    void SetLabelsSource(std::function<JobLabels()> source) { labels_ = std::move(source); }
     // The method's file, whose name and folder an exported image starts from; empty for a method
     // not saved yet.
     void SetMethodFileSource(std::function<QString()> source) { methodFile_ = std::move(source); }
@@ -79,6 +83,7 @@ private:
     std::function<std::optional<SpecLimits>()> spec_;
     std::function<ChartOptions()> chartOptions_;
     CaptureSource record_;
+    std::function<JobLabels()> labels_;
     std::function<QString()> methodFile_;
     std::function<TOptionsDialog*()> options_;
     QWidget* box_ = nullptr;

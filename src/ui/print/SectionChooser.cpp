@@ -128,6 +128,7 @@ void TSectionChooser::BitBtn1Click() {
     if (!AppDialogs().PrintSetup())
         return;
     const ReportStyle style = Style();
+    const ScopedJobLabels labels(device, labels_);
     switch (Section()) {
     case 1:
         CalcMovingRanges(record, ranges_);

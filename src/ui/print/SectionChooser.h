@@ -5,6 +5,7 @@
 #include "print/ReportLayout.h"
 
 #include "capture/ValidateCapture.h"
+#include "platform/PrintDevice.h"
 
 #include "stats/Ucalculo.h"
 
@@ -21,6 +22,8 @@ class TSectionChooser : public QWidget {
 public:
     // Where the chooser finds the record it prints, read again at every "Aceptar".
     void SetCaptureSource(CaptureSource source) { record_ = std::move(source); }
+    // The trace and signature lines of the method printed, asked as the print begins.
+    void SetLabelsSource(std::function<JobLabels()> source) { labels_ = std::move(source); }
 
     TSectionChooser(QWidget* parent, const QString& groupCaption, QPoint position);
 
@@ -44,6 +47,7 @@ protected:
 
 private:
     CaptureSource record_;
+    std::function<JobLabels()> labels_;
     // The chooser's own statistics, computed afresh for each job.
     MovingRanges ranges_;
     TControlLimits limits_;

@@ -34,10 +34,7 @@ class TestPageTrace : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        UseFreshSettings();
-        InstallLabelSource({});
-    }
+    void init() { UseFreshSettings(); }
 
     void traceTime_data() {
         QTest::addColumn<int>("offset");
@@ -233,28 +230,32 @@ private slots:
         }
     }
 
-    // A device without labels of its own asks the installed source as each job begins.
-    void labelsFromTheSourceAtEachJob() {
-        int asked = 0;
-        InstallLabelSource([&asked] {
-            ++asked;
-            return JobLabels{QString(), QString(), QStringLiteral("job %1").arg(asked)};
-        });
+    // A job takes the labels the printing window set as it begins; a window's labels are the
+    // device's only while its job runs.
+    void labelsOfTheWindowThatPrints() {
         RecordingPrintDevice device;
         const auto job = [&device] {
             PrintJob(device, 1, [](Canvas& canvas, int) { canvas.TextOut(0, 0, "x"); });
         };
-        job();
-        job();
+        int asked = 0;
+        const std::function<JobLabels()> labels = [&asked] {
+            ++asked;
+            return JobLabels{QString(), QString(), QStringLiteral("job %1").arg(asked)};
+        };
+        {
+            const ScopedJobLabels window(device, labels);
+            job();
+        }
+        {
+            const ScopedJobLabels window(device, labels);
+            job();
+        }
         QCOMPARE(asked, 2);
         QVERIFY(device.Texts(0).last().endsWith(QStringLiteral("job 1 · página 1 de 1")));
         QVERIFY(device.Texts(1).last().endsWith(QStringLiteral("job 2 · página 1 de 1")));
-        // Its own labels win, an empty trace included.
-        device.SetLabels({});
+        // Without a window's labels, none: no trace line of another method.
         job();
-        QCOMPARE(asked, 2);
         QCOMPARE(device.Texts(2), QStringList{QStringLiteral("0,0 x")});
-        InstallLabelSource({});
     }
 
     void settingsAtFirstInstall() {

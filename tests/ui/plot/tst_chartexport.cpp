@@ -294,8 +294,11 @@ private slots:
         QFETCH(QString, suffix);
         const QString trace = QStringLiteral("metodo.w10 · SHA-256 0123abcd · impreso "
                                              "2026-12-14 15:20 +01:00 por jperez · evalhist 3.1");
-        printer_.SetLabels(
-            {QStringLiteral("Valoración por HPLC"), QStringLiteral("Q. Pérez"), trace});
+        // The labels the chart's window gives for the method it shows.
+        PlotForm->SetLabelsSource([trace] {
+            return JobLabels{QStringLiteral("Valoración por HPLC"), QStringLiteral("Q. Pérez"),
+                             trace};
+        });
         const QString path = dir_.filePath(QStringLiteral("carta.") + suffix);
         dialogs_->choiceAnswers = {1};
         Export(QStringLiteral("mnugcontrol"), path);
