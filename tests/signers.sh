@@ -97,6 +97,13 @@ expect 1 --verify "$method"
 expect_text "$out/stdout" "no válida: en el registro, «ana.txt» y «otra.txt» tienen el mismo firmante"
 rm "$lab/claves/otra.txt"
 
+# One person cannot sign one content twice where the laboratory says so.
+printf '[firmas]\nun_firmante_por_contenido=true\n' >"$lab/evalhist.ini"
+before=$(sha256sum <"$method")
+expect 1 --firmar Aprobó --clave-stdin "$method" <<<"frase de prueba"
+expect_text "$out/stderr" "Ya firmó este contenido como «Realizó»"
+[ "$(sha256sum <"$method")" = "$before" ] || fail "a refused signature changed the method"
+
 # A trace the laboratory locks cannot be dropped from the command line.
 printf '[bloqueo]\nopciones=registros/trazabilidad\n' >"$lab/evalhist.ini"
 expect 2 --pdf "$out/m.pdf" --sin-traza "$method"

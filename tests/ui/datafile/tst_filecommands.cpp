@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "capture/Fdatos.h"
+#include "datafile/MethodHistory.h"
 #include "document/MethodLock.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
@@ -214,6 +215,35 @@ private slots:
         Finforma->SetModified(false);
         QVERIFY(Finforma->parentWidget()->close());
         QTRY_VERIFY(!QFile::exists(MethodLockFile(path)));
+    }
+
+    // "Guardar como" onto another method's record is refused, whatever the overwrite question
+    // answered; the file keeps its history.
+    void saveAsNeverReplacesAnotherRecord() {
+        const QString path = Copy("valoracion-9-lotes.w10");
+        MethodExtras extras;
+        AppendHistory(extras, FileContents(path), QByteArray(),
+                      {QDateTime::currentDateTime(), QStringLiteral("lreyes"),
+                       QStringLiteral("Luis Reyes"), QStringLiteral("PC"), QStringLiteral("3.1"),
+                       QStringLiteral("Creación")});
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(EncodeExtras(extras));
+        }
+        const QByteArray theirs = FileContents(path);
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        for (int lot = 1; lot <= 9; ++lot)
+            Finforma->SetCellText(1, lot, QStringLiteral("99"));
+        Finforma->SetModified(true);
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveAsItem");
+        QCOMPARE(dialogs_->messages.value(0),
+                 QStringLiteral("«valoracion-9-lotes.w10» es otro método con historial (1 "
+                                "entrada): elija otro nombre."));
+        QCOMPARE(FileContents(path), theirs);
+        QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
     }
 
     // The fields' length limits are for typing: texts longer than them are kept whole.
