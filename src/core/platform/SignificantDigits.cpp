@@ -1,10 +1,16 @@
 #include "SignificantDigits.h"
 
+#include "Errors.h"
+
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 QString SignificantDigits(double magnitude, int digits, int& exponent10) {
+    // "inf" and "nan" have no digits: a caller that gets there let an overflow through.
+    if (!std::isfinite(magnitude))
+        throw FloatError(FloatMessages::kOverflow);
     constexpr int kExpanded = 18;
     // to_chars ignores the C library's locale, which Qt sets from the session (a decimal comma
     // in Spanish ones).

@@ -6,5 +6,6 @@
 
 // The first `digits` (1 to 18) significant digits of a non-negative finite value: its decimal
 // expansion to 18 digits (correctly rounded, ties to even), then rounded half up at the digit
-// kept. exponent10 is the power of ten of the first digit: 123.4 gives "1234" and 2.
+// kept. exponent10 is the power of ten of the first digit: 123.4 gives "1234" and 2. Throws
+// FloatError for an infinity or a NaN.
 QString SignificantDigits(double magnitude, int digits, int& exponent10);

@@ -6,6 +6,8 @@
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kDigits = 6;
@@ -47,6 +49,11 @@ CapabilityData MethodCapabilityData(const MethodRecord& record, const SpecLimits
 QString SpecFault(const SpecLimits& spec) {
     if (!spec.lower && !spec.upper)
         return QStringLiteral("la especificación no tiene límites.");
+    for (const std::optional<double>& value : {spec.lower, spec.upper, spec.target}) {
+        if (value && !(std::fabs(*value) <= kMaxSpecMagnitude))
+            return QStringLiteral("los límites y el objetivo van de -1E15 a 1E15 (%1 no).")
+                .arg(Number(*value));
+    }
     if (spec.lower && spec.upper && !(*spec.lower < *spec.upper))
         return QStringLiteral("el límite inferior (%1) debe ser menor que el límite superior "
                               "(%2).")

@@ -32,5 +32,10 @@ CapabilityData CalcCapabilityData(const MethodRecord& record, const LotSelection
 CapabilityData MethodCapabilityData(const MethodRecord& record, const SpecLimits& spec,
                                     CapabilityLots lots, const QString& valueCaption);
 
-// Empty when the limits can be used: at least one, lower < target < upper; else why not.
+// The largest magnitude of a limit or target: beyond it a chart's span, its ticks and the
+// figures' differences would overflow or stop telling values apart.
+inline constexpr double kMaxSpecMagnitude = 1e15;
+
+// Empty when the limits can be used: at least one, each within kMaxSpecMagnitude, lower <
+// target < upper; else why not.
 QString SpecFault(const SpecLimits& spec);

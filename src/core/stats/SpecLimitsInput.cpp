@@ -1,10 +1,13 @@
 #include "SpecLimitsInput.h"
 
+#include "CapabilityData.h"
 #include "Ucalculo.h"
 #include "capture/Conversions.h"
 #include "platform/CheckedFloat.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
+
+#include <cmath>
 
 namespace {
 
@@ -42,14 +45,22 @@ struct Field {
 std::optional<double> Read(const QString& text, const char* name) {
     if (text.trimmed().isEmpty())
         return std::nullopt;
+    const auto tooLarge = [&] {
+        return RangeError(QStringLiteral("%1 «%2» es demasiado grande: los límites y el objetivo "
+                                         "van de -1E15 a 1E15.")
+                              .arg(QString::fromUtf8(name), text.trimmed()));
+    };
+    double value = 0;
     try {
-        return Checked::Store(StrToFloat(text));
+        value = Checked::Store(StrToFloat(text));
     } catch (const ConversionError&) {
         NotANumber(name, text);
     } catch (const FloatError&) {
-        throw RangeError(QStringLiteral("%1 «%2» es demasiado grande.")
-                             .arg(QString::fromUtf8(name), text.trimmed()));
+        throw tooLarge();
     }
+    if (!(std::fabs(value) <= kMaxSpecMagnitude))
+        throw tooLarge();
+    return value;
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "platform/Errors.h"
 #include "platform/SignificantDigits.h"
+
+#include <limits>
 
 #include <QTest>
 
@@ -28,6 +31,16 @@ private slots:
         int exponent10 = 0;
         QCOMPARE(SignificantDigits(value, count, exponent10), digits);
         QCOMPARE(exponent10, exponent);
+    }
+
+    // No digits to read in "inf" or "nan": the program's overflow, never a read past the text.
+    void notFinite() {
+        int exponent10 = 0;
+        for (const double value :
+             {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+            QVERIFY_THROWS_EXCEPTION(FloatError, SignificantDigits(value, 4, exponent10));
+        QCOMPARE(SignificantDigits(1.7976931348623157e308, 4, exponent10), QStringLiteral("1798"));
+        QCOMPARE(exponent10, 308);
     }
 };
 

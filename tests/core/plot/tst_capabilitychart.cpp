@@ -207,17 +207,34 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // Limits out of order: the report says why, and draws no figures.
+    // Limits out of order, or too large for a chart to span (a method's file may hold any
+    // number): the report, on the screen and on paper, says why, and draws no figures.
+    void specificationRefused_data() {
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("out of order") << 103.0 << 97.0 << "debe ser menor";
+        QTest::newRow("±1e308") << -1e308 << 1e308 << "van de -1E15 a 1E15";
+        QTest::newRow("the largest double")
+            << 97.0 << 1.7976931348623157e308 << "van de -1E15 a 1E15";
+    }
     void specificationRefused() {
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(QString, why);
         const FakeRecord record = Method();
-        const CapabilityData data = Report(record, {103.0, 97.0});
+        const CapabilityData data = Report(record, {lower, upper});
         RecordingCanvas canvas;
         DrawCapabilityReport(canvas, kScreen, record, data, true);
-        QVERIFY(!canvas.Calls(QStringLiteral("text "))
-                     .filter(QStringLiteral("No se calcula la capacidad"))
-                     .isEmpty());
+        const QStringList said = canvas.Calls(QStringLiteral("text "))
+                                     .filter(QStringLiteral("No se calcula la capacidad"));
+        QVERIFY(!said.isEmpty());
+        QVERIFY2(said.join(' ').contains(why), qPrintable(said.join(' ')));
         QVERIFY(FindText(canvas, QStringLiteral("Datos del proceso")) == nullptr);
         QVERIFY(LayoutFaults(canvas, kScreen).isEmpty());
+        RecordingPrintDevice device;
+        PrintCapabilityReport(device, record, data);
+        QCOMPARE(device.pages.size(), 1);
     }
 
     // A signed page carries the signatures on its "Realizó" and "Revisó" lines, ending where the

@@ -116,8 +116,28 @@ private slots:
         QTest::newRow("limit too large")
             << "1e999"
             << "102"
-            << "" << QStringLiteral("El límite inferior «1e999» es demasiado grande.")
+            << ""
+            << QStringLiteral("El límite inferior «1e999» es demasiado grande: los límites y el "
+                              "objetivo van de -1E15 a 1E15.")
             << lowerField;
+        // Finite, but a chart cannot span them.
+        QTest::newRow("limits of ±1e308")
+            << "-1e308"
+            << "1e308"
+            << ""
+            << QStringLiteral("El límite inferior «-1e308» es demasiado grande: los límites y "
+                              "el objetivo van de -1E15 a 1E15.")
+            << lowerField;
+        QTest::newRow("a target of 1e16")
+            << "98"
+            << ""
+            << "1e16"
+            << QStringLiteral("El objetivo «1e16» es demasiado grande: los límites y el "
+                              "objetivo van de -1E15 a 1E15.")
+            << targetField;
+        QTest::newRow("the largest limits") << "-1e15"
+                                            << "1e15"
+                                            << "0" << QString() << lowerField;
     }
     void target() {
         QFETCH(QString, lower);
