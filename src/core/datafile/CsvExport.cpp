@@ -4,10 +4,12 @@
 #include "capture/MethodRecord.h"
 #include "platform/PageTrace.h"
 #include "platform/RegionalSettings.h"
+#include "platform/TextExcerpt.h"
 #include "stats/LotSelection.h"
 #include "stats/Stages.h"
 #include "stats/Ucalculo.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <utility>
@@ -16,13 +18,25 @@ namespace {
 
 constexpr int kPrecision = 6;
 
-// A field that holds the separator, a quote or a line end goes in quotes, its quotes doubled.
+// A number as the program writes one, in either decimal mark: it stays a number in a spreadsheet.
+bool IsNumber(const QString& text) {
+    static const QRegularExpression kNumber(
+        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    return kNumber.match(text).hasMatch();
+}
+
+// A field as a spreadsheet must read it: control characters and line breaks as their pictures
+// (a text from a file never makes a row or a cell of its own), a text a spreadsheet would take
+// for a formula behind an apostrophe, and a field that holds the separator or a quote in
+// quotes, its quotes doubled.
 QString Field(const QString& text, QChar separator) {
-    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(u'"', QStringLiteral("\"\"")) +
-           QLatin1Char('"');
+    QString shown = ShownText(text);
+    static const QString kFormulaStarts = QStringLiteral("=+-@");
+    if (!shown.isEmpty() && kFormulaStarts.contains(shown.front()) && !IsNumber(shown))
+        shown.prepend(QLatin1Char('\''));
+    if (!shown.contains(separator) && !shown.contains(u'"'))
+        return shown;
+    return QLatin1Char('"') + shown.replace(u'"', QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 } // namespace

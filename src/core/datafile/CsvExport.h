@@ -25,8 +25,10 @@ struct CsvSource {
 QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source = {});
 
 // What every CSV the program writes shares: the field separator of the session (";" where the
-// decimal separator is a comma, else ","), a row's fields quoted where they hold the separator,
-// a quote or a line end, each row ended by CR LF, and the UTF-8 byte-order mark first.
+// decimal separator is a comma, else ","), a row's fields quoted where they hold the separator
+// or a quote, control characters and line breaks as their pictures, a text that begins as a
+// formula would ("=", "+", "-", "@") behind an apostrophe while numbers stay numbers, each row
+// ended by CR LF, and the UTF-8 byte-order mark first.
 QChar CsvSeparator();
 QByteArray CsvRow(const QStringList& fields, QChar separator);
 inline constexpr char kCsvStart[] = "\xEF\xBB\xBF";

@@ -105,6 +105,42 @@ private slots:
         QCOMPARE(rows.last().last().size(), 64);
     }
 
+    // Texts from a method or a file never act in a spreadsheet: a formula's start is kept behind
+    // an apostrophe, control characters and line breaks show as their pictures, so no text makes
+    // a row or a cell of its own; numbers, negative ones too, stay numbers.
+    void cellsASpreadsheetCannotRun_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a link") << "=HYPERLINK(\"http://x\";\"y\")"
+                                << "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\"";
+        QTest::newRow("plus") << "+cmd|' /C calc'!A0"
+                              << "'+cmd|' /C calc'!A0";
+        QTest::newRow("minus") << "-2+3"
+                               << "'-2+3";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("a tab first") << "\t=1" << QStringLiteral("\u2409=1");
+        QTest::newRow("a carriage return first") << "\r=1" << QStringLiteral("\u240D=1");
+        QTest::newRow("a line break inside") << "Juan\nPérez" << QStringLiteral("Juan\u240APérez");
+        QTest::newRow("escape") << "a\x1B[31m" << QStringLiteral("a\u241B[31m");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("w01.\u202Efdp") << QStringLiteral("w01.\uFFFDfdp");
+        QTest::newRow("a negative number, comma") << "-0,5"
+                                                  << "-0,5";
+        QTest::newRow("a negative number, point") << "-1.25E-3"
+                                                  << "-1.25E-3";
+        QTest::newRow("a signed number") << "+5"
+                                         << "+5";
+        QTest::newRow("plain text") << "Valoración"
+                                    << "Valoración";
+    }
+    void cellsASpreadsheetCannotRun() {
+        QFETCH(QString, field);
+        QFETCH(QString, written);
+        QCOMPARE(QString::fromUtf8(CsvRow({field, QStringLiteral("x")}, QLatin1Char(';'))),
+                 written + QStringLiteral(";x\r\n"));
+    }
+
     void valuesRoundTrip() {
         SetDecimalSeparator(QLatin1Char(','));
         const QStringList values = {"100,0", " 99,5", "1,015E2", "+98", "99,50 ", "-0,0", "1e2"};
