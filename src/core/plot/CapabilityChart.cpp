@@ -544,8 +544,11 @@ void DrawProbabilityPlot(Canvas& canvas, const Geometry& g, const CapabilityData
             plot.left, plot.right, captionTop);
     QString test = QStringLiteral("Línea: normal con la media y S general; ");
     if (c.adStatistic && c.adPValue)
-        test += QStringLiteral("A² = ") + FigureText(c.adStatistic) + QStringLiteral(", p = ") +
-                PValueText(*c.adPValue);
+        test += QStringLiteral("A² = ") + FigureText(c.adStatistic) + QStringLiteral(", ") +
+                PValueClause(*c.adPValue);
+    else if (c.n < kMinNormalityLots)
+        test +=
+            QStringLiteral("A²: no aplica (hacen falta al menos %1 lotes)").arg(kMinNormalityLots);
     else
         test += QStringLiteral("A²: no aplica");
     Text(canvas, plot.left, captionTop + LineStep(f) + f / 4,

@@ -133,7 +133,7 @@ Capability CalcCapability(const MethodRecord& record, const LotSelection& select
     result.ppmOverall = ExpectedPpm(spec, result.mean, result.sigmaOverall);
     result.cpm = Cpm(spec, values);
 
-    if (result.n >= 3 && result.sigmaOverall > 0) {
+    if (result.n >= kMinNormalityLots && result.sigmaOverall > 0) {
         std::vector<double> z = values;
         std::sort(z.begin(), z.end());
         for (double& v : z)

@@ -15,13 +15,18 @@ struct SpecLimits {
     std::optional<double> target = std::nullopt; // inside the limits
 };
 
+// The fewest lots the normality test is computed for.
+inline constexpr int kMinNormalityLots = 8;
+
 struct Capability {
     int n = 0; // lots used
     double mean = 0, sigmaWithin = 0, sigmaOverall = 0;
     std::optional<double> cp, cpu, cpl, cpk, pp, ppu, ppl, ppk;
     double percentBelow = 0, percentAbove = 0;   // percent of the used lots strictly beyond
     std::optional<double> ppmWithin, ppmOverall; // expected outside, normal model
-    std::optional<double> adStatistic, adPValue; // Anderson-Darling normality test
+    // Anderson-Darling normality test, from kMinNormalityLots lots on: the p approximation
+    // does not hold for fewer.
+    std::optional<double> adStatistic, adPValue;
     // Around the target; none without a target and both limits.
     std::optional<double> cpm = std::nullopt;
 };

@@ -37,10 +37,10 @@ QString FigureText(const std::optional<double>& value) {
     return Optional(value, QStringLiteral("no aplica"));
 }
 
-QString PValueText(double p) {
+QString PValueClause(double p) {
     if (p < kSmallestP)
-        return QStringLiteral("< ") + FormatGeneral(kSmallestP, 3);
-    return FormatGeneral(p, 3);
+        return QStringLiteral("p < ") + FormatGeneral(kSmallestP, 3);
+    return QStringLiteral("p = ") + FormatGeneral(p, 3);
 }
 
 QString FixedText(double value) {
@@ -78,8 +78,11 @@ std::vector<FigureTable> CapabilityTables(const CapabilityData& data) {
                        {QStringLiteral("Ppk"), FigureText(c.ppk)},
                        {QStringLiteral("Cpm"), FigureText(c.cpm)}}});
 
+    // A side without its limit has nothing beyond it: "no aplica", as the expected rows say.
     const auto percentRow = [&](const QString& label, double below, double above) {
-        return QStringList{label, FixedText(below), FixedText(above), FixedText(below + above)};
+        return QStringList{label, spec.lower ? FixedText(below) : QStringLiteral("no aplica"),
+                           spec.upper ? FixedText(above) : QStringLiteral("no aplica"),
+                           FixedText(below + above)};
     };
     const auto expectedRow = [&](const QString& label, double sigma,
                                  const std::optional<double>& total) {
@@ -99,12 +102,13 @@ std::vector<FigureTable> CapabilityTables(const CapabilityData& data) {
 
 QStringList NormalityLines(const Capability& c) {
     const QString title = QStringLiteral("Normalidad (Anderson-Darling): ");
-    if (c.n < 3)
-        return {title + QStringLiteral("no aplica (hacen falta al menos 3 lotes)")};
+    if (c.n < kMinNormalityLots)
+        return {title +
+                QStringLiteral("no aplica (hacen falta al menos %1 lotes)").arg(kMinNormalityLots)};
     if (!c.adStatistic || !c.adPValue)
         return {title + QStringLiteral("no aplica (todos los valores son iguales)")};
     const QString figures = QStringLiteral("A² = ") + Number(*c.adStatistic) +
-                            QStringLiteral(", p = ") + PValueText(*c.adPValue);
+                            QStringLiteral(", ") + PValueClause(*c.adPValue);
     const QString significance = FormatGeneral(kSignificance, 3);
     if (*c.adPValue < kSignificance)
         return {title + figures,

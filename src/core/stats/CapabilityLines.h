@@ -14,8 +14,8 @@
 
 // A figure, or "no aplica" when it is absent.
 QString FigureText(const std::optional<double>& value);
-// The normality p-value with three digits, "< 0,005" below that.
-QString PValueText(double p);
+// The normality p-value with three digits, "p = 0,123"; "p < 0,005" below that.
+QString PValueClause(double p);
 // A number with two decimals in fixed notation ("835,11"; "0,00" below 0,005).
 QString FixedText(double value);
 

@@ -201,66 +201,32 @@ private slots:
         QTest::newRow("a lot excluded")
             << QStringList{"98.5", "101.2", "99.8", "112.0", "100.4", "97.9"} << 1 << 0
             << QList<int>{4} << QVariant(96.0) << QVariant(104.0)
-            << Figures{5,
-                       99.55999999999999,
-                       1.9503546099290807,
-                       1.3538833036861042,
-                       0.6836363636363627,
-                       0.7588363636363646,
-                       0.6084363636363608,
-                       0.6084363636363608,
-                       0.9848214611282811,
-                       1.093151821852395,
-                       0.8764911004041672,
-                       0.8764911004041672,
-                       0.0,
-                       0.0,
-                       45384.97810313401,
+            << Figures{5, 99.55999999999999, 1.9503546099290807, 1.3538833036861042,
+                       0.6836363636363627, 0.7588363636363646, 0.6084363636363608,
+                       0.6084363636363608, 0.9848214611282811, 1.093151821852395,
+                       0.8764911004041672, 0.8764911004041672, 0.0, 0.0, 45384.97810313401,
                        4795.90045644939,
-                       0.1957491062047767,
-                       0.7681258170570869};
+                       // Fewer than 8 lots: no normality test.
+                       QVariant(), QVariant()};
         QTest::newRow("a baseline")
             << QStringList{"98.5", "101.2", "99.8", "100.4", "97.9", "100.9", "99.1", "100.2"} << 2
             << 6 << QList<int>{} << QVariant(96.0) << QVariant(104.0)
-            << Figures{5,
-                       100.03999999999999,
-                       1.6622340425531947,
-                       1.3088162590677117,
-                       0.8021333333333317,
-                       0.794112,
-                       0.8101546666666635,
-                       0.794112,
-                       1.0187322506851233,
-                       1.008544928178274,
-                       1.0289195731919725,
-                       1.008544928178274,
-                       0.0,
-                       0.0,
-                       16141.348403818569,
-                       2252.3178173115466,
-                       0.3547996841436092,
-                       0.29171961270989777};
+            << Figures{5, 100.03999999999999, 1.6622340425531947, 1.3088162590677117,
+                       0.8021333333333317, 0.794112, 0.8101546666666635, 0.794112,
+                       1.0187322506851233, 1.008544928178274, 1.0289195731919725, 1.008544928178274,
+                       0.0, 0.0, 16141.348403818569, 2252.3178173115466,
+                       // Fewer than 8 lots: no normality test.
+                       QVariant(), QVariant()};
         QTest::newRow("mean off centre")
             << QStringList{"101.5", "102.2", "101.0", "102.8", "101.9", "102.4", "101.1"} << 1 << 0
             << QList<int>{} << QVariant(98.0) << QVariant(102.0)
-            << Figures{7,
-                       101.84285714285714,
-                       0.945626477541372,
-                       0.675418741367515,
-                       0.7049999999999994,
-                       0.05539285714285753,
-                       1.3546071428571413,
-                       0.05539285714285753,
-                       0.9870420019984519,
-                       0.07755330015702183,
-                       1.8965307038398822,
-                       0.07755330015702183,
-                       0.0,
-                       42.857142857142854,
-                       434032.349126871,
-                       408012.76113137376,
-                       0.19470958669005167,
-                       0.8228921490640166};
+            << Figures{7, 101.84285714285714, 0.945626477541372, 0.675418741367515,
+                       0.7049999999999994, 0.05539285714285753, 1.3546071428571413,
+                       0.05539285714285753, 0.9870420019984519, 0.07755330015702183,
+                       1.8965307038398822, 0.07755330015702183, 0.0, 42.857142857142854,
+                       434032.349126871, 408012.76113137376,
+                       // Fewer than 8 lots: no normality test.
+                       QVariant(), QVariant()};
         QTest::newRow("two levels, far from normal")
             << QStringList{"99", "99", "99", "99", "99", "99", "99", "99", "99", "105"} << 1 << 0
             << QList<int>{} << QVariant(95.0) << QVariant(110.0)
@@ -651,6 +617,14 @@ private slots:
                      qPrintable(line));
         QVERIFY(CapabilityLines(data).contains(QStringLiteral("Cpm = ") +
                                                FigureText(data.figures.cpm)));
+        // One-sided: the side without a limit has nothing beyond it.
+        const CapabilityData upperOnly =
+            MethodCapabilityData(record, {std::nullopt, 101.0}, CapabilityLots::All, {});
+        const FigureTable oneSided = CapabilityTables(upperOnly)[3];
+        QCOMPARE(oneSided.rows[0], (QStringList{"Observado (%)", "no aplica", "10,00", "10,00"}));
+        QCOMPARE(oneSided.rows[1],
+                 (QStringList{"Observado (ppm)", "no aplica", "100000,00", "100000,00"}));
+        QCOMPARE(oneSided.rows[2][1], QStringLiteral("no aplica"));
     }
 
     // The normality line says why the test does not apply.
@@ -659,10 +633,21 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("two lots") << QStringList{"99", "101"}
                                   << "Normalidad (Anderson-Darling): no aplica (hacen falta al "
-                                     "menos 3 lotes)";
+                                     "menos 8 lotes)";
+        // The p approximation holds from 8 values on.
+        QTest::newRow("seven lots")
+            << QStringList{"99", "101", "100", "98.5", "100.5", "99.5", "101.5"}
+            << "Normalidad (Anderson-Darling): no aplica (hacen falta al menos 8 lotes)";
         QTest::newRow("equal values")
             << QStringList(20, QStringLiteral("100"))
             << "Normalidad (Anderson-Darling): no aplica (todos los valores son iguales)";
+    }
+    // A p below the smallest one shown reads "p < 0,005", never "p = < 0,005".
+    void pValueClause() {
+        QCOMPARE(PValueClause(0.001), QStringLiteral("p < 0.005"));
+        QCOMPARE(PValueClause(0.25), QStringLiteral("p = 0.25"));
+        SetDecimalSeparator(QLatin1Char(','));
+        QCOMPARE(PValueClause(0.0049), QStringLiteral("p < 0,005"));
     }
     void normalityReasons() {
         QFETCH(QStringList, lots);
