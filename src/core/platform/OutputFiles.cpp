@@ -138,6 +138,16 @@ void WriteToDescriptor(int fd, const QByteArray& bytes) {
     }
 }
 
+bool WritesInsideFolder(const QString& output, const QString& folder) {
+    if (StreamDescriptor(output))
+        return false;
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    const QString where = ResolvedPath(output);
+    if (base.isEmpty() || where.isEmpty())
+        return false;
+    return where.startsWith(base + QLatin1Char('/'));
+}
+
 bool SameFile(const QString& first, const QString& second) {
     const std::optional<int> firstStream = StreamDescriptor(first);
     const std::optional<int> secondStream = StreamDescriptor(second);

@@ -20,6 +20,9 @@ void WriteToDescriptor(int fd, const QByteArray& bytes);
 
 // The two names are one file once links are followed (a hard link too), or one descriptor.
 bool SameFile(const QString& first, const QString& second);
+// Whether a write of the output lands in the folder or below it, the links of the output and of
+// both folders followed (a link in another place that points into the folder lands there).
+bool WritesInsideFolder(const QString& output, const QString& folder);
 
 enum class FileRole { Method, PdfOutput, CsvOutput, ImageOutput };
 

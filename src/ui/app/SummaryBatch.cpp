@@ -22,17 +22,6 @@
 
 namespace {
 
-// Whether the output would be written in the folder or below it.
-bool InsideFolder(const QString& output, const QString& folder) {
-    if (StreamDescriptor(output))
-        return false;
-    const QString base = QFileInfo(folder).canonicalFilePath();
-    const QString where = QFileInfo(QFileInfo(output).absolutePath()).canonicalFilePath();
-    if (base.isEmpty() || where.isEmpty())
-        return false;
-    return where == base || where.startsWith(base + QLatin1Char('/'));
-}
-
 QString OutputName(FileRole role) {
     return role == FileRole::PdfOutput ? QStringLiteral("La salida PDF")
                                        : QStringLiteral("La salida CSV");
@@ -57,7 +46,7 @@ int RunSummary(const SummaryRequest& request, QTextStream& errors) {
         return 2;
     }
     for (const OutputFile& output : outputs) {
-        if (InsideFolder(output.path, folder)) {
+        if (WritesInsideFolder(output.path, folder)) {
             errors << ErrorReportText(QStringLiteral("%1 «%2» está en la carpeta que se resume, "
                                                      "«%3», donde no se escribe nada")
                                           .arg(OutputName(output.role), MessageExcerpt(output.path),

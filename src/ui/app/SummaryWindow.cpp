@@ -29,14 +29,6 @@ namespace {
 // The help topic of the summary.
 constexpr int kSummaryHelpContext = 63;
 
-// Whether the file would be written in the folder or below it.
-bool InFolder(const QString& path, const QString& folder) {
-    const QString base = QFileInfo(folder).canonicalFilePath();
-    const QString where = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-    return !base.isEmpty() && !where.isEmpty() &&
-           (where == base || where.startsWith(base + QLatin1Char('/')));
-}
-
 // Figures sort by their value, other texts as texts.
 constexpr int kSortRole = Qt::UserRole + 1;
 
@@ -238,7 +230,7 @@ void TSummaryWindow::ExportCsv() {
     const QString path = AppDialogs().SaveFileName(options);
     if (path.isEmpty())
         return;
-    if (InFolder(path, book_.folder)) {
+    if (WritesInsideFolder(path, book_.folder)) {
         throw EvalError(QStringLiteral("El resumen no se escribe en la carpeta que resume, «%1»: "
                                        "elija otra carpeta")
                             .arg(MessageExcerpt(QDir::toNativeSeparators(book_.folder))));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,6 +123,33 @@ private slots:
         };
         QCOMPARE(SameFile(inDir(first), inDir(second)), same);
         QCOMPARE(SameFile(inDir(second), inDir(first)), same);
+    }
+
+    // An output lands in a folder when it, or the file its links lead to, is there: a link kept
+    // elsewhere to a method in the folder would replace the method.
+    void writesInsideFolder_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("in it") << "real/x.csv" << true;
+        QTest::newRow("below it") << "real/sub/x.csv" << true;
+        QTest::newRow("through a linked folder") << "carpeta-enlazada/sub/x.csv" << true;
+        QTest::newRow("a link to a file in it") << "enlace-a-real.csv" << true;
+        QTest::newRow("a link to a missing file in it") << "enlace-a-real-falta.csv" << true;
+        QTest::newRow("beside it") << "x.csv" << false;
+        QTest::newRow("a name that only starts like it") << "realidad/x.csv" << false;
+        QTest::newRow("standard output") << "-" << false;
+    }
+    void writesInsideFolder() {
+        QFETCH(QString, output);
+        QFETCH(bool, inside);
+        if (!QFileInfo::exists(Path("enlace-a-real.csv"))) {
+            Make(QStringLiteral("real/sub/metodo.w10"), "metodo\r\n");
+            QVERIFY(QFile::link(Path("real/sub/metodo.w10"), Path("enlace-a-real.csv")));
+            QVERIFY(QFile::link(Path("real/sub/falta.w10"), Path("enlace-a-real-falta.csv")));
+        }
+        const QString path = StreamDescriptor(output) ? output : Path(output);
+        QCOMPARE(WritesInsideFolder(path, Path("real")), inside);
+        QCOMPARE(WritesInsideFolder(path, Path("carpeta-enlazada")), inside);
     }
 
     void relativeNamesAreResolvedFromTheCurrentFolder() {
