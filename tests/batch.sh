@@ -222,8 +222,12 @@ printf 'Mal\r\nAnalista\r\n4\r\n1/1/2026\r\n99.8\r\n100.4\r\n98.7\r\nabc\r\n' >"
 printf 'Corto\r\nAnalista\r\n1\r\n1/1/2026\r\n99.8\r\n' >"$out/uno.w10"
 expect_failure "No se puede leer el archivo del método «$out/no-existe.w10»: el archivo no existe." \
     --pdf "$out/informe.pdf" --csv "$out/datos.csv" "$out/no-existe.w10"
-expect_failure "'abc' is not a valid floating point value." \
+# A value that reads with neither decimal mark is named with its file and lot, in Spanish.
+expect_failure "«mal.w10», lote 4: el valor «abc» no es un número." \
     --pdf "$out/informe.pdf" --csv "$out/datos.csv" "$out/mal.w10"
+printf 'Mal\r\nAnalista\r\n4\r\n1/1/2026\r\n99.8\r\n1,2.3\r\n98.7\r\n99.1\r\n' >"$out/marcas.w10"
+expect_failure "«marcas.w10», lote 2: el valor «1,2.3» no es un número." --csv - "$out/marcas.w10"
+expect_failure "«marcas.w10», lote 2: el valor «1,2.3» no es un número." --pdf - "$out/marcas.w10"
 uno=$(env -u DISPLAY LC_ALL=C.UTF-8 "$program" --csv "$out/datos.csv" "$out/uno.w10" 2>&1 >/dev/null)
 [ -n "$uno" ] || fail "no message for a count out of range"
 expect_failure "$uno" --pdf "$out/informe.pdf" "$out/uno.w10"

@@ -4,6 +4,7 @@
 #include "capture/MethodRecord.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
+#include "platform/TextExcerpt.h"
 
 QString UnreadableExtrasNotice(const QString& fileName) {
     return QStringLiteral("Los datos adicionales de «%1» (identificaciones, exclusiones, lotes de "
@@ -18,6 +19,21 @@ QString OtherMarkNotice(const QString& fileName) {
                           "así y se guardan tal como están.")
         .arg(MessageExcerpt(fileName),
              comma ? QStringLiteral("el punto") : QStringLiteral("la coma"));
+}
+
+QString ValueFaultMessage(const MethodRecord& record, const QString& fileName) {
+    const QString place = LotFaultPlace(record, fileName);
+    if (place.isEmpty())
+        return QString();
+    for (int lot = 1; lot < record.rowCount(); ++lot) {
+        try {
+            StrToFloat(LotText(record, lot));
+        } catch (const ConversionError&) {
+            return place + QStringLiteral("el valor «%1» no es un número.")
+                               .arg(MessageExcerpt(ShownText(LotText(record, lot))));
+        }
+    }
+    return QString();
 }
 
 QString LotFaultPlace(const MethodRecord& record, const QString& fileName) {

@@ -13,3 +13,6 @@ QString OtherMarkNotice(const QString& fileName);
 // "«m.w10», lote 7: " before the message of the first lot whose value converts with neither
 // decimal mark; nothing when the fault is elsewhere. The file is named as given.
 QString LotFaultPlace(const MethodRecord& record, const QString& fileName);
+// The first value that reads with neither decimal mark, in Spanish with its place: "«f», lote 2:
+// el valor «1,2.3» no es un número."; empty when every value converts.
+QString ValueFaultMessage(const MethodRecord& record, const QString& fileName);

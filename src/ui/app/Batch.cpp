@@ -179,6 +179,10 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
                             fault->message);
         if (record.Extras().unreadable)
             chartFailures.append(UnreadableExtrasNotice(QFileInfo(request.method).fileName()));
+        // A value that reads with neither decimal mark: where it is, in the user's words.
+        if (const QString fault = ValueFaultMessage(record, QFileInfo(request.method).fileName());
+            !fault.isEmpty())
+            throw EvalError(fault);
         for (OutputFile& output : outputs) {
             output.bytes =
                 output.role == FileRole::PdfOutput
