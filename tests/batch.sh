@@ -222,6 +222,16 @@ printf 'Mal\r\nAnalista\r\n4\r\n1/1/2026\r\n99.8\r\n100.4\r\n98.7\r\nabc\r\n' >"
 printf 'Corto\r\nAnalista\r\n1\r\n1/1/2026\r\n99.8\r\n' >"$out/uno.w10"
 expect_failure "No se puede leer el archivo del método «$out/no-existe.w10»: el archivo no existe." \
     --pdf "$out/informe.pdf" --csv "$out/datos.csv" "$out/no-existe.w10"
+# The window without a display: a message in Spanish naming what runs without one, status 2.
+for line in "" "--" "$out/mal.w10"; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 "$program" $line \
+        >"$out/stdout" 2>"$out/stderr"
+    status=$?
+    [ "$status" -eq 2 ] || fail "window without a display ('$line'): status $status"
+    expect_text "$out/stderr" "la ventana del programa necesita una pantalla"
+    grep -q "could not connect to display\|Aborted" "$out/stderr" && fail "Qt's own abort: $(cat "$out/stderr")"
+done
+
 # A value that reads with neither decimal mark is named with its file and lot, in Spanish.
 expect_failure "«mal.w10», lote 4: el valor «abc» no es un número." \
     --pdf "$out/informe.pdf" --csv "$out/datos.csv" "$out/mal.w10"

@@ -55,6 +55,19 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
     std::vector<char*> noWindowArgv;
     int noWindowArgc = argc;
     char** appArgv = argv;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without a display Qt would abort with its own English words: say it, and what runs without.
+    if (!NeedsNoWindow(arguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        QTextStream(stderr)
+            << QStringLiteral("evalhist: la ventana del programa necesita una pantalla (no hay "
+                              "DISPLAY ni WAYLAND_DISPLAY). Sin pantalla funcionan --pdf, --csv, "
+                              "--resumen, --verify, --registro y --firmar; «evalhist --help» las "
+                              "explica.")
+            << Qt::endl;
+        return 2;
+    }
+#endif
     if (NeedsNoWindow(arguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         for (const QString& argument : WithoutWindowSystemOptions(arguments))
