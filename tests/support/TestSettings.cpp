@@ -1,5 +1,6 @@
 #include "TestSettings.h"
 
+#include "document/Autosave.h"
 #include "platform/Settings.h"
 #include "stats/ChartSettings.h"
 
@@ -16,6 +17,8 @@ void UseFreshSettings() {
     // The machine's own laboratory stays out: the laboratory's folder is the test's too, its
     // register of signers empty.
     SetLaboratoryFolderForTests(folder.path() + "/laboratorio");
+    SetAutosaveFolderForTests(folder.path() + "/autoguardado");
+    QDir(AutosaveFolder()).removeRecursively();
     QDir(LaboratoryKeyringFolder()).removeRecursively();
     QDir().mkpath(LaboratoryKeyringFolder());
     for (const QString& file : {AccountSettingsFile(), SystemSettingsFile()}) {

@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include <QTimer>
+
 #include "Forms.h"
 #include "MainCommands.h"
 #include "Ufacerca.h"
@@ -116,6 +118,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
         move(screen->availableGeometry().center() - rect().center());
 
     SyncCommandStates();
+    // Every minute, the method as a save would write it, where a crash cannot take it.
+    auto* autosave = new QTimer(this);
+    autosave->setObjectName(QStringLiteral("autosaveTimer"));
+    connect(autosave, &QTimer::timeout, this, [this] { AutosaveNow(); });
+    autosave->start(60 * 1000);
 }
 
 TMainForm::~TMainForm() {
@@ -335,6 +342,8 @@ void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> d
             lock_.reset();
             heldBy_.clear();
             reportedChange_.clear();
+            // Saved, or its changes refused on closing: nothing left to recover.
+            autosave_.Clear();
         }
     });
     connect(capture, &TFinforma::ModifiedChanged, this, [this, capture](bool modified) {
@@ -342,8 +351,10 @@ void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> d
         if (modified && capture->IsReadOnly())
             ApplyCommandEvent(CommandEvent::OpenedChanged);
     });
-    connect(capture, &TFinforma::Accepted, this,
-            [this] { ApplyCommandEvent(CommandEvent::Accept); });
+    connect(capture, &TFinforma::Accepted, this, [this] {
+        ApplyCommandEvent(CommandEvent::Accept);
+        AutosaveNow();
+    });
     connect(capture, &TFinforma::GridEntered, this,
             [this] { ApplyCommandEvent(CommandEvent::GridEntered); });
     connect(capture, &TFinforma::LastRowKeyTyped, this,

@@ -6,6 +6,7 @@
 #include "MainCommands.h"
 #include "app/CommandStates.h"
 #include "datafile/CsvExport.h"
+#include "document/Autosave.h"
 #include "document/MethodDocument.h"
 #include "document/MethodLock.h"
 #include "platform/PrintDevice.h"
@@ -127,6 +128,11 @@ public:
 
     // On activation: says once when the method's file changed on the disk since it was read.
     void CheckFileOnDisk();
+    // Keeps the method in the account's autosave while it is new or modified; clears it once
+    // there is nothing a crash could lose.
+    void AutosaveNow();
+    // At start: offers each method a program that ended left unsaved, opened as a new method.
+    void OfferRecovery();
 
 signals:
     // The main window itself has become the focused window.
@@ -181,6 +187,7 @@ private:
     QString heldBy_;
     // The fingerprint of the file on the disk last reported as changed since it was read.
     QString reportedChange_;
+    AutosaveSlot autosave_;
     std::shared_ptr<MethodDocument> document_;
     TControlLimits controlLimits_;
     std::array<QList<QObject*>, kCommandGroupCount> groupMembers_;

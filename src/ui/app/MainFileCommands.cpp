@@ -415,6 +415,56 @@ void TMainForm::HoldFile(const QString& path) {
     lock_ = MethodLock::Take(path, &heldBy_);
 }
 
+void TMainForm::AutosaveNow() {
+    const MethodDocument* document = Document();
+    if (document == nullptr || !Finforma->IsModified()) {
+        autosave_.Clear();
+        return;
+    }
+    try {
+        autosave_.Write(document->SaveBytes(), document->Path(), document->methodName());
+    } catch (const std::exception& error) {
+        // Never in the way of the work: said where the user looks, once per failure.
+        ShowHint(QStringLiteral("No se pudo guardar la copia de seguridad del método: ") +
+                 MessageOf(error));
+    }
+}
+
+void TMainForm::OfferRecovery() {
+    for (const Autosave& left : LeftAutosaves()) {
+        if (Document() != nullptr)
+            return;
+        const QString from =
+            left.methodPath.isEmpty()
+                ? QStringLiteral("un método nunca guardado")
+                : QStringLiteral("«%1»").arg(MessageExcerpt(QFileInfo(left.methodPath).fileName()));
+        const QString name = left.methodName.trimmed().isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" («%1»)").arg(MessageExcerpt(left.methodName));
+        const bool recover = AppDialogs().AskYesNo(
+            QStringLiteral("Recuperar un método"),
+            QStringLiteral("Hay un método sin guardar de %1%2, del %3, que el programa no llegó a "
+                           "guardar. ¿Recuperarlo?\n\nSe abre como un método nuevo: guárdelo con "
+                           "«Guardar como». Si no lo recupera, la copia se borra.")
+                .arg(from, name, left.time.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+            Dialogs::Preset::Yes);
+        if (recover) {
+            try {
+                auto document =
+                    std::make_shared<MethodDocument>(MethodDocument::FromBytes(left.bytes));
+                AddCapture(new TFinforma, document);
+                ApplyCommandEvent(CommandEvent::Imported);
+                Finforma->SetModified(true);
+            } catch (const std::exception& error) {
+                AppDialogs().ErrorReport(ErrorReportText(MessageOf(error)));
+            }
+        }
+        RemoveAutosave(left);
+        if (recover)
+            AutosaveNow();
+    }
+}
+
 void TMainForm::CheckFileOnDisk() {
     const MethodDocument* document = Document();
     if (document == nullptr || document->Path().isEmpty() || saveFileName_ == kNewName)
@@ -450,6 +500,7 @@ void TMainForm::WriteDocument(const QString& path, const MethodExtras& extras,
     const QByteArray bytes = document.SaveBytes(extras);
     WriteMethodFile(path, bytes, expected);
     document.Saved(path, bytes, extras);
+    autosave_.Clear();
 }
 
 bool TMainForm::FileSave() {

@@ -7,6 +7,8 @@
 #include "ProgramPicture.h"
 #include "Startup.h"
 #include "Ufshow.h"
+#include "document/Autosave.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/ProgramVersion.h"
@@ -113,6 +115,14 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
         QTimer::singleShot(0, MainForm, [files] {
             Fshow->close();
             MainForm->OpenFiles(files);
+        });
+    } else {
+        // What a crash left unsaved, offered before anything else is typed.
+        QTimer::singleShot(0, MainForm, [] {
+            if (!LeftAutosaves().empty()) {
+                Fshow->close();
+                RunGuarded([] { MainForm->OfferRecovery(); });
+            }
         });
     }
     if (whenShown)

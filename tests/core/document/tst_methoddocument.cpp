@@ -1,6 +1,7 @@
 #include "capture/RecordCopy.h"
 #include "datafile/CsvExport.h"
 #include "datafile/EndOfData.h"
+#include "document/Autosave.h"
 #include "document/MethodDocument.h"
 #include "document/MethodLock.h"
 #include "platform/Errors.h"
@@ -9,6 +10,7 @@
 #include "stats/Ucalculo.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -330,6 +332,43 @@ private slots:
                 "(Revisó)): elija otro nombre.")));
         // A method never saved has no history of its own: a file with one is another method.
         QVERIFY(ReplaceRefusal(QStringLiteral("/d/x.w10"), lines + EncodeExtras(mine), {}));
+    }
+
+    // A running program's autosave is its own; one a program left when it ended is offered, with
+    // where it came from, and goes once recovered or refused.
+    void autosavesLeftByAProgramThatEnded() {
+        QTemporaryDir dir;
+        SetAutosaveFolderForTests(dir.filePath(QStringLiteral("autoguardado")));
+        const QByteArray bytes = ThreeLots("99.1", "100.2", "98.7");
+        {
+            AutosaveSlot slot;
+            slot.Write(bytes, QStringLiteral("/metodos/m.w10"), QStringLiteral("M"));
+            QVERIFY(slot.Holds());
+            QVERIFY(LeftAutosaves().empty());
+            slot.Clear();
+            QVERIFY(!slot.Holds());
+        }
+        // What a killed program leaves: its files, its lock's process gone.
+        QVERIFY(QDir().mkpath(AutosaveFolder()));
+        const QString left = AutosaveFolder() + QStringLiteral("/metodo-999999");
+        {
+            QFile method(left + QStringLiteral(".w10"));
+            QVERIFY(method.open(QIODevice::WriteOnly));
+            method.write(bytes);
+            QFile facts(left + QStringLiteral(".json"));
+            QVERIFY(facts.open(QIODevice::WriteOnly));
+            facts.write(R"({"path": "", "name": "M", "time": "2026-12-15T09:30:00+01:00"})");
+        }
+        const std::vector<Autosave> found = LeftAutosaves();
+        QCOMPARE(found.size(), std::size_t(1));
+        QCOMPARE(found[0].bytes, bytes);
+        QCOMPARE(found[0].methodName, QStringLiteral("M"));
+        QCOMPARE(found[0].time,
+                 QDateTime::fromString(QStringLiteral("2026-12-15T09:30:00+01:00"), Qt::ISODate));
+        RemoveAutosave(found[0]);
+        QVERIFY(LeftAutosaves().empty());
+        QVERIFY(QDir(AutosaveFolder()).isEmpty());
+        SetAutosaveFolderForTests(QString());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "capture/Fdatos.h"
 #include "datafile/MethodHistory.h"
+#include "document/Autosave.h"
 #include "document/MethodLock.h"
 #include "plot/FrmPlot.h"
 #include "plot/Opciones.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -244,6 +246,52 @@ private slots:
                                 "entrada): elija otro nombre."));
         QCOMPARE(FileContents(path), theirs);
         QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
+    }
+
+    // A method typed and not saved is kept where a crash cannot take it, at each "Aceptar número
+    // de lotes" and every minute; a save clears it. At the next start it is offered and opens as a
+    // new method, never over a file.
+    void typedValuesOutliveACrash() {
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        for (int lot = 1; lot <= 9; ++lot)
+            Finforma->SetCellText(1, lot, QStringLiteral("99.%1").arg(lot));
+        Finforma->SetModified(true);
+        main_->AutosaveNow();
+        const QString slot =
+            AutosaveFolder() +
+            QStringLiteral("/metodo-%1.w10").arg(QCoreApplication::applicationPid());
+        QVERIFY(QFile::exists(slot));
+        const QByteArray kept = FileContents(slot);
+        QVERIFY(kept.contains("\r\n99.9\r\n"));
+        const QString path = dir_.filePath(QStringLiteral("tecleado.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        QVERIFY(!QFile::exists(slot));
+        main_->AutosaveNow();
+        QVERIFY(!QFile::exists(slot));
+        Finforma->SetModified(false);
+        QVERIFY(Finforma->parentWidget()->close());
+        QTRY_VERIFY(main_->Document() == nullptr);
+
+        // What a killed program left: offered, recovered as a new method, then gone.
+        const QString left = AutosaveFolder() + QStringLiteral("/metodo-999999.w10");
+        {
+            QFile file(left);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kept);
+        }
+        dialogs_->yesNoAnswers = {true};
+        main_->OfferRecovery();
+        QVERIFY2(dialogs_->questions.value(0).contains(
+                     QStringLiteral("Hay un método sin guardar de un método nunca guardado")),
+                 qPrintable(dialogs_->questions.join('|')));
+        QVERIFY(main_->Document() != nullptr);
+        QCOMPARE(Finforma->windowTitle(), QStringLiteral("Nuevo"));
+        QCOMPARE(Finforma->cellText(1, 9), QStringLiteral("99.9"));
+        QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
+        QVERIFY(!QFile::exists(left));
+        QVERIFY(QFile::exists(slot));
     }
 
     // The fields' length limits are for typing: texts longer than them are kept whole.
