@@ -18,7 +18,6 @@ void UseFreshSettings() {
     // register of signers empty.
     SetLaboratoryFolderForTests(folder.path() + "/laboratorio");
     SetAutosaveFolderForTests(folder.path() + "/autoguardado");
-    QDir(AutosaveFolder()).removeRecursively();
     QDir(LaboratoryKeyringFolder()).removeRecursively();
     QDir().mkpath(LaboratoryKeyringFolder());
     for (const QString& file : {AccountSettingsFile(), SystemSettingsFile()}) {

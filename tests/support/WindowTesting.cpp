@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "capture/Fdatos.h"
+#include "document/Autosave.h"
 #include "plot/ChartWindow.h"
 
 #include <QAction>
@@ -12,12 +13,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace WindowTesting {
 
 std::unique_ptr<TMainForm> StartProgram() {
+    // The autosaves of this test program stay in a folder of its own, never the account's.
+    static const QTemporaryDir autosaves;
+    SetAutosaveFolderForTests(autosaves.path());
     CreateForms();
     std::unique_ptr<TMainForm> main(MainForm);
     main->resize(1000, 700);
