@@ -4,6 +4,7 @@
 #include "capture/TableImport.h"
 #include "platform/RegionalSettings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
