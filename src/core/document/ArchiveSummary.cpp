@@ -373,8 +373,11 @@ QStringList SummaryFields(const SummaryRow& row) {
             row.history,    row.lastSaved,  row.lastSavedBy,    row.error};
 }
 
-QByteArray SummaryCsvHead(const SummaryOptions& options) {
-    return QByteArray(kCsvStart) + CsvRow(SummaryColumnTitles(options), CsvSeparator());
+QByteArray SummaryCsvHead(const SummaryOptions& options, const QString& incomplete) {
+    QByteArray head(kCsvStart);
+    if (!incomplete.isEmpty())
+        head += CsvRow({incomplete}, CsvSeparator());
+    return head + CsvRow(SummaryColumnTitles(options), CsvSeparator());
 }
 
 QByteArray SummaryCsvRow(const SummaryRow& row) {

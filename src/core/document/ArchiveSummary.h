@@ -87,7 +87,8 @@ QStringList SummaryColumnTitles(const SummaryOptions& options);
 QStringList SummaryFields(const SummaryRow& row);
 // The CSV's first bytes (the byte-order mark and the titles) and each row's, as the program's CSV
 // export writes them.
-QByteArray SummaryCsvHead(const SummaryOptions& options);
+// incomplete: the first line of a summary whose reading stopped before the end; empty for none.
+QByteArray SummaryCsvHead(const SummaryOptions& options, const QString& incomplete = QString());
 QByteArray SummaryCsvRow(const SummaryRow& row);
 
 // What needs attention in a row, one text each: "señales en los lotes 3-5 (3 lotes)", "no capaz

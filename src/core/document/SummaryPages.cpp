@@ -109,10 +109,9 @@ QString FileCount(std::size_t files) {
 }
 
 QString TableSubtitle(const SummaryBook& book) {
-    return QStringLiteral("%1 · %2 requieren atención · señales: %3 · capaz: Cpk de %4 o más")
-        .arg(FileCount(book.rows.size()))
-        .arg(AttentionCount(book))
-        .arg(RulesSummary(book.options.rules), FormatGeneral(kCapableCpk, 3));
+    return QStringLiteral("%1 · %2 · señales: %3 · capaz: Cpk de %4 o más")
+        .arg(FileCount(book.rows.size()), AttentionText(AttentionCount(book)),
+             RulesSummary(book.options.rules), FormatGeneral(kCapableCpk, 3));
 }
 
 struct AttentionLine {
@@ -165,6 +164,15 @@ JobLabels SummaryJobLabels(const QString& folder, int files, bool trace, const Q
     return labels;
 }
 
+QString CancelledReading(qsizetype read, qsizetype files) {
+    return QStringLiteral("lectura cancelada: %1 de %2 archivos").arg(read).arg(files);
+}
+
+QString AttentionText(qsizetype count) {
+    return count == 1 ? QStringLiteral("1 requiere atención")
+                      : QStringLiteral("%1 requieren atención").arg(count);
+}
+
 QString SummaryTitle(const QString& folder) {
     return QStringLiteral("Resumen de los métodos de la carpeta «%1»")
         .arg(QDir::toNativeSeparators(folder));
@@ -174,7 +182,11 @@ void PrintArchiveSummary(PrintDevice& device, const SummaryBook& book) {
     device.SetLandscape(true);
     const int width = device.PageWidth();
     const int height = LayoutHeight(device);
-    const QString title = SummaryTitle(book.folder);
+    // Said first, where a long folder's name cannot push it off the line.
+    const QString title =
+        book.incomplete.isEmpty()
+            ? SummaryTitle(book.folder)
+            : QStringLiteral("%1 · %2").arg(book.incomplete, SummaryTitle(book.folder));
 
     const int perPage = RowsPerPage(height);
     const int tablePages = PageCount(book.rows.size(), perPage);

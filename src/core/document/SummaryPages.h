@@ -14,7 +14,15 @@ struct SummaryBook {
     QString folder; // as the title names it
     SummaryOptions options;
     std::vector<SummaryRow> rows;
+    // "lectura cancelada: 120 de 5000 archivos" when the reading stopped before the end; every
+    // output says it first.
+    QString incomplete = QString();
 };
+
+// "lectura cancelada: N de M archivos".
+QString CancelledReading(qsizetype read, qsizetype files);
+// "1 requiere atención", "5 requieren atención".
+QString AttentionText(qsizetype count);
 
 // "carpeta /lab/metodos · 5000 archivos · impreso 2026-12-14 15:20 +01:00 por jperez · evalhist
 // 3.1.0+12.g1a2b3c4", to which each page adds its number.

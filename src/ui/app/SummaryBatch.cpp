@@ -77,7 +77,7 @@ int RunSummary(const SummaryRequest& request, QTextStream& errors) {
         }
         csv.clear();
     };
-    SummaryBook book{folder, options, {}};
+    SummaryBook book{folder, options, {}, {}};
     QStringList failures;
     const bool progress = ::isatty(STDERR_FILENO) == 1;
     qsizetype done = 0;

@@ -172,9 +172,13 @@ void TSummaryWindow::Ended(const QString& failure) {
         std::count_if(book_.rows.begin(), book_.rows.end(),
                       [](const SummaryRow& row) { return row.NeedsAttention(); });
     QString text =
-        QStringLiteral("%1 métodos; %2 requieren atención").arg(book_.rows.size()).arg(attention);
-    if (cancelled_->load())
-        text += QStringLiteral(" (lectura cancelada)");
+        QStringLiteral("%1 métodos; %2").arg(book_.rows.size()).arg(AttentionText(attention));
+    if (cancelled_->load() && static_cast<int>(book_.rows.size()) < progress_->maximum()) {
+        book_.incomplete =
+            CancelledReading(static_cast<qsizetype>(book_.rows.size()), progress_->maximum());
+        text = book_.incomplete + QStringLiteral(" · ") + text;
+        setWindowTitle(QStringLiteral("%1 · %2").arg(book_.incomplete, SummaryTitle(book_.folder)));
+    }
     status_->setText(text);
     if (!failure.isEmpty()) {
         status_->setText(failure);
@@ -218,7 +222,7 @@ void TSummaryWindow::Print() {
 void TSummaryWindow::ExportCsv() {
     if (reading_)
         return;
-    QByteArray bytes = SummaryCsvHead(book_.options);
+    QByteArray bytes = SummaryCsvHead(book_.options, book_.incomplete);
     for (const SummaryRow& row : book_.rows)
         bytes += SummaryCsvRow(row);
     FileDialogOptions options;

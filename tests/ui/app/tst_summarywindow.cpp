@@ -94,6 +94,7 @@ private slots:
         QVERIFY(book.rows[2].Unreadable());
         QCOMPARE(Child<QLabel>(window.get(), "estado")->text(),
                  QStringLiteral("4 métodos; 2 requieren atención"));
+        QCOMPARE(AttentionText(1), QStringLiteral("1 requiere atención"));
         QVERIFY(!Child<QPushButton>(window.get(), "cancelar")->isVisible());
         QVERIFY(Child<QPushButton>(window.get(), "imprimir")->isEnabled());
         QCOMPARE(OwnHelpContext(window.get()), 63);
@@ -136,9 +137,21 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(&window, "cancelar"), Qt::LeftButton);
         QVERIFY(ended.wait(60000));
         QVERIFY(window.Book().rows.size() < 300);
-        QVERIFY(Child<QLabel>(&window, "estado")
-                    ->text()
-                    .endsWith(QStringLiteral("(lectura cancelada)")));
+        // The window, its CSV and its pages say first that the reading stopped, and where.
+        const QString stopped =
+            QStringLiteral("lectura cancelada: %1 de 300 archivos").arg(window.Book().rows.size());
+        QCOMPARE(window.Book().incomplete, stopped);
+        QVERIFY(Child<QLabel>(&window, "estado")->text().startsWith(stopped));
+        QVERIFY(window.windowTitle().startsWith(stopped));
+        const QString out = dir_.filePath(QStringLiteral("cancelado.csv"));
+        dialogs_->saveAnswers = {out};
+        window.ExportCsv();
+        QVERIFY(FileContents(out).startsWith("\xEF\xBB\xBF" + stopped.toUtf8() + "\r\n"));
+        RecordingPrintDevice device;
+        InstallPrintDevice(&device);
+        window.Print();
+        InstallPrintDevice(nullptr);
+        QVERIFY(device.Texts(0).join('\n').contains(stopped));
         // The rows read are those of the first files, in order.
         for (std::size_t i = 0; i < window.Book().rows.size(); ++i)
             QCOMPARE(window.Book().rows[i].file,
