@@ -233,7 +233,13 @@ void TMainForm::BuildStatusBar(QWidget* bar) {
 }
 
 void TMainForm::ShowHint(const QString& hint) {
-    statusLine_->setText(hint);
+    // A hint wider than its panel ends in "…" and is whole in the panel's tooltip: never cut
+    // where the user cannot tell.
+    const int room = statusLine_->maximumWidth() - 2 * statusLine_->frameWidth() -
+                     2 * statusLine_->margin() - statusLine_->fontMetrics().averageCharWidth();
+    const QString shown = statusLine_->fontMetrics().elidedText(hint, Qt::ElideRight, room);
+    statusLine_->setText(shown);
+    statusLine_->setToolTip(shown == hint ? QString() : hint);
 }
 
 QString TMainForm::Marker() const {

@@ -254,6 +254,23 @@ private slots:
         file->close();
     }
 
+    // A notice longer than its panel ends in "…", whole in the panel's tooltip, never cut unseen.
+    void longHintsAreWholeInTheTooltip() {
+        auto* panel = form_->findChild<QLabel*>(QStringLiteral("StatusLine"));
+        const QString notice = QStringLiteral(
+            "«largo.w10» se escribió con el punto como separador decimal: sus valores se leen con "
+            "él y se muestran con la coma de esta sesión.");
+        form_->ShowHint(notice);
+        QVERIFY2(panel->text().endsWith(QStringLiteral("…")), qPrintable(panel->text()));
+        QCOMPARE(panel->toolTip(), notice);
+        QVERIFY(notice.startsWith(panel->text().chopped(1)));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(panel->text()) <=
+                panel->contentsRect().width());
+        form_->ShowHint(QStringLiteral("Crea un nuevo archivo"));
+        QCOMPARE(panel->text(), QStringLiteral("Crea un nuevo archivo"));
+        QCOMPARE(panel->toolTip(), QString());
+    }
+
     void cerrarOnAResultWindowChangesNoCommand() {
         form_->ApplyCommandEvent(CommandEvent::Open);
         AddChild(new CaptureStandIn);
