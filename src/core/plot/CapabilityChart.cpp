@@ -425,11 +425,14 @@ void DrawHistogram(Canvas& canvas, const Geometry& g, const CapabilityData& data
         if (!mark.value)
             continue;
         const int x = map.toX(*mark.value);
-        canvas.SetPenColor(mark.color);
-        canvas.SetPenStyle(mark.label == QLatin1String("Objetivo") ? PenStyle::Dot
-                                                                   : PenStyle::Dash);
-        TPlotter::DrawLine(canvas, x, plot.top, x, plot.bottom);
+        // As heavy as the curves, so that a laser printer shows them: long dashes for the
+        // limits, short ones for the target.
+        const bool target = mark.label == QLatin1String("Objetivo");
+        ThickPath(canvas, {{x, plot.top}, {x, plot.bottom}}, thick, mark.color, target ? f / 2 : f,
+                  f / 2);
+        UseClearBrush(canvas);
         canvas.SetPenStyle(PenStyle::Solid);
+        canvas.SetPenColor(mark.color);
         const int w = canvas.TextWidth(mark.label);
         const int left = std::clamp(x - w / 2, plot.left, std::max(plot.left, columnRight - w));
         CanvasRect box{};

@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -28,6 +30,36 @@ const CanvasRect kScreen{0, 0, 900, 560};
 
 CapabilityData Report(const MethodRecord& record, const SpecLimits& spec) {
     return MethodCapabilityData(record, spec, CapabilityLots::All, QStringLiteral("Volumen (mL)"));
+}
+
+// The lines drawn in thick dashes from the plot's top down to its bottom, by their x, with the
+// thickness of their dashes: the limits and the target.
+std::map<int, int> DashedVerticals(const RecordingCanvas& canvas, const CanvasRect& plot) {
+    struct Span {
+        int top = std::numeric_limits<int>::max();
+        int bottom = std::numeric_limits<int>::min();
+        int dashes = 0;
+        int width = 0;
+    };
+    std::map<int, Span> spans;
+    for (const RecordingCanvas::Shape& shape : canvas.shapes) {
+        const int width = shape.box.right - shape.box.left;
+        if (shape.kind != QLatin1String("polygon") || !shape.filled || width > 8 ||
+            shape.box.bottom <= shape.box.top)
+            continue;
+        Span& span = spans[(shape.box.left + shape.box.right) / 2];
+        span.top = std::min(span.top, shape.box.top);
+        span.bottom = std::max(span.bottom, shape.box.bottom);
+        span.width = std::max(span.width, width);
+        ++span.dashes;
+    }
+    std::map<int, int> lines;
+    const int reach = (plot.bottom - plot.top) / 10;
+    for (const auto& [x, span] : spans) {
+        if (span.dashes >= 3 && span.top <= plot.top + 1 && span.bottom >= plot.bottom - reach)
+            lines[x] = span.width;
+    }
+    return lines;
 }
 
 const RecordingCanvas::Text* FindText(const RecordingCanvas& canvas, const QString& text) {
@@ -156,16 +188,17 @@ private slots:
             const RecordingCanvas::Text* text = FindText(canvas, QLatin1String(label));
             QVERIFY2(text, label);
             QVERIFY2(text->box.bottom <= plot.top, label);
-            // The label's line runs through it or within a label's width of it.
+            // The label's line runs through it or within a label's width of it, in dashes at
+            // least as heavy as the curves (2 units here), never a hairline.
             bool near = false;
-            for (const RecordingCanvas::Line& line : canvas.lines) {
-                if (line.from.x == line.to.x && line.from.y == plot.top && line.to.y == plot.bottom)
-                    near = near ||
-                           (line.from.x >= text->box.left - (text->box.right - text->box.left) &&
-                            line.from.x <= text->box.right + (text->box.right - text->box.left));
+            for (const auto& [x, width] : DashedVerticals(canvas, plot)) {
+                const bool here = x >= text->box.left - (text->box.right - text->box.left) &&
+                                  x <= text->box.right + (text->box.right - text->box.left);
+                near = near || (here && width >= 2);
             }
             QVERIFY2(near, label);
         }
+        QCOMPARE(DashedVerticals(canvas, plot).size(), std::size_t{3});
         // Curves as filled pieces at least two units thick, inside the plot.
         int pieces = 0;
         for (const RecordingCanvas::Shape& shape : canvas.shapes) {
@@ -196,13 +229,9 @@ private slots:
         QCOMPARE(bars.size(), std::size_t{1});
         const int width = bars.front().right - bars.front().left;
         QVERIFY(width < (layout.histogram.right - layout.histogram.left) / 20);
-        int lse = -1;
-        for (const RecordingCanvas::Line& line : canvas.lines) {
-            if (line.from.x == line.to.x && line.from.y == layout.histogram.top &&
-                line.to.y == layout.histogram.bottom)
-                lse = line.from.x;
-        }
-        QVERIFY(lse > bars.front().right);
+        const std::map<int, int> lines = DashedVerticals(canvas, layout.histogram);
+        QCOMPARE(lines.size(), std::size_t{1});
+        QVERIFY(lines.begin()->first > bars.front().right);
         const QStringList faults = LayoutFaults(canvas, kScreen);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
