@@ -357,8 +357,12 @@ void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> d
         if (modified && capture->IsReadOnly())
             ApplyCommandEvent(CommandEvent::OpenedChanged);
     });
-    connect(capture, &TFinforma::Accepted, this, [this] {
+    connect(capture, &TFinforma::Accepted, this, [this, capture] {
         ApplyCommandEvent(CommandEvent::Accept);
+        // A method of a file with changes not saved stays savable: the table's Accept is for a
+        // method being typed, whose values are checked again before a save.
+        if (Document() != nullptr && !Document()->Path().isEmpty() && capture->IsModified())
+            ApplyCommandEvent(CommandEvent::OpenedChanged);
         AutosaveNow();
     });
     connect(capture, &TFinforma::GridEntered, this,

@@ -156,6 +156,9 @@ private slots:
         QCOMPARE(main_->Marker(), QStringLiteral("Modificado"));
         QVERIFY(Enabled("FileSaveItem"));
         QVERIFY(Enabled("FileSaveAsItem"));
+        // "Aceptar número de lotes" leaves a method of a file with changes savable.
+        emit Finforma->Accepted();
+        QVERIFY(Enabled("FileSaveItem"));
         Trigger("FileSaveItem");
         QVERIFY(dialogs_->saveDialogs.isEmpty());
         QCOMPARE(main_->Marker(), QString());
