@@ -2,12 +2,14 @@
 
 #include "EndOfData.h"
 #include "platform/PageTrace.h"
+#include "platform/RegionalSettings.h"
 #include "platform/SigningKey.h"
 #include "platform/TextExcerpt.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
@@ -85,6 +87,20 @@ const QString kContentFormText = QStringLiteral("2");
 
 int FormOf(const HistoryEntry& entry) {
     return entry.form == kContentFormText ? kContentForm : 1;
+}
+
+// A value of a numeric field (a lot's value, a limit, the target) in the session's decimal mark,
+// whichever mark the file keeps it in; any other text as it is.
+QString ShownNumber(const HistoryChange& change, const QString& text) {
+    static const QRegularExpression kNumericField(
+        QStringLiteral("^(Lote \\d+|Límite (inferior|superior) de especificación|Objetivo de la "
+                       "especificación)$"));
+    static const QRegularExpression kNumber(
+        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    if (!kNumericField.match(change.field).hasMatch() || !kNumber.match(text).hasMatch())
+        return text;
+    QString shown = text;
+    return shown.replace(DecimalSeparator() == u',' ? u'.' : u',', DecimalSeparator());
 }
 
 QString Entries(int count) {
@@ -411,7 +427,8 @@ QStringList HistoryLines(const std::vector<HistoryEntry>& history) {
                                                     : QStringLiteral("   Primera entrada"));
         for (const HistoryChange& change : entry.changes)
             lines.append(QStringLiteral("   %1: «%2» → «%3»")
-                             .arg(Shown(change.field), Shown(change.before), Shown(change.after)));
+                             .arg(Shown(change.field), Shown(ShownNumber(change, change.before)),
+                                  Shown(ShownNumber(change, change.after))));
         const auto setting = [&lines](const QString& field, QString& before, const QString& now) {
             if (now.isEmpty())
                 return;

@@ -3,6 +3,7 @@
 #include "datafile/MethodHistory.h"
 #include "datafile/W10File.h"
 #include "platform/PageTrace.h"
+#include "platform/RegionalSettings.h"
 #include "platform/SigningKey.h"
 #include "support/TestSigners.h"
 
@@ -673,6 +674,44 @@ private slots:
         QVERIFY(
             VerifyHistory(QByteArray(older).replace("12345678901234567890", "12345678901234567891"))
                 .intact);
+    }
+
+    // Every number of the history in the session's mark, whichever the file keeps; a lot's
+    // identity that looks like a number stays as it was typed.
+    void numbersInTheSessionsMark() {
+        const std::vector<HistoryEntry> history{
+            {QString(),
+             QString(),
+             QString(),
+             QString(),
+             QString(),
+             QString(),
+             QString(),
+             QString(),
+             QString(),
+             QString(),
+             {{QStringLiteral("Objetivo de la especificación"),
+               QStringLiteral("100"),
+               QStringLiteral("100.5"),
+               {}},
+              {QStringLiteral("Lote 3"), QStringLiteral("99.8"), QStringLiteral("99,9"), {}},
+              {QStringLiteral("Identificación del lote 3"), QString(), QStringLiteral("12.5"), {}}},
+             QString(),
+             QString(),
+             QString(),
+             QString(),
+             QString(),
+             QString(),
+             {}}};
+        SetDecimalSeparator(QLatin1Char(','));
+        QStringList lines = HistoryLines(history);
+        QVERIFY(
+            lines.contains(QStringLiteral("   Objetivo de la especificación: «100» → «100,5»")));
+        QVERIFY(lines.contains(QStringLiteral("   Lote 3: «99,8» → «99,9»")));
+        QVERIFY(lines.contains(QStringLiteral("   Identificación del lote 3: «» → «12.5»")));
+        SetDecimalSeparator(QLatin1Char('.'));
+        lines = HistoryLines(history);
+        QVERIFY(lines.contains(QStringLiteral("   Lote 3: «99.8» → «99.9»")));
     }
 
     // Every entry states the record settings in force: a change between two saves shows.
