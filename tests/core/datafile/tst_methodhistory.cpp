@@ -679,30 +679,15 @@ private slots:
     // Every number of the history in the session's mark, whichever the file keeps; a lot's
     // identity that looks like a number stays as it was typed.
     void numbersInTheSessionsMark() {
-        const std::vector<HistoryEntry> history{
-            {QString(),
-             QString(),
-             QString(),
-             QString(),
-             QString(),
-             QString(),
-             QString(),
-             QString(),
-             QString(),
-             QString(),
-             {{QStringLiteral("Objetivo de la especificación"),
-               QStringLiteral("100"),
-               QStringLiteral("100.5"),
-               {}},
-              {QStringLiteral("Lote 3"), QStringLiteral("99.8"), QStringLiteral("99,9"), {}},
-              {QStringLiteral("Identificación del lote 3"), QString(), QStringLiteral("12.5"), {}}},
-             QString(),
-             QString(),
-             QString(),
-             QString(),
-             QString(),
-             QString(),
-             {}}};
+        HistoryEntry entry;
+        entry.changes = {
+            {QStringLiteral("Objetivo de la especificación"),
+             QStringLiteral("100"),
+             QStringLiteral("100.5"),
+             {}},
+            {QStringLiteral("Lote 3"), QStringLiteral("99.8"), QStringLiteral("99,9"), {}},
+            {QStringLiteral("Identificación del lote 3"), QString(), QStringLiteral("12.5"), {}}};
+        const std::vector<HistoryEntry> history{entry};
         SetDecimalSeparator(QLatin1Char(','));
         QStringList lines = HistoryLines(history);
         QVERIFY(
