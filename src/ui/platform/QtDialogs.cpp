@@ -122,7 +122,18 @@ int QtDialogs::Choose(const QString& caption, const QString& text, const QString
     Own(dialog);
     dialog.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* group = new QGroupBox(text, &dialog);
+    // What comes before the last line explains the choice: wrapped above it, never as a group's
+    // title that cannot break.
+    const qsizetype lastBreak = text.lastIndexOf(QLatin1Char('\n'));
+    if (lastBreak >= 0) {
+        auto* explanation = new QLabel(text.left(lastBreak).trimmed(), &dialog);
+        explanation->setObjectName(QStringLiteral("explanation"));
+        explanation->setWordWrap(true);
+        explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        explanation->setMinimumWidth(explanation->fontMetrics().averageCharWidth() * 60);
+        layout->addWidget(explanation);
+    }
+    auto* group = new QGroupBox(text.mid(lastBreak + 1), &dialog);
     auto* items = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(&dialog);
     for (int i = 0; i < choices.size(); ++i) {

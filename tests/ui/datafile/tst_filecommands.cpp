@@ -64,6 +64,14 @@ class TestFileCommands : public QObject, private ProgramFixture {
         return main_->findChild<QAction*>(QLatin1String(name))->isEnabled();
     }
     void Trigger(const char* name) { main_->findChild<QAction*>(QLatin1String(name))->trigger(); }
+    // A new method of nine lots, typed and not saved.
+    void TypeNewMethod() {
+        main_->FileNew();
+        main_->ApplyCommandEvent(CommandEvent::GridEntered);
+        for (int lot = 1; lot <= 9; ++lot)
+            Finforma->SetCellText(1, lot, QStringLiteral("99"));
+        Finforma->SetModified(true);
+    }
 
 private slots:
     void init() {
@@ -237,11 +245,7 @@ private slots:
             file.write(EncodeExtras(extras));
         }
         const QByteArray theirs = FileContents(path);
-        main_->FileNew();
-        main_->ApplyCommandEvent(CommandEvent::GridEntered);
-        for (int lot = 1; lot <= 9; ++lot)
-            Finforma->SetCellText(1, lot, QStringLiteral("99"));
-        Finforma->SetModified(true);
+        TypeNewMethod();
         dialogs_->saveAnswers = {path};
         Trigger("FileSaveAsItem");
         QCOMPARE(dialogs_->messages.value(0),
@@ -508,11 +512,7 @@ private slots:
     }
 
     void failedSaveKeepsTheCaptionAndTheMarker() {
-        main_->FileNew();
-        main_->ApplyCommandEvent(CommandEvent::GridEntered);
-        for (int lot = 1; lot <= 9; ++lot)
-            Finforma->SetCellText(1, lot, QStringLiteral("99"));
-        Finforma->SetModified(true);
+        TypeNewMethod();
         dialogs_->saveAnswers = {dir_.filePath(QStringLiteral("no/existe.w10"))};
         Trigger("FileSaveAsItem");
         QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Invalid filename.")});
@@ -535,11 +535,7 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
         const QByteArray top = QFile::encodeName(dir_.path());
         QVERIFY(::chmod(top.constData(), 0755) == 0);
-        main_->FileNew();
-        main_->ApplyCommandEvent(CommandEvent::GridEntered);
-        for (int lot = 1; lot <= 9; ++lot)
-            Finforma->SetCellText(1, lot, QStringLiteral("99"));
-        Finforma->SetModified(true);
+        TypeNewMethod();
         dialogs_->saveAnswers = {path};
         // Root may write in any folder: the save runs as nobody.
         const bool root = ::geteuid() == 0;

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -139,6 +141,39 @@ private slots:
         QCOMPARE(dialogs_.Choose(QStringLiteral("Elegir"), QStringLiteral("Cuál:"), choices, 1),
                  -1);
         QCOMPARE(texts, choices + choices);
+    }
+
+    // A choice explained at length ("Firmar...": what is signed and who signs) shows the
+    // explanation wrapped above the choices, the last line as their title, in a dialog that fits
+    // a 1366 pixels wide screen.
+    void aLongExplanationWraps() {
+        QString explanation;
+        QString groupTitle;
+        bool wraps = false;
+        int width = 0;
+        WhileModal([&](QWidget* modal) {
+            auto* label = modal->findChild<QLabel*>(QStringLiteral("explanation"));
+            explanation = label != nullptr ? label->text() : QString();
+            wraps = label != nullptr && label->wordWrap();
+            auto* group = modal->findChild<QGroupBox*>();
+            groupTitle = group != nullptr ? group->title() : QString();
+            width = modal->width();
+            modal->findChild<QPushButton*>(QStringLiteral("btncancelar"))->click();
+            return false;
+        });
+        const QString first = QStringLiteral("Su clave no está en el registro del laboratorio: la "
+                                             "firma no se imprimirá ni se tendrá por válida.");
+        const QString second = QStringLiteral("Se firma «metodo.w10», método «%1», contenido "
+                                              "0123456789abcdef.")
+                                   .arg(QString(200, QLatin1Char('M')));
+        dialogs_.Choose(QStringLiteral("Firmar"),
+                        first + QStringLiteral("\n\n") + second +
+                            QStringLiteral("\n\nSignificado de la firma:"),
+                        {QStringLiteral("Realizó"), QStringLiteral("Revisó")}, 0);
+        QCOMPARE(explanation, first + QStringLiteral("\n\n") + second);
+        QVERIFY(wraps);
+        QCOMPARE(groupTitle, QStringLiteral("Significado de la firma:"));
+        QVERIFY2(width > 0 && width < 1366, qPrintable(QString::number(width)));
     }
 
     void textAskedIsTakenByAceptarOnly() {
