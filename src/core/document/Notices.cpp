@@ -6,6 +6,8 @@
 #include "platform/RegionalSettings.h"
 #include "platform/TextExcerpt.h"
 
+#include <optional>
+
 QString UnreadableExtrasNotice(const QString& fileName) {
     return QStringLiteral("Los datos adicionales de «%1» (identificaciones, exclusiones, lotes de "
                           "los límites, especificación, historial) no se pueden leer: se "
@@ -21,34 +23,40 @@ QString OtherMarkNotice(const QString& fileName) {
              comma ? QStringLiteral("el punto") : QStringLiteral("la coma"));
 }
 
-QString ValueFaultMessage(const MethodRecord& record, const QString& fileName) {
-    const QString place = LotFaultPlace(record, fileName);
-    if (place.isEmpty())
-        return QString();
-    for (int lot = 1; lot < record.rowCount(); ++lot) {
-        try {
-            StrToFloat(LotText(record, lot));
-        } catch (const ConversionError&) {
-            return place + QStringLiteral("el valor «%1» no es un número.")
-                               .arg(MessageExcerpt(ShownText(LotText(record, lot))));
-        }
-    }
-    return QString();
-}
+namespace {
 
-QString LotFaultPlace(const MethodRecord& record, const QString& fileName) {
+// The first lot the count names whose value converts with neither decimal mark; none when every
+// one converts or the count itself is at fault.
+std::optional<int> UnreadableLot(const MethodRecord& record) {
     int count = 0;
     try {
         count = CheckedLotCount(record);
     } catch (const std::exception&) {
-        return QString();
+        return std::nullopt;
     }
     for (int lot = 1; lot <= count && lot < record.rowCount(); ++lot) {
         try {
             StrToFloat(LotText(record, lot));
         } catch (const ConversionError&) {
-            return QStringLiteral("«%1», lote %2: ").arg(MessageExcerpt(fileName)).arg(lot);
+            return lot;
         }
     }
-    return QString();
+    return std::nullopt;
+}
+
+} // namespace
+
+QString ValueFaultMessage(const MethodRecord& record, const QString& fileName) {
+    const std::optional<int> lot = UnreadableLot(record);
+    if (!lot)
+        return QString();
+    return LotFaultPlace(record, fileName) +
+           QStringLiteral("el valor «%1» no es un número.")
+               .arg(MessageExcerpt(ShownText(LotText(record, *lot))));
+}
+
+QString LotFaultPlace(const MethodRecord& record, const QString& fileName) {
+    const std::optional<int> lot = UnreadableLot(record);
+    return lot ? QStringLiteral("«%1», lote %2: ").arg(MessageExcerpt(fileName)).arg(*lot)
+               : QString();
 }
