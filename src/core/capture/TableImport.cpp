@@ -7,6 +7,7 @@
 #include "platform/LineEnds.h"
 #include "platform/RegionalSettings.h"
 #include "platform/TextExcerpt.h"
+#include "platform/Windows1252.h"
 
 #include <QStringDecoder>
 
@@ -221,8 +222,7 @@ std::optional<DecodedTable> DecodeTableBytes(const QByteArray& bytes) {
     if (!utf8.hasError())
         return DecodedTable{std::move(text),
                             marked ? QStringLiteral("UTF-8 con BOM") : QStringLiteral("UTF-8")};
-    QStringDecoder windows("windows-1252");
-    return DecodedTable{windows.decode(bytes), QStringLiteral("Windows-1252")};
+    return DecodedTable{DecodeWindows1252(bytes), QStringLiteral("Windows-1252")};
 }
 
 ImportedTable ReadTable(const QString& text, std::optional<QChar> separator,

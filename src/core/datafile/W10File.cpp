@@ -4,15 +4,11 @@
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/Errors.h"
-
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "platform/Windows1252.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr char kCodec[] = "windows-1252";
 
 // One item of the file. Its field is named in the message when the item cannot be written.
 // Only a CR (which ends the line) and the end-of-data byte would break the file; any other
@@ -28,9 +24,9 @@ QByteArray EncodeItem(const QString& field, const QString& text) {
             QStringLiteral("El campo «%1» contiene el carácter de fin de datos (\u241A) "
                            "y no se puede guardar.")
                 .arg(field));
-    QStringEncoder encoder(kCodec);
-    const QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError())
+    bool complete = false;
+    const QByteArray bytes = EncodeWindows1252(text, &complete);
+    if (complete)
         return bytes;
     for (qsizetype i = 0; i < text.size(); ++i) {
         // A character outside the basic plane is two UTF-16 units; it is named whole.
@@ -39,9 +35,9 @@ QByteArray EncodeItem(const QString& field, const QString& text) {
                 ? 2
                 : 1;
         const QString character = text.mid(i, length);
-        QStringEncoder single(kCodec);
-        const QByteArray encoded = single.encode(character);
-        if (single.hasError() || encoded.isEmpty())
+        bool encoded = false;
+        EncodeWindows1252(character, &encoded);
+        if (!encoded)
             throw EvalError(
                 QStringLiteral("El carácter «%1» no se puede guardar en un archivo .w10.")
                     .arg(character));
@@ -105,11 +101,10 @@ QByteArray EncodeW10(const W10Method& method) {
 W10Method DecodeW10(const QByteArray& bytes) {
     const QList<QByteArray> lines = SplitLines(bytes);
     qsizetype next = 0;
-    QStringDecoder decoder(kCodec);
-    const auto read = [&lines, &next, &decoder]() -> QString {
+    const auto read = [&lines, &next]() -> QString {
         const QByteArray raw = next < lines.size() ? lines[next] : QByteArray();
         ++next;
-        return decoder.decode(raw);
+        return DecodeWindows1252(raw);
     };
     W10Method method;
     method.methodName = read();
