@@ -1,6 +1,7 @@
 #include "Conversions.h"
 
 #include "platform/Errors.h"
+#include "platform/Native.h"
 #include "platform/RegionalSettings.h"
 
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string>
 
 namespace {
@@ -42,12 +42,6 @@ qsizetype SkipBlanks(const QString& text, qsizetype i) {
 [[noreturn]] void NotFloat(const QString& text) {
     throw ConversionError(
         QStringLiteral("'%1' is not a valid floating point value").arg(MessageExcerpt(text)));
-}
-
-// strtold honours LC_NUMERIC, which Qt sets from the user's environment; parse in the C locale.
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
 }
 
 } // namespace
@@ -143,8 +137,7 @@ long double StrToFloat(const QString& text) {
         NotFloat(text);
 
     errno = 0;
-    char* end = nullptr;
-    const long double value = strtold_l(number.c_str(), &end, CLocale());
+    const long double value = native::CStrToLongDouble(number);
     // Too large for the extended type: no value can stand for it. A value too small underflows
     // quietly to the nearest representable one, as arithmetic does.
     if (errno == ERANGE && std::isinf(value))

@@ -8,6 +8,7 @@
 #include "datafile/MethodHistory.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
+#include "platform/Native.h"
 #include "platform/OutputFiles.h"
 #include "platform/TextExcerpt.h"
 #include "stats/CapabilityData.h"
@@ -26,17 +27,13 @@
 #include <mutex>
 #include <optional>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 namespace {
 
 // The figures as the batch's CSV and the result windows write them.
 constexpr int kFigureDigits = 6;
 
-bool IsMethodName(const QByteArray& name) {
-    return name.size() > 4 && name.right(4).toLower() == ".w10";
+bool IsMethodName(const QString& name) {
+    return name.size() > 4 && name.endsWith(QLatin1String(".w10"), Qt::CaseInsensitive);
 }
 
 QString FolderFault(const QString& path, int error) {
@@ -67,36 +64,22 @@ QString FolderFault(const QString& path, int error) {
 // walked after it.
 void ListFolder(const QString& root, const QString& relative, QStringList& files) {
     const QString path = relative.isEmpty() ? root : root + QLatin1Char('/') + relative;
-    DIR* const dir = ::opendir(QFile::encodeName(path).constData());
-    if (dir == nullptr) {
+    std::vector<native::FolderEntry> entries;
+    if (const int error = native::ReadFolder(path, entries)) {
         if (relative.isEmpty())
-            throw FileError(FolderFault(root, errno), errno);
+            throw FileError(FolderFault(root, error), error);
         files.append(relative + QLatin1Char('/'));
         return;
     }
     const QString prefix = relative.isEmpty() ? QString() : relative + QLatin1Char('/');
     QStringList folders;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name == "." || name == "..")
-            continue;
-        struct stat info {};
-        const bool known = ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0;
-        const QString child = prefix + QFile::decodeName(name);
-        if (known && S_ISDIR(info.st_mode)) {
+    for (const native::FolderEntry& entry : entries) {
+        const QString child = prefix + entry.name;
+        if (entry.folder)
             folders.append(child);
-            continue;
-        }
-        if (!IsMethodName(name))
-            continue;
-        if (known && S_ISLNK(info.st_mode)) {
-            struct stat target {};
-            if (::fstatat(::dirfd(dir), entry->d_name, &target, 0) == 0 && S_ISDIR(target.st_mode))
-                continue;
-        }
-        files.append(child);
+        else if (IsMethodName(entry.name) && !entry.linkToFolder)
+            files.append(child);
     }
-    ::closedir(dir);
     for (const QString& folder : folders)
         ListFolder(root, folder, files);
 }
@@ -220,20 +203,18 @@ SummaryRow SummarizeMethodFile(const QString& folder, const QString& file,
     row.file = file;
     const QString path = QDir(folder).filePath(file);
     if (file.endsWith(QLatin1Char('/'))) {
-        DIR* const dir = ::opendir(QFile::encodeName(path).constData());
-        const int error = dir == nullptr ? errno : EIO;
-        if (dir != nullptr)
-            ::closedir(dir);
-        row.error = FolderFault(QDir::cleanPath(path), error);
+        std::vector<native::FolderEntry> entries;
+        const int error = native::ReadFolder(path, entries);
+        row.error = FolderFault(QDir::cleanPath(path), error != 0 ? error : EIO);
         return row;
     }
     std::optional<MethodDocument> document;
     try {
         // A pipe is never opened: a reader would wait for, or take the data of, its writer.
-        struct stat info {};
-        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-            throw FileError(QString(), errno);
-        if (!S_ISREG(info.st_mode))
+        native::FileStatus info;
+        if (const int error = native::StatusOf(path, info))
+            throw FileError(QString(), error);
+        if (!info.regular)
             throw FileError(NotRegularFileMessage(path));
         document = MethodDocument::FromFile(path);
     } catch (const std::exception& error) {

@@ -1,16 +1,13 @@
 #include "FileBytes.h"
 
 #include "Errors.h"
+#include "Native.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -33,7 +30,9 @@ QString FileErrorText(int error, bool folderMissing) {
     case ETXTBSY:
         return QStringLiteral("File access denied");
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
     case EFBIG:
         return QStringLiteral("Disk full");
     default:
@@ -50,12 +49,6 @@ bool FolderMissing(const QString& path) {
     throw FileError(FileErrorText(error, FolderMissing(path)), error);
 }
 
-mode_t DefaultMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // A save writes a hidden file beside the target and renames it; one that a killed save left is
 // recognised by this name.
 QString TemporaryPrefix(const QFileInfo& target) {
@@ -69,7 +62,7 @@ void RemoveLeftovers(const QFileInfo& target) {
     const QStringList names = folder.entryList({prefix + QStringLiteral("??????")},
                                                QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names)
-        ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+        native::RemoveFile(folder.filePath(name));
 }
 
 // The file a path names once every link on the way is followed; a link that names a missing file
@@ -77,29 +70,12 @@ void RemoveLeftovers(const QFileInfo& target) {
 QString FinalTarget(const QString& path) {
     constexpr int kMaxLinks = 40; // the system's own limit on links followed
     QString current = QFileInfo(path).absoluteFilePath();
-    for (int links = 0; QFileInfo(current).isSymLink(); ++links) {
+    for (int links = 0; QFileInfo(current).isSymbolicLink(); ++links) {
         if (links == kMaxLinks)
             ThrowFileError(ELOOP, path);
         current = QFileInfo(current).symLinkTarget();
     }
     return current;
-}
-
-// Every byte, each system call checked: Qt's buffered writer reported success for a file that
-// the device had cut short, which would have replaced a good file with a truncated one.
-int WriteAllBytes(int fd, const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : ENOSPC;
-        data += written;
-        left -= written;
-    }
-    return 0;
 }
 
 } // namespace
@@ -118,21 +94,20 @@ FileReplacement::FileReplacement(const QString& path, const QByteArray& bytes) :
         throw FileError(QStringLiteral("File access denied"), EISDIR);
     if (info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner)))
         throw FileError(QStringLiteral("File access denied"), EACCES);
-    target_ = QFile::encodeName(info.absoluteFilePath());
-    struct stat old {};
-    existed_ = ::stat(target_.constData(), &old) == 0;
+    target_ = info.absoluteFilePath();
+    native::FileStatus old;
+    existed_ = native::StatusOf(target_, old) == 0;
     // A device or a pipe is written to, never replaced by a file of the same name.
-    if (existed_ && !S_ISREG(old.st_mode)) {
+    if (existed_ && !old.regular) {
         direct_ = true;
         bytes_ = bytes;
         return;
     }
 
     RemoveLeftovers(info);
-    QByteArray temporary = QFile::encodeName(TemporaryPrefix(info)) + "XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        const int error = errno;
+    QString temporary = TemporaryPrefix(info) + QStringLiteral("XXXXXX");
+    int fd = -1;
+    if (const int error = native::CreateUnique(temporary, fd)) {
         if (error == EACCES || error == EPERM) {
             const QString folder = QDir::toNativeSeparators(info.absolutePath());
             throw FileError(QStringLiteral("No se puede crear un archivo nuevo en la carpeta «%1», "
@@ -144,19 +119,18 @@ FileReplacement::FileReplacement(const QString& path, const QByteArray& bytes) :
         ThrowFileError(error, path);
     }
     const auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temporary.constData());
+        native::Close(fd);
+        native::RemoveFile(temporary);
         ThrowFileError(error, path);
     };
-    if (const int error = WriteAllBytes(fd, bytes))
+    if (const int error = native::WriteAll(fd, bytes))
         fail(error);
     // A new file gets the usual permissions; a replaced one keeps its own.
-    ::fchmod(fd, existed_ ? (old.st_mode & 07777) : DefaultMode());
-    if (::fsync(fd) != 0)
-        fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
+    native::SetPermissions(fd, existed_ ? &old : nullptr);
+    if (const int error = native::SyncToDisk(fd))
+        fail(error);
+    if (const int error = native::Close(fd)) {
+        native::RemoveFile(temporary);
         ThrowFileError(error, path);
     }
     temporary_ = temporary;
@@ -164,7 +138,7 @@ FileReplacement::FileReplacement(const QString& path, const QByteArray& bytes) :
 
 FileReplacement::~FileReplacement() {
     if (!temporary_.isEmpty())
-        ::unlink(temporary_.constData());
+        native::RemoveFile(temporary_);
     Settle();
 }
 
@@ -172,11 +146,11 @@ void FileReplacement::Commit(bool keepOld) {
     if (committed_)
         return;
     if (direct_) {
-        const int fd = ::open(target_.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            ThrowFileError(errno, path_);
-        const int error = WriteAllBytes(fd, bytes_);
-        ::close(fd);
+        int fd = -1;
+        if (const int error = native::OpenForWriting(target_, fd))
+            ThrowFileError(error, path_);
+        const int error = native::WriteAll(fd, bytes_);
+        native::Close(fd);
         if (error != 0)
             ThrowFileError(error, path_);
         committed_ = true;
@@ -185,19 +159,18 @@ void FileReplacement::Commit(bool keepOld) {
     if (keepOld && existed_) {
         // A second name for the old file, so that Undo can put it back without a copy. Where the
         // system allows no such link, the old file cannot come back.
-        QByteArray name = temporary_;
+        QString name = temporary_;
         name.chop(6);
-        name += "XXXXXX";
-        const int fd = ::mkstemp(name.data());
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(name.constData());
-            if (::link(target_.constData(), name.constData()) == 0)
+        name += QStringLiteral("XXXXXX");
+        int fd = -1;
+        if (native::CreateUnique(name, fd) == 0) {
+            native::Close(fd);
+            native::RemoveFile(name);
+            if (native::HardLink(target_, name) == 0)
                 backup_ = name;
         }
     }
-    if (::rename(temporary_.constData(), target_.constData()) != 0) {
-        const int error = errno;
+    if (const int error = native::RenameOver(temporary_, target_)) {
         Settle();
         ThrowFileError(error, path_);
     }
@@ -210,11 +183,11 @@ bool FileReplacement::Undo() {
         return true;
     bool undone = false;
     if (!backup_.isEmpty()) {
-        undone = ::rename(backup_.constData(), target_.constData()) == 0;
+        undone = native::RenameOver(backup_, target_) == 0;
         if (undone)
             backup_.clear();
     } else if (!existed_) {
-        undone = ::unlink(target_.constData()) == 0;
+        undone = native::RemoveFile(target_) == 0;
     }
     committed_ = !undone;
     return undone;
@@ -222,7 +195,7 @@ bool FileReplacement::Undo() {
 
 void FileReplacement::Settle() {
     if (!backup_.isEmpty())
-        ::unlink(backup_.constData());
+        native::RemoveFile(backup_);
     backup_.clear();
 }
 
@@ -239,27 +212,27 @@ QByteArray ReadFileBytes(const QString& path, ReadSizeLimit limit) {
     if (QFileInfo(path).isDir())
         throw FileError(QStringLiteral("File access denied"), EISDIR);
     // Not blocking, so that a pipe cannot hang the program before it is refused.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        ThrowFileError(errno, path);
+    int fd = -1;
+    if (const int error = native::OpenForReading(path, fd))
+        ThrowFileError(error, path);
     const auto fail = [fd, &path](int error) {
-        ::close(fd);
+        native::Close(fd);
         ThrowFileError(error, path);
     };
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        fail(errno);
+    native::FileStatus info;
+    if (const int error = native::StatusOf(fd, info))
+        fail(error);
     const QString name = MessageExcerpt(QFileInfo(path).fileName());
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (!info.regular) {
+        native::Close(fd);
         throw FileError(NotRegularFileMessage(path));
     }
-    if (info.st_size > maxBytes) {
-        ::close(fd);
+    if (info.size > maxBytes) {
+        native::Close(fd);
         throw FileError(QStringLiteral("«%1» mide %2 bytes: %3 no pasa de %4 MiB (%5 bytes), y "
                                        "este no se abre.")
                             .arg(name)
-                            .arg(info.st_size)
+                            .arg(info.size)
                             .arg(QString::fromUtf8(limit.kind))
                             .arg(maxBytes / (1024 * 1024))
                             .arg(maxBytes));
@@ -268,17 +241,14 @@ QByteArray ReadFileBytes(const QString& path, ReadSizeLimit limit) {
     QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
     qsizetype size = 0;
     while (size < bytes.size()) {
-        const ssize_t got =
-            ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            fail(errno);
+        qint64 got = 0;
+        if (const int error = native::ReadSome(fd, bytes.data() + size, bytes.size() - size, got))
+            fail(error);
         if (got == 0)
             break;
         size += got;
     }
-    ::close(fd);
+    native::Close(fd);
     if (size > maxBytes)
         throw FileError(QStringLiteral("«%1» creció mientras se leía y no se abre.").arg(name));
     bytes.truncate(size);

@@ -51,9 +51,9 @@ public:
 
 private:
     QString path_;
-    QByteArray target_;
-    QByteArray temporary_;
-    QByteArray backup_;
+    QString target_;
+    QString temporary_;
+    QString backup_;
     QByteArray bytes_;
     bool direct_ = false;
     bool existed_ = false;

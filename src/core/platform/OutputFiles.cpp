@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FileBytes.h"
+#include "Native.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,6 @@
 #include <cerrno>
 #include <memory>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 // The file a path names once the links of its last part are followed, in a folder with no link
@@ -21,7 +19,7 @@ namespace {
 QString ResolvedPath(const QString& path) {
     constexpr int kMaxLinks = 40;
     QString current = QFileInfo(path).absoluteFilePath();
-    for (int links = 0; links < kMaxLinks && QFileInfo(current).isSymLink(); ++links)
+    for (int links = 0; links < kMaxLinks && QFileInfo(current).isSymbolicLink(); ++links)
         current = QFileInfo(current).symLinkTarget();
     const QFileInfo info(current);
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
@@ -90,7 +88,9 @@ QString Reason(const FileError& error, const QString& path, bool output) {
     case ENFILE:
         return QStringLiteral("hay demasiados archivos abiertos");
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
     case EFBIG:
         return QStringLiteral("el disco está lleno");
     case ELOOP:
@@ -123,19 +123,8 @@ std::optional<int> StreamDescriptor(const QString& path) {
 }
 
 void WriteToDescriptor(int fd, const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : ENOSPC;
-            throw FileError(QStringLiteral("I/O error %1").arg(error), error);
-        }
-        data += written;
-        left -= written;
-    }
+    if (const int error = native::WriteAll(fd, bytes))
+        throw FileError(QStringLiteral("I/O error %1").arg(error), error);
 }
 
 bool WritesInsideFolder(const QString& output, const QString& folder) {
@@ -145,7 +134,13 @@ bool WritesInsideFolder(const QString& output, const QString& folder) {
     const QString where = ResolvedPath(output);
     if (base.isEmpty() || where.isEmpty())
         return false;
-    return where.startsWith(base + QLatin1Char('/'));
+        // Windows' names are one whatever their case.
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kNames = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kNames = Qt::CaseSensitive;
+#endif
+    return where.startsWith(base + QLatin1Char('/'), kNames);
 }
 
 bool SameFile(const QString& first, const QString& second) {
@@ -155,11 +150,10 @@ bool SameFile(const QString& first, const QString& second) {
         return firstStream == secondStream;
     if (ResolvedPath(first) == ResolvedPath(second))
         return true;
-    struct stat a {};
-    struct stat b {};
-    return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
-           ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
+    native::FileStatus a;
+    native::FileStatus b;
+    return native::StatusOf(first, a) == 0 && native::StatusOf(second, b) == 0 &&
+           a.device == b.device && a.identity == b.identity;
 }
 
 QString FileFailure(FileRole role, const QString& path, const std::exception& error) {

@@ -1,17 +1,14 @@
 #include "PageTrace.h"
 
 #include "Canvas.h"
+#include "Native.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSysInfo>
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -79,18 +76,10 @@ int TraceRoom(int bottomMargin) {
 }
 
 UserAccount CurrentUserAccount() {
+    const native::Account system = native::CurrentAccount();
     UserAccount account;
-    const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
-        account.login = QString::fromLocal8Bit(found->pw_name);
-        // The full name is the first field of the comment, as finger and mail programs read it.
-        account.fullName = QString::fromLocal8Bit(found->pw_gecos).section(QLatin1Char(','), 0, 0);
-    }
-    if (account.login.isEmpty())
-        account.login = qEnvironmentVariable("USER");
+    account.login = system.login;
+    account.fullName = system.fullName;
     account.computer = QSysInfo::machineHostName();
     return account;
 }

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "Errors.h"
+#include "Native.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -84,7 +85,11 @@ QString AccountSettingsFile() {
 }
 
 QString LaboratoryFolder() {
-    return TestFolder().isEmpty() ? QStringLiteral(EVALHIST_LAB_DIR) : TestFolder();
+    if (!TestFolder().isEmpty())
+        return TestFolder();
+    // A build that names no folder takes the system's own for all its accounts.
+    const QString built = QStringLiteral(EVALHIST_LAB_DIR);
+    return built.isEmpty() ? native::MachineSettingsFolder() + QStringLiteral("/evalhist") : built;
 }
 
 QString LaboratorySettingsFile() {

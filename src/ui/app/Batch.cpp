@@ -12,6 +12,7 @@
 #include "document/Notices.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
+#include "platform/Native.h"
 #include "platform/OutputFiles.h"
 #include "platform/PdfBook.h"
 #include "platform/QtPrintDevice.h"
@@ -27,7 +28,6 @@
 #include <QPrinter>
 #include <QTextStream>
 
-#include <csignal>
 #include <utility>
 #include <vector>
 
@@ -193,7 +193,7 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
                     : EncodeCsv(record, MethodCsvSource(record));
         }
         // A reader that goes away is a failure to report, not a signal that ends the run.
-        std::signal(SIGPIPE, SIG_IGN);
+        native::IgnoreBrokenPipes();
         WriteOutputs(outputs);
     } catch (const std::exception& error) {
         errors << ErrorReportText(MessageOf(error)) << Qt::endl;

@@ -4,43 +4,25 @@
 #include "document/Signing.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
+#include "platform/Native.h"
 #include "platform/OutputFiles.h"
 #include "platform/SignerRegister.h"
 #include "platform/SigningKey.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
 #include <optional>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
 // One line of the terminal, typed without echo; none when there is no terminal.
 std::optional<QString> AskOnTerminal(const QString& prompt) {
-    QFile tty(QStringLiteral("/dev/tty"));
-    if (!tty.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    QString line;
+    if (!native::AskWithoutEcho(prompt, line))
         return std::nullopt;
-    const int fd = tty.handle();
-    termios saved{};
-    const bool terminal = tcgetattr(fd, &saved) == 0;
-    if (terminal) {
-        termios quiet = saved;
-        quiet.c_lflag &= ~tcflag_t(ECHO);
-        tcsetattr(fd, TCSAFLUSH, &quiet);
-    }
-    tty.write(prompt.toUtf8());
-    QByteArray line;
-    char c = 0;
-    while (tty.read(&c, 1) == 1 && c != '\n')
-        line += c;
-    if (terminal)
-        tcsetattr(fd, TCSAFLUSH, &saved);
-    tty.write("\n");
-    return QString::fromUtf8(line);
+    return line;
 }
 
 // The passphrase: one line of the input, or asked on the terminal (twice when confirm, and a new

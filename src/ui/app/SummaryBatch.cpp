@@ -3,6 +3,7 @@
 #include "document/ArchiveSummary.h"
 #include "document/SummaryPages.h"
 #include "platform/Errors.h"
+#include "platform/Native.h"
 #include "platform/OutputFiles.h"
 #include "platform/PdfBook.h"
 #include "platform/QtPrintDevice.h"
@@ -14,11 +15,8 @@
 #include <QTextStream>
 #include <QThread>
 
-#include <csignal>
 #include <optional>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -79,11 +77,11 @@ int RunSummary(const SummaryRequest& request, QTextStream& errors) {
     };
     SummaryBook book{folder, options, {}, {}};
     QStringList failures;
-    const bool progress = ::isatty(STDERR_FILENO) == 1;
+    const bool progress = native::IsTerminal(2);
     qsizetype done = 0;
     try {
         // A reader that goes away is a failure to report, not a signal that ends the run.
-        std::signal(SIGPIPE, SIG_IGN);
+        native::IgnoreBrokenPipes();
         SummarizeFiles(folder, files, options, QThread::idealThreadCount(),
                        [&](const SummaryRow& row) {
                            if (!request.csv.isEmpty()) {
