@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -82,22 +83,119 @@ void PrintPageHeader(Canvas& canvas, const ReportStyle& style, int pageWidth, in
 
 namespace {
 
-// A signature line filled with what a signature that covers the printed content says, cut to end
-// before the next signature line (or the page's edge); any other footer text as it is.
-ReportText SignedFooterText(Canvas& canvas, int pageWidth, const JobLabels& labels,
-                            const ReportText& text) {
-    const bool performed = text.text == kPerformed + kSignatureRule;
-    const bool reviewed = text.text == kReviewed + kSignatureRule;
-    const QString& signedText = performed ? labels.performed : labels.reviewed;
-    if ((!performed && !reviewed) || signedText.isEmpty())
-        return text;
-    const int end =
-        performed && text.column < kReviewedColumn ? kReviewedColumn * kColumnUnit : pageWidth;
-    const int room = end - text.column * kColumnUnit - 2 * kColumnUnit;
-    ReportText filled = text;
-    filled.text =
-        Elided(canvas, (performed ? kPerformed : kReviewed) + QLatin1Char(' ') + signedText, room);
-    return filled;
+// A signature's text in lines no wider than the room: broken after a " · " where it is too wide,
+// so that the date and time keep their zone, and a part wider than the room at its blanks.
+QStringList SignatureTextLines(const QString& text, int room,
+                               const std::function<int(const QString&)>& measure) {
+    const QString separator = QStringLiteral(" · ");
+    const QStringList parts = text.split(separator);
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString part = i + 1 < parts.size() ? parts[i] + separator.chopped(1) : parts[i];
+        const QString joined = line.isEmpty() ? part : line + QLatin1Char(' ') + part;
+        if (measure(joined) <= room) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines.append(line);
+        const QStringList wrapped = WrapText(part, room, measure);
+        lines.append(wrapped.mid(0, wrapped.size() - 1));
+        line = wrapped.last();
+    }
+    lines.append(line);
+    return lines;
+}
+
+// The signature lines of the footer filled with what the signatures that cover the printed
+// content say, each whole in its own column (up to the next signature line or the page's edge).
+// A signature that takes more lines than its line and the free ones under it raises both lines
+// together, never over what the body holds above them.
+void FillSignatures(ReportSection& section, const JobLabels& labels, int pageWidth,
+                    int bodyPoints) {
+    if (labels.performed.isEmpty() && labels.reviewed.isEmpty())
+        return;
+    struct Filled {
+        std::size_t item;
+        QStringList lines;
+        int room = 0;
+    };
+    std::vector<Filled> filled;
+    int signatureLine = 0;
+    const auto measure = [bodyPoints](const QString& text) {
+        return PrintedTextWidth(kFace, bodyPoints, text);
+    };
+    for (std::size_t i = 0; i < section.footer.size(); ++i) {
+        const ReportText& text = section.footer[i];
+        const bool performed = text.text == kPerformed + kSignatureRule;
+        const bool reviewed = text.text == kReviewed + kSignatureRule;
+        if (!performed && !reviewed)
+            continue;
+        signatureLine = text.line;
+        const QString& signedText = performed ? labels.performed : labels.reviewed;
+        if (signedText.isEmpty()) {
+            filled.push_back({i, {text.text}, 0});
+            continue;
+        }
+        const int end =
+            performed && text.column < kReviewedColumn ? kReviewedColumn * kColumnUnit : pageWidth;
+        // A little short of the room, as a printer's metrics may differ from the measure's.
+        const int room = (end - text.column * kColumnUnit - 2 * kColumnUnit) * 49 / 50;
+        filled.push_back({i,
+                          SignatureTextLines((performed ? kPerformed : kReviewed) +
+                                                 QLatin1Char(' ') + signedText,
+                                             room, measure),
+                          room});
+    }
+    if (filled.empty())
+        return;
+    // The free lines under the signature line, up to the footer's next text.
+    int next = std::numeric_limits<int>::max();
+    for (const std::vector<ReportText>* items : {&section.footer, &section.footerRules}) {
+        for (const ReportText& item : *items) {
+            if (item.line > signatureLine)
+                next = std::min(next, item.line);
+        }
+    }
+    if (next == std::numeric_limits<int>::max())
+        next = signatureLine + 1;
+    // The highest the lines may start: under the body's fixed texts, and under a row of the list.
+    int highest = 0;
+    for (const ReportText& text : section.head)
+        highest = std::max(highest, text.line + 1);
+    if (section.tailAnchor == Anchor::Fixed) {
+        for (const ReportText& text : section.tail)
+            highest = std::max(highest, text.line + 1);
+    }
+    if (!section.rows.empty())
+        highest = std::max(highest, section.listLine + 1);
+    highest = std::min(highest, signatureLine);
+    std::size_t most = 1;
+    for (const Filled& item : filled)
+        most = std::max(most, static_cast<std::size_t>(item.lines.size()));
+    const int top = std::max(highest, std::min(signatureLine, next - static_cast<int>(most)));
+    const auto room = static_cast<qsizetype>(next - top);
+    std::vector<ReportText> footer;
+    for (std::size_t i = 0; i < section.footer.size(); ++i) {
+        const auto item = std::find_if(filled.begin(), filled.end(),
+                                       [i](const Filled& entry) { return entry.item == i; });
+        if (item == filled.end()) {
+            footer.push_back(section.footer[i]);
+            continue;
+        }
+        // Only a text longer than any register holds runs out of lines: its last one says so.
+        QStringList lines = item->lines.mid(0, room);
+        if (item->lines.size() > room) {
+            QString& last = lines.last();
+            while (!last.isEmpty() && measure(last + QStringLiteral("...")) > item->room)
+                last.chop(1);
+            last += QStringLiteral("...");
+        }
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            footer.push_back({top + static_cast<int>(k), section.footer[i].column, lines[k]});
+    }
+    section.footer = std::move(footer);
 }
 
 ReportText PageMethod(const ReportStyle& style, const MethodRecord& record) {
@@ -215,10 +313,11 @@ PrefacePlan PlanPreface(const ReportSection& section, int lines, int lastLine) {
 
 } // namespace
 
-void PrintReportSection(PrintDevice& device, const ReportStyle& style,
-                        const ReportSection& section) {
+void PrintReportSection(PrintDevice& device, const ReportStyle& style, const ReportSection& given) {
     const int lineHeight = LineHeight(device.Resolution());
     const int pageWidth = device.PageWidth();
+    ReportSection section = given;
+    FillSignatures(section, device.NextLabels(), pageWidth, style.bodyFontSize);
     // The trace line, where it takes room at the page's bottom, is below the last line.
     const int lastLine = LayoutHeight(device) / lineHeight - 1;
 
@@ -353,7 +452,7 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style,
             return section.footerAnchor == Anchor::Fixed ? text.line : line + text.line;
         };
         for (const ReportText& text : section.footer)
-            draw(SignedFooterText(canvas, pageWidth, device.Labels(), text), footerLine(text));
+            draw(text, footerLine(text));
         for (const ReportText& rule : section.footerRules)
             DrawRule(canvas, pageWidth, footerLine(rule) * lineHeight);
     });

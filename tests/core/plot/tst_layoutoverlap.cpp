@@ -332,16 +332,17 @@ private slots:
 
     void reportSections_data() {
         QTest::addColumn<QString>("method");
-        QTest::addColumn<int>("layout"); // 0 DeskJet, 1 to 3 laser with its margin choice
+        // 0 laser, 1 to 3 DeskJet with its margin choice, 4 laser signed by long names
+        QTest::addColumn<int>("layout");
         QTest::addColumn<int>("section");
         const char* const sections[] = {"informacion", "amplitud", "limites"};
         for (const QString& method : kMethods) {
-            for (int layout = 0; layout <= 3; ++layout) {
+            for (int layout = 0; layout <= 4; ++layout) {
+                const QString name = layout == 0   ? QStringLiteral("laser")
+                                     : layout == 4 ? QStringLiteral("laser firmado")
+                                                   : QStringLiteral("deskjet%1").arg(layout - 1);
                 for (int section = 0; section < 3; ++section)
-                    QTest::addRow("%s %s %s", qPrintable(method),
-                                  layout == 0
-                                      ? "deskjet"
-                                      : qPrintable(QStringLiteral("laser%1").arg(layout - 1)),
+                    QTest::addRow("%s %s %s", qPrintable(method), qPrintable(name),
                                   sections[section])
                         << method << layout << section;
             }
@@ -358,8 +359,15 @@ private slots:
         MovingRanges ranges;
         CalcRecordLimits(*record, limits, ranges);
         RecordingPrintDevice device;
-        device.SetLabels(kLabels);
-        if (layout == 0) {
+        JobLabels labels = kLabels;
+        if (layout == 4) {
+            labels.performed = QStringLiteral("María de los Ángeles Fernández-Villaverde y "
+                                              "Sotomayor · 2026-12-15 03:15 +00:00 · Realizó");
+            labels.reviewed = QStringLiteral("José Ignacio Rodríguez de la Fuente Castellanos · "
+                                             "2026-12-15 09:40 -06:00 · Revisó");
+        }
+        device.SetLabels(labels);
+        if (layout == 0 || layout == 4) {
             if (section == 0)
                 Uprint1::PrintGeneralInfo(device, *record);
             else if (section == 1)

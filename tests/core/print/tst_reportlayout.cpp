@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QSize>
 #include <QTest>
 
 #include <algorithm>
@@ -162,63 +163,118 @@ private slots:
         QCOMPARE(device.pages.size(), 1);
     }
 
-    // A signature that covers the printed content fills its line from the line's own place, cut
-    // to end before the next line; a line without one stays a rule to sign by hand.
+    // A signature that covers the printed content fills its line from the line's own place, whole
+    // (name, date and time with its zone, meaning), in lines that stay in its column on every
+    // page, above the program label; a line without one stays a rule to sign by hand.
     void signatureLinesCarryTheSignature_data() {
         QTest::addColumn<QString>("performed");
         QTest::addColumn<QString>("reviewed");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("lots");
+        QTest::addColumn<QSize>("paper");
+        QTest::addColumn<bool>("whole"); // false: more than the room holds, ended by "..."
+        const QString performed = QStringLiteral("Juan Pérez · 2026-12-15 03:15 +00:00 · Realizó");
         const QString reviewed = QStringLiteral("Ana Gómez · 2026-12-14 12:30 +01:00 · Revisó");
-        QTest::newRow("reviewed only") << QString() << reviewed;
-        QTest::newRow("both, the first too long for its room")
-            << QStringLiteral("María de los Ángeles Fernández-Villaverde y Sotomayor · "
-                              "2026-12-14 11:05 +01:00 · Realizó")
-            << reviewed;
-        QTest::newRow("performed only")
-            << QStringLiteral("Juan Pérez · 2026-12-14 11:05 +01:00 · Realizó") << QString();
+        const QString longName =
+            QStringLiteral("María de los Ángeles Fernández-Villaverde y Sotomayor · "
+                           "2026-12-15 03:15 +00:00 · Realizó");
+        const QSize letter(5100, 6600);
+        const QSize a4(4961, 7016);
+        QTest::newRow("reviewed only, limits") << QString() << reviewed << 2 << 3 << letter << true;
+        QTest::newRow("performed only, ranges, A4")
+            << performed << QString() << 1 << 3 << a4 << true;
+        QTest::newRow("both, listing of two pages")
+            << performed << reviewed << 0 << 40 << letter << true;
+        QTest::newRow("a long name, ranges of two pages")
+            << longName << reviewed << 1 << 35 << letter << true;
+        QTest::newRow("a long name reviewing, listing, A4")
+            << performed << QString(longName).replace(QStringLiteral("Realizó"), "Revisó") << 0 << 9
+            << a4 << true;
+        QTest::newRow("a name longer than any register holds")
+            << QString(800, QLatin1Char('N')) + QStringLiteral(" · 2026-12-15 03:15 +00:00 · "
+                                                               "Realizó")
+            << reviewed << 2 << 3 << letter << false;
     }
     void signatureLinesCarryTheSignature() {
         QFETCH(QString, performed);
         QFETCH(QString, reviewed);
+        QFETCH(int, section);
+        QFETCH(int, lots);
+        QFETCH(QSize, paper);
+        QFETCH(bool, whole);
         RecordingPrintDevice device;
+        device.pageWidth = paper.width();
+        device.pageHeight = paper.height();
         JobLabels labels{QStringLiteral("M"), QStringLiteral("A"), QString()};
         labels.performed = performed;
         labels.reviewed = reviewed;
         device.SetLabels(labels);
-        Uprint1::PrintControlLimits(device, Record({"98", "99.50", "100.1"}), TControlLimits{});
-        QCOMPARE(device.pages.size(), 1);
-        const RecordingCanvas& page = device.pages[0];
-        const auto line = [&page](const QString& label) {
-            const auto found =
-                std::find_if(page.texts.begin(), page.texts.end(),
-                             [&label](const auto& text) { return text.text.startsWith(label); });
-            return found == page.texts.end() ? RecordingCanvas::Text{} : *found;
-        };
-        const struct {
-            QString label;
-            QString text;
-            int left;
-            int end;
-        } lines[] = {{QStringLiteral("Realizó:"), performed, 540, 2700},
-                     {QStringLiteral("Revisó:"), reviewed, 2700, 5100}};
-        for (const auto& expected : lines) {
-            const RecordingCanvas::Text drawn = line(expected.label);
-            QCOMPARE(drawn.box.left, expected.left);
-            QCOMPARE(drawn.box.top, 5600);
-            QVERIFY2(drawn.box.right <= expected.end, qPrintable(drawn.text));
-            if (expected.text.isEmpty()) {
-                QCOMPARE(drawn.text, expected.label + kSignatureLine);
-                continue;
+        const FakeRecord record = Record(Lots(lots));
+        MovingRanges ranges;
+        CalcMovingRanges(record, ranges);
+        if (section == 0)
+            Uprint1::PrintGeneralInfo(device, record);
+        else if (section == 1)
+            Uprint1::PrintMovingRangeValues(device, record, ranges);
+        else
+            Uprint1::PrintControlLimits(device, record, TControlLimits{});
+        QCOMPARE(device.pages.size(), lots > 30 ? 2 : 1);
+        const int width = device.pageWidth;
+        for (const RecordingCanvas& page : device.pages) {
+            const auto label = std::find_if(page.texts.begin(), page.texts.end(),
+                                            [](const auto& text) { return text.text == kLabel; });
+            QVERIFY(label != page.texts.end());
+            const struct {
+                QString label;
+                QString text;
+                int left;
+                int end;
+            } lines[] = {{QStringLiteral("Realizó:"), performed, 540, 2700},
+                         {QStringLiteral("Revisó:"), reviewed, 2700, width}};
+            std::optional<int> top;
+            qsizetype most = 0;
+            for (const auto& expected : lines) {
+                // The line and the lines under it in its column, down to the label.
+                const auto first =
+                    std::find_if(page.texts.begin(), page.texts.end(), [&](const auto& text) {
+                        return text.text.startsWith(expected.label);
+                    });
+                QVERIFY(first != page.texts.end());
+                QCOMPARE(first->box.left, expected.left);
+                if (top)
+                    QCOMPARE(first->box.top, *top);
+                top = first->box.top;
+                QStringList column;
+                for (const auto& text : page.texts) {
+                    if (text.box.left == expected.left && text.box.top >= first->box.top &&
+                        text.box.top < label->box.top) {
+                        QCOMPARE(text.box.top, first->box.top + 100 * int(column.size()));
+                        QVERIFY2(text.box.right <= expected.end - 24, qPrintable(text.text));
+                        column.append(text.text);
+                    }
+                }
+                most = std::max(most, column.size());
+                if (expected.text.isEmpty()) {
+                    QCOMPARE(column, QStringList{expected.label + kSignatureLine});
+                    continue;
+                }
+                const QString full = expected.label + QLatin1Char(' ') + expected.text;
+                const QString printed = column.join(QLatin1Char(' '));
+                if (whole || expected.left != 540) {
+                    QCOMPARE(printed, full);
+                    continue;
+                }
+                // Broken inside its one long word: compared without the blanks between lines.
+                QVERIFY2(printed.endsWith(QStringLiteral("...")), qPrintable(printed));
+                const QString shown = printed.chopped(3).remove(QLatin1Char(' '));
+                QVERIFY(QString(full).remove(QLatin1Char(' ')).startsWith(shown));
+                QVERIFY(shown.size() > 400);
             }
-            const QString full = expected.label + QLatin1Char(' ') + expected.text;
-            if (drawn.text.endsWith(QStringLiteral("..."))) {
-                QVERIFY(full.startsWith(drawn.text.chopped(3)));
-                QVERIFY(full.size() * 83 / 2 > expected.end - expected.left);
-            } else {
-                QCOMPARE(drawn.text, full);
-            }
+            // Signatures that fit their line and the free one under it stay on line 56.
+            QCOMPARE(*top == 5600, most <= 2);
+            const QStringList faults = LayoutFaults(page, {0, 0, width, device.pageHeight});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         }
-        const QStringList faults = LayoutFaults(page, {0, 0, 5100, 6600});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void deskJetGeneralInfo() {
