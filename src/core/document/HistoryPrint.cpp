@@ -15,6 +15,8 @@ constexpr int kBodyPoints = 10;
 constexpr int kLeftColumn = 45;
 constexpr int kHeadingLine = 5;
 constexpr int kFirstLine = 8;
+// The step in of a change under its entry and of the lines a line wraps into: 6 mm.
+constexpr int kIndent = 12 * kColumnUnit;
 
 } // namespace
 
@@ -26,21 +28,44 @@ void PrintHistory(PrintDevice& device, const QString& fileName, const QStringLis
     const auto measure = [](const QString& text) {
         return PrintedTextWidth(kFace, kBodyPoints, text);
     };
-    // Each line with the lines it wraps into, kept together on one page.
-    std::vector<QStringList> blocks;
-    for (const QString& line : lines)
-        blocks.push_back(WrapText(TextExcerpt(line, 4 * kShownCharacters), width, measure));
+    // Each line with the lines it wraps into, kept together on one page. A line that starts with
+    // blanks (a change under its entry) stands one step in; the lines a line wraps into stand one
+    // step further in than it.
+    struct Part {
+        int indent;
+        QString text;
+    };
+    std::vector<std::vector<Part>> blocks;
+    for (const QString& line : lines) {
+        const QString excerpt = TextExcerpt(line, 4 * kShownCharacters);
+        qsizetype blanks = 0;
+        while (blanks < excerpt.size() && excerpt.at(blanks) == QLatin1Char(' '))
+            ++blanks;
+        const QString text = excerpt.mid(blanks);
+        const int indent = blanks > 0 ? kIndent : 0;
+        std::vector<Part> block;
+        const QStringList first = WrapText(text, width - indent, measure);
+        block.push_back({indent, first.front()});
+        if (first.size() > 1) {
+            QString rest = text.mid(first.front().size());
+            if (rest.startsWith(QLatin1Char(' ')))
+                rest.remove(0, 1);
+            for (const QString& part : WrapText(rest, width - indent - kIndent, measure))
+                block.push_back({indent + kIndent, part});
+        }
+        blocks.push_back(std::move(block));
+    }
     const int lastLine = std::max(kFirstLine, LayoutHeight(device) / lineHeight - 1);
     const int perPage = lastLine - kFirstLine + 1;
-    std::vector<std::vector<QString>> pages(1);
+    std::vector<std::vector<Part>> pages(1);
     int used = 0;
-    for (const QStringList& block : blocks) {
+    for (const std::vector<Part>& block : blocks) {
         const int size = static_cast<int>(block.size());
         if (used > 0 && used + size > perPage) {
             pages.emplace_back();
             used = 0;
         }
-        for (const QString& part : block) {
+        for (const Part& part : block) {
             if (used == perPage) {
                 pages.emplace_back();
                 used = 0;
@@ -66,7 +91,7 @@ void PrintHistory(PrintDevice& device, const QString& fileName, const QStringLis
         canvas.LineTo(pageWidth - left, (kHeadingLine + 1) * lineHeight + lineHeight / 2);
         canvas.SetFontPoints(kFace, kBodyPoints);
         int line = kFirstLine;
-        for (const QString& text : pages[static_cast<std::size_t>(page)])
-            canvas.TextOut(left, line++ * lineHeight, text);
+        for (const Part& part : pages[static_cast<std::size_t>(page)])
+            canvas.TextOut(left + part.indent, line++ * lineHeight, part.text);
     });
 }

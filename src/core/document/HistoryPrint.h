@@ -9,5 +9,7 @@
 class PrintDevice;
 
 // One job: on every page the heading (the file's name, "Historial del método") and "Página k de
-// N", then the lines, each wrapped to the page's width and never split across a page's end.
+// N", then the lines, each wrapped to the page's width and never split across a page's end; a
+// line that starts with blanks (a change) stands in under its entry, and the lines a line wraps
+// into stand in under it.
 void PrintHistory(PrintDevice& device, const QString& fileName, const QStringList& lines);
