@@ -103,6 +103,14 @@ QString ShownNumber(const HistoryChange& change, const QString& text) {
     return shown.replace(DecimalSeparator() == u',' ? u'.' : u',', DecimalSeparator());
 }
 
+// A change's value as the history shows it: a number in the session's mark, and the capability's
+// default choice of lots, which the file keeps as an empty text, by what it stands for.
+QString ShownValue(const HistoryChange& change, const QString& text) {
+    if (text.isEmpty() && change.field == QLatin1String("Lotes de la capacidad"))
+        return QStringLiteral("todos los lotes no excluidos");
+    return ShownNumber(change, text);
+}
+
 QString Entries(int count) {
     return count == 1 ? QStringLiteral("1 entrada") : QStringLiteral("%1 entradas").arg(count);
 }
@@ -427,8 +435,8 @@ QStringList HistoryLines(const std::vector<HistoryEntry>& history) {
                                                     : QStringLiteral("   Primera entrada"));
         for (const HistoryChange& change : entry.changes)
             lines.append(QStringLiteral("   %1: «%2» → «%3»")
-                             .arg(Shown(change.field), Shown(ShownNumber(change, change.before)),
-                                  Shown(ShownNumber(change, change.after))));
+                             .arg(Shown(change.field), Shown(ShownValue(change, change.before)),
+                                  Shown(ShownValue(change, change.after))));
         const auto setting = [&lines](const QString& field, QString& before, const QString& now) {
             if (now.isEmpty())
                 return;

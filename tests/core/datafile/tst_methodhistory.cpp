@@ -699,6 +699,43 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("   Lote 3: «99.8» → «99.9»")));
     }
 
+    // The capability's default choice of lots is named where a change shows it (the history
+    // window, --verify and paper read these lines), the file keeping what it stored.
+    void theDefaultLotsOfTheCapabilityByName_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("shown");
+        const auto all = QStringLiteral("todos los lotes no excluidos");
+        const auto limits = QStringLiteral("solo los lotes de los límites");
+        const auto stage = QStringLiteral("la etapa actual");
+        QTest::newRow("from the default")
+            << int(CapabilityLots::Default) << int(CapabilityLots::Limits)
+            << QStringLiteral("   Lotes de la capacidad: «%1» → «%2»").arg(all, limits);
+        QTest::newRow("back to the default")
+            << int(CapabilityLots::Stage) << int(CapabilityLots::Default)
+            << QStringLiteral("   Lotes de la capacidad: «%1» → «%2»").arg(stage, all);
+    }
+    void theDefaultLotsOfTheCapabilityByName() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, shown);
+        const W10Method method = Fixture();
+        MethodExtras extras;
+        extras.spec = {98.0, 102.0};
+        extras.capabilityLots = CapabilityLots(from);
+        const QByteArray first = Save(method, extras, {}, 0, QStringLiteral("Creación"));
+        extras.capabilityLots = CapabilityLots(to);
+        const QByteArray second = Save(method, extras, first, 1, QStringLiteral("Capacidad"));
+        const std::vector<HistoryChange>& changes = extras.history.back().changes;
+        QCOMPARE(changes.size(), std::size_t(1));
+        QVERIFY(CapabilityLots(from) == CapabilityLots::Default ? changes[0].before.isEmpty()
+                                                                : changes[0].after.isEmpty());
+        QVERIFY(HistoryLines(extras.history).contains(shown));
+        QVERIFY(ReportHistory(second).lines.contains(shown));
+        // Stored as it was, read back the same.
+        QCOMPARE(DecodeExtras(SplitAtEndOfData(second).tail).history.back().changes, changes);
+    }
+
     // Every entry states the record settings in force: a change between two saves shows.
     void theRecordSettingsOfEachSave() {
         W10Method method = Fixture();
