@@ -138,6 +138,17 @@ if command -v script >/dev/null; then
     cmp -s "$out/tty.csv" "$out/ok.csv" || fail "the CSV differs where standard error is a terminal"
 fi
 
+# Names as they are on the disk: one that is not UTF-8 is read and shown with replacement
+# characters, a line break in one as its picture.
+names="$out/nombres"
+mkdir -p "$names"
+cp "$fixtures/w10/valoracion-9-lotes.w10" "$names/mal"$'\xff'".w10"
+cp "$fixtures/w10/valoracion-9-lotes.w10" "$names/nueva"$'\n'"linea.w10"
+run --resumen "$names" --csv "$out/n.csv"
+[ "$status" -eq 0 ] || fail "names: status $status: $(cat "$out/stderr")"
+expect_text "$out/n.csv" "mal�.w10,Valoración"
+expect_text "$out/n.csv" "nueva␊linea.w10,Valoración"
+
 run --help
 expect_text "$out/stdout" "--resumen <carpeta>"
 

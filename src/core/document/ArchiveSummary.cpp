@@ -88,20 +88,42 @@ void ListFolder(const QString& root, const QString& relative, QStringList& files
 // what every row would repeat.
 QString LimitLots(const MethodRecord& record) {
     // With stages the figures of the row are the current stage's, and the column says so.
+    const QString prefix = QStringLiteral("Límites calculados con los ");
+    const auto lotsOf = [&prefix](const QString& line) {
+        return line.startsWith(prefix) ? line.mid(prefix.size()) : line;
+    };
     if (StagesInForce(record)) {
-        const std::vector<std::pair<int, int>> bounds =
-            StageBounds(record.annotations(), CheckedLotCount(record));
-        return QStringLiteral("etapa actual (%1 de %1): lotes %2 a %3")
-            .arg(bounds.size())
-            .arg(bounds.back().first)
-            .arg(bounds.back().second);
+        const int count = CheckedLotCount(record);
+        const std::size_t stages = StageBounds(record.annotations(), count).size();
+        return QStringLiteral("etapa actual (%1 de %1): %2")
+            .arg(stages)
+            .arg(lotsOf(SelectionSummary(CurrentStageSelection(record), count)));
     }
     const QStringList lines = SelectionLines(record);
     if (lines.isEmpty())
         return QStringLiteral("todos");
-    const QString prefix = QStringLiteral("Límites calculados con los ");
-    const QString& first = lines.constFirst();
-    return first.startsWith(prefix) ? first.mid(prefix.size()) : first;
+    return lotsOf(lines.constFirst());
+}
+
+// The lots with signals as runs; an excluded lot, which the charts judge against the limits like
+// any other, named apart so that a reader sees why its row is marked.
+QString SignalLotsText(const std::vector<int>& lots, const LotAnnotations& annotations) {
+    const RunSeparators separators{QStringLiteral("-"), QStringLiteral(", "), QStringLiteral(", ")};
+    QStringList items;
+    std::vector<int> run;
+    for (const int lot : lots) {
+        if (!annotations.exclusions.contains(lot)) {
+            run.push_back(lot);
+            continue;
+        }
+        if (!run.empty())
+            items.append(JoinRuns(run, separators));
+        run.clear();
+        items.append(QStringLiteral("lote %1 (excluido)").arg(lot));
+    }
+    if (!run.empty())
+        items.append(JoinRuns(run, separators));
+    return items.join(separators.item);
 }
 
 QString Named(const QString& path, const QString& message) {
@@ -135,7 +157,7 @@ void FillFigures(SummaryRow& row, const MethodDocument& document, const SummaryO
                 lots.push_back(signal.lot);
         }
         row.signalLots =
-            JoinRuns(lots, {QStringLiteral("-"), QStringLiteral(", "), QStringLiteral(", ")});
+            SignalLotsText(lots, document.annotations().Within(CheckedLotCount(document)));
         row.signalLotCount = QString::number(lots.size());
         row.hasSignals = !lots.empty();
     }
@@ -325,33 +347,96 @@ bool SummarizeFiles(const QString& folder, const QStringList& files, const Summa
     return whole;
 }
 
+std::vector<SummaryColumn> SummaryColumns(const SummaryOptions& options) {
+    using W = ColumnWidth;
+    using S = ColumnSort;
+    const auto column = [](const char16_t* title, const char16_t* heading,
+                           QString SummaryRow::*field, W width, S sort) {
+        return SummaryColumn{QString::fromUtf16(title), QString::fromUtf16(heading), field, width,
+                             sort};
+    };
+    return {
+        column(u"Archivo", u"Archivo", &SummaryRow::file, W::Wrapped, S::Text),
+        column(u"Método", u"Método", &SummaryRow::methodName, W::Wrapped, S::Text),
+        column(u"Analista", u"Analista", &SummaryRow::analyst, W::Wrapped, S::Text),
+        column(u"Fecha", u"Fecha", &SummaryRow::date, W::Wrapped, S::Date),
+        column(u"Lotes", u"Lotes", &SummaryRow::lots, W::Whole, S::Number),
+        column(u"Lotes de los límites", u"Límites con", &SummaryRow::limitLots, W::Wrapped,
+               S::Text),
+        column(u"Media", u"Media", &SummaryRow::mean, W::Whole, S::Number),
+        column(u"S", u"S", &SummaryRow::stdDev, W::Whole, S::Number),
+        column(u"CV", u"CV", &SummaryRow::coefVar, W::Whole, S::Number),
+        column(u"LIC", u"LIC", &SummaryRow::lowerLimit, W::Whole, S::Number),
+        column(u"LSC", u"LSC", &SummaryRow::upperLimit, W::Whole, S::Number),
+        {QStringLiteral("Lotes con señales (%1)").arg(RulesSummary(options.rules)),
+         QStringLiteral("Lotes con señales"), &SummaryRow::signalLots, W::Wrapped, S::Text},
+        column(u"Número de lotes con señales", u"N.º", &SummaryRow::signalLotCount, W::Whole,
+               S::Number),
+        column(u"Cpk", u"Cpk", &SummaryRow::cpk, W::Whole, S::Number),
+        column(u"Ppk", u"Ppk", &SummaryRow::ppk, W::Whole, S::Number),
+        column(u"Historial", u"Historial", &SummaryRow::history, W::Wrapped, S::Text),
+        column(u"Último guardado", u"Último guardado", &SummaryRow::lastSaved, W::Whole, S::Date),
+        column(u"Guardado por", u"Guardado por", &SummaryRow::lastSavedBy, W::Wrapped, S::Text),
+        // The printed table gives a file's error a line of its own.
+        column(u"Error", u"", &SummaryRow::error, W::Wrapped, S::Text),
+    };
+}
+
 QStringList SummaryColumnTitles(const SummaryOptions& options) {
-    return {QStringLiteral("Archivo"),
-            QStringLiteral("Método"),
-            QStringLiteral("Analista"),
-            QStringLiteral("Fecha"),
-            QStringLiteral("Lotes"),
-            QStringLiteral("Lotes de los límites"),
-            QStringLiteral("Media"),
-            QStringLiteral("S"),
-            QStringLiteral("CV"),
-            QStringLiteral("LIC"),
-            QStringLiteral("LSC"),
-            QStringLiteral("Lotes con señales (%1)").arg(RulesSummary(options.rules)),
-            QStringLiteral("Número de lotes con señales"),
-            QStringLiteral("Cpk"),
-            QStringLiteral("Ppk"),
-            QStringLiteral("Historial"),
-            QStringLiteral("Último guardado"),
-            QStringLiteral("Guardado por"),
-            QStringLiteral("Error")};
+    QStringList titles;
+    for (const SummaryColumn& column : SummaryColumns(options))
+        titles.append(column.title);
+    return titles;
 }
 
 QStringList SummaryFields(const SummaryRow& row) {
-    return {row.file,       row.methodName, row.analyst,        row.date,    row.lots,
-            row.limitLots,  row.mean,       row.stdDev,         row.coefVar, row.lowerLimit,
-            row.upperLimit, row.signalLots, row.signalLotCount, row.cpk,     row.ppk,
-            row.history,    row.lastSaved,  row.lastSavedBy,    row.error};
+    QStringList fields;
+    for (const SummaryColumn& column : SummaryColumns(SummaryOptions{}))
+        fields.append(row.*column.field);
+    return fields;
+}
+
+std::vector<int> FitColumnWidths(const std::vector<ColumnNeed>& needs, int room) {
+    std::vector<int> widths(needs.size(), 0);
+    const auto floorOf = [](const ColumnNeed& need) {
+        return std::min(need.minimum, need.natural);
+    };
+    int whole = 0;
+    int floors = 0;
+    for (const ColumnNeed& need : needs) {
+        whole += need.width == ColumnWidth::Whole ? need.natural : 0;
+        floors += need.width == ColumnWidth::Whole ? 0 : floorOf(need);
+    }
+    const bool wholeFit = whole <= room;
+    // A heading broken inside a word is a lesser harm than a figure cut.
+    const bool floorsFit = whole + floors <= room;
+    // Each shared column has its floor; what is left above the floors goes, in equal shares, to
+    // those that want more, the ones that want least first.
+    std::vector<std::size_t> shared;
+    int left = room;
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        if (!wholeFit) {
+            shared.push_back(i);
+        } else if (needs[i].width == ColumnWidth::Whole) {
+            widths[i] = needs[i].natural;
+            left -= widths[i];
+        } else {
+            shared.push_back(i);
+            widths[i] = floorsFit ? floorOf(needs[i]) : 0;
+            left -= widths[i];
+        }
+    }
+    std::stable_sort(shared.begin(), shared.end(), [&](std::size_t a, std::size_t b) {
+        return needs[a].natural - widths[a] < needs[b].natural - widths[b];
+    });
+    for (std::size_t k = 0; k < shared.size(); ++k) {
+        const std::size_t i = shared[k];
+        const int share = std::max(0, left) / static_cast<int>(shared.size() - k);
+        const int more = std::min(needs[i].natural - widths[i], share);
+        widths[i] += more;
+        left -= more;
+    }
+    return widths;
 }
 
 QByteArray SummaryCsvHead(const SummaryOptions& options, const QString& incomplete) {
@@ -372,8 +457,9 @@ QStringList AttentionTexts(const SummaryRow& row) {
     if (row.extrasUnreadable)
         texts.append(UnreadableExtrasLine());
     if (row.hasSignals) {
+        // "lote 32 (excluido)" is one of the lots the text names.
         texts.append(QStringLiteral("señales en los lotes %1 (%2)")
-                         .arg(row.signalLots,
+                         .arg(QString(row.signalLots).remove(QStringLiteral("lote ")),
                               LotCount(static_cast<std::size_t>(row.signalLotCount.toInt()))));
     }
     if (row.notCapable) {

@@ -81,10 +81,38 @@ bool SummarizeFiles(const QString& folder, const QStringList& files, const Summa
                     int threads, const std::function<void(const SummaryRow&)>& row,
                     const std::function<bool()>& cancelled = {});
 
-// The columns' titles, the rules named in the signals' titles.
+// How the printed table gives a column its width: a figure is never cut, so its column is as wide
+// as its widest cell; a text wraps in what the figures leave.
+enum class ColumnWidth { Whole, Wrapped };
+// How the window sorts a column.
+enum class ColumnSort { Text, Number, Date };
+
+// One column of the summary, as its CSV, its window and its printed table show it.
+struct SummaryColumn {
+    QString title;   // the CSV's and the window's
+    QString heading; // the printed table's, where the page has less room; empty: not printed
+    QString SummaryRow::*field;
+    ColumnWidth width;
+    ColumnSort sort;
+};
+
+// The columns in their order, the rules named in the signals' title.
+std::vector<SummaryColumn> SummaryColumns(const SummaryOptions& options);
+// The columns' titles.
 QStringList SummaryColumnTitles(const SummaryOptions& options);
-// A row's fields in the order of the titles.
+// A row's fields in the order of the columns.
 QStringList SummaryFields(const SummaryRow& row);
+
+// The widths of columns that share a width (room): a Whole column takes its natural width, the
+// Wrapped ones theirs where the room allows, else equal shares of what is left, the narrowest
+// first, never less than their minimum where the minimums fit. Where even the whole columns do
+// not fit, every column shares the room so.
+struct ColumnNeed {
+    int natural = 0;
+    int minimum = 0;
+    ColumnWidth width = ColumnWidth::Wrapped;
+};
+std::vector<int> FitColumnWidths(const std::vector<ColumnNeed>& needs, int room);
 // The CSV's first bytes (the byte-order mark and the titles) and each row's, as the program's CSV
 // export writes them.
 // incomplete: the first line of a summary whose reading stopped before the end; empty for none.

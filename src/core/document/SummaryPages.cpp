@@ -4,6 +4,8 @@
 #include "platform/PageTrace.h"
 #include "platform/ProgramVersion.h"
 #include "platform/RegionalSettings.h"
+#include "platform/TextExcerpt.h"
+#include "platform/TextFit.h"
 #include "print/ReportLayout.h"
 #include "stats/RuleList.h"
 #include "stats/Ucalculo.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,48 +32,6 @@ int Pitch(int points) {
     return Dots(points) * 5 / 4;
 }
 
-struct Column {
-    const char16_t* title;
-    int weight;
-    QString SummaryRow::*field;
-};
-
-// The table's columns: every field of a row but the error, which takes a row of its own.
-constexpr Column kColumns[] = {
-    {u"Archivo", 17, &SummaryRow::file},
-    {u"Método", 13, &SummaryRow::methodName},
-    {u"Analista", 8, &SummaryRow::analyst},
-    {u"Fecha", 6, &SummaryRow::date},
-    {u"Lotes", 4, &SummaryRow::lots},
-    {u"Límites con", 9, &SummaryRow::limitLots},
-    {u"Media", 5, &SummaryRow::mean},
-    {u"S", 5, &SummaryRow::stdDev},
-    {u"CV", 5, &SummaryRow::coefVar},
-    {u"LIC", 5, &SummaryRow::lowerLimit},
-    {u"LSC", 5, &SummaryRow::upperLimit},
-    {u"Lotes con señales", 9, &SummaryRow::signalLots},
-    {u"N.º", 3, &SummaryRow::signalLotCount},
-    {u"Cpk", 4, &SummaryRow::cpk},
-    {u"Ppk", 4, &SummaryRow::ppk},
-    {u"Historial", 14, &SummaryRow::history},
-    {u"Último guardado", 10, &SummaryRow::lastSaved},
-    {u"Guardado por", 9, &SummaryRow::lastSavedBy},
-};
-
-// Where each column starts across the page, and where the last one ends.
-std::vector<int> ColumnEdges(int width) {
-    int total = 0;
-    for (const Column& column : kColumns)
-        total += column.weight;
-    std::vector<int> edges{0};
-    int sum = 0;
-    for (const Column& column : kColumns) {
-        sum += column.weight;
-        edges.push_back(static_cast<int>(static_cast<long long>(width) * sum / total));
-    }
-    return edges;
-}
-
 // The title and the line under it, on every page; the first line free below them.
 int DrawPageHead(Canvas& canvas, int width, const QString& title, const QString& second) {
     canvas.SetFontPoints(kFace, kTitlePoints);
@@ -87,16 +48,126 @@ int PageHeadHeight() {
 // The rule under the table's heading, clear of the heading and of the first row.
 constexpr int kRuleGap = 24;
 
-int TableRowsTop() {
-    return PageHeadHeight() + Dots(kTablePoints) + 2 * kRuleGap;
+int TableWidth(const QString& text) {
+    return PrintedTextWidth(kFace, kTablePoints, text);
 }
 
-int RowsPerPage(int height) {
-    return std::max(1, (height - TableRowsTop()) / Pitch(kTablePoints));
+int TextWidth(const QString& text) {
+    return PrintedTextWidth(kFace, kTextPoints, text);
 }
 
-int AttentionLinesPerPage(int height) {
-    return std::max(1, (height - PageHeadHeight()) / Pitch(kTextPoints));
+// The text as a page shows it: its control characters as pictures, and no more of it than a line
+// of a page shows of a text.
+QString Shown(const QString& text) {
+    return ShownText(TextExcerpt(text, kShownCharacters));
+}
+
+// The text in lines no wider than the width, and no more of them than `most`, the last one then
+// ended by "...".
+QStringList Wrapped(const QString& text, int width, int most,
+                    const std::function<int(const QString&)>& measure) {
+    QStringList lines = WrapText(text, width, measure);
+    if (lines.size() > most) {
+        lines.resize(most);
+        QString& last = lines.last();
+        while (!last.isEmpty() && measure(last + QStringLiteral("...")) > width)
+            last.chop(1);
+        last += QStringLiteral("...");
+    }
+    return lines;
+}
+
+// The printed table: its columns where they start, their headings' lines, and each row's lines.
+struct TableLayout {
+    std::vector<SummaryColumn> columns;
+    std::vector<int> edges;            // each column's left, then the right of the last
+    std::vector<QStringList> headings; // per column
+    int headingLines = 1;
+    std::vector<std::vector<QStringList>> rows; // per row, per column; an unreadable row: its
+                                                // file, then its error
+    std::vector<int> rowLines;
+    std::vector<std::pair<std::size_t, std::size_t>> pages; // the rows [first, end) of each page
+};
+
+int HeadingRoom(int lines) {
+    return lines * Pitch(kTablePoints);
+}
+
+int RowsTop(const TableLayout& table) {
+    return PageHeadHeight() + HeadingRoom(table.headingLines) + 2 * kRuleGap;
+}
+
+int WidestWord(const QString& text) {
+    int widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' ')))
+        widest = std::max(widest, TableWidth(word));
+    return widest;
+}
+
+// Every column as wide as its widest cell where the page allows: figures whole, texts wrapped in
+// what is left; headings wrap at their blanks.
+TableLayout LayTable(const SummaryBook& book, int width, int height) {
+    TableLayout table;
+    for (const SummaryColumn& column : SummaryColumns(book.options)) {
+        if (!column.heading.isEmpty())
+            table.columns.push_back(column);
+    }
+    std::vector<ColumnNeed> needs;
+    for (const SummaryColumn& column : table.columns) {
+        ColumnNeed need{WidestWord(column.heading), WidestWord(column.heading), column.width};
+        for (const SummaryRow& row : book.rows) {
+            if (!row.Unreadable() || column.field == &SummaryRow::file)
+                need.natural = std::max(need.natural, TableWidth(Shown(row.*column.field)));
+        }
+        need.natural += kColumnGap;
+        need.minimum += kColumnGap;
+        needs.push_back(need);
+    }
+    const std::vector<int> widths = FitColumnWidths(needs, width);
+    table.edges.push_back(0);
+    for (const int column : widths)
+        table.edges.push_back(table.edges.back() + column);
+    const auto room = [&table](std::size_t c) {
+        return std::max(1, table.edges[c + 1] - table.edges[c] - kColumnGap);
+    };
+    const std::function<int(const QString&)> measure = TableWidth;
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        table.headings.push_back(WrapText(table.columns[c].heading, room(c), measure));
+        table.headingLines =
+            std::max(table.headingLines, static_cast<int>(table.headings.back().size()));
+    }
+    const int top = RowsTop(table);
+    const int most = std::max(1, (height - top) / Pitch(kTablePoints));
+    for (const SummaryRow& row : book.rows) {
+        std::vector<QStringList> cells;
+        int lines = 1;
+        if (row.Unreadable()) {
+            cells.push_back(Wrapped(Shown(row.file), room(0), most, measure));
+            // Whole on the pages of what needs attention.
+            cells.push_back({Shown(row.error)});
+        } else {
+            for (std::size_t c = 0; c < table.columns.size(); ++c)
+                cells.push_back(
+                    Wrapped(Shown(row.*table.columns[c].field), room(c), most, measure));
+        }
+        for (const QStringList& cell : cells)
+            lines = std::max(lines, static_cast<int>(cell.size()));
+        table.rows.push_back(std::move(cells));
+        table.rowLines.push_back(lines);
+    }
+    // A row is never split between pages.
+    std::size_t first = 0;
+    int used = 0;
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        if (used > 0 && used + table.rowLines[i] > most) {
+            table.pages.emplace_back(first, i);
+            first = i;
+            used = 0;
+        }
+        used += table.rowLines[i];
+    }
+    table.pages.emplace_back(first, table.rows.size());
+    return table;
 }
 
 qsizetype AttentionCount(const SummaryBook& book) {
@@ -120,30 +191,37 @@ struct AttentionLine {
 };
 
 // What needs attention, a line each, the texts wrapped to the page's width as printed pages
-// measure them.
-std::vector<AttentionLine> AttentionLines(const SummaryBook& book, int width) {
+// measure them, and the lines of each page: a file and its reasons on one page, unless they fill
+// more than a page.
+std::vector<std::vector<AttentionLine>> AttentionPages(const SummaryBook& book, int width,
+                                                       int height) {
     const int indent = 4 * Dots(kTextPoints);
-    const auto measure = [](const QString& text) {
-        return PrintedTextWidth(kFace, kTextPoints, text);
-    };
-    std::vector<AttentionLine> lines;
+    const std::function<int(const QString&)> measure = TextWidth;
+    const int perPage = std::max(1, (height - PageHeadHeight()) / Pitch(kTextPoints));
+    std::vector<std::vector<AttentionLine>> pages(1);
     for (const SummaryRow& row : book.rows) {
         if (!row.NeedsAttention())
             continue;
-        for (const QString& line : WrapText(row.file, width, measure))
-            lines.push_back({0, line});
+        std::vector<AttentionLine> entry;
+        for (const QString& line : WrapText(Shown(row.file), width, measure))
+            entry.push_back({0, line});
         for (const QString& text : AttentionTexts(row)) {
-            for (const QString& line : WrapText(text, width - indent, measure))
-                lines.push_back({indent, line});
+            for (const QString& line : WrapText(Shown(text), width - indent, measure))
+                entry.push_back({indent, line});
+        }
+        const auto free =
+            static_cast<qsizetype>(perPage) - static_cast<qsizetype>(pages.back().size());
+        if (!pages.back().empty() && static_cast<qsizetype>(entry.size()) > free)
+            pages.emplace_back();
+        for (AttentionLine& line : entry) {
+            if (static_cast<int>(pages.back().size()) == perPage)
+                pages.emplace_back();
+            pages.back().push_back(std::move(line));
         }
     }
-    if (lines.empty())
-        lines.push_back({0, QStringLiteral("Ningún método requiere atención.")});
-    return lines;
-}
-
-int PageCount(std::size_t items, int perPage) {
-    return std::max(1, static_cast<int>((items + perPage - 1) / perPage));
+    if (pages.back().empty())
+        pages.back().push_back({0, QStringLiteral("Ningún método requiere atención.")});
+    return pages;
 }
 
 } // namespace
@@ -168,6 +246,15 @@ QString CancelledReading(qsizetype read, qsizetype files) {
     return QStringLiteral("lectura cancelada: %1 de %2 archivos").arg(read).arg(files);
 }
 
+QString SummaryNotes(const SummaryBook& book) {
+    QStringList notes;
+    for (const QString& note : {book.incomplete, book.filtered}) {
+        if (!note.isEmpty())
+            notes.append(note);
+    }
+    return notes.join(QStringLiteral(" · "));
+}
+
 QString AttentionText(qsizetype count) {
     return count == 1 ? QStringLiteral("1 requiere atención")
                       : QStringLiteral("%1 requieren atención").arg(count);
@@ -180,56 +267,19 @@ QString SummaryTitle(const QString& folder) {
 
 void PrintArchiveSummary(PrintDevice& device, const SummaryBook& book) {
     device.SetLandscape(true);
+    device.SetDocumentPages(0);
     const int width = device.PageWidth();
     const int height = LayoutHeight(device);
     // Said first, where a long folder's name cannot push it off the line.
-    const QString title =
-        book.incomplete.isEmpty()
-            ? SummaryTitle(book.folder)
-            : QStringLiteral("%1 · %2").arg(book.incomplete, SummaryTitle(book.folder));
+    const QString notes = SummaryNotes(book);
+    const QString title = notes.isEmpty()
+                              ? SummaryTitle(book.folder)
+                              : QStringLiteral("%1 · %2").arg(notes, SummaryTitle(book.folder));
 
-    const int perPage = RowsPerPage(height);
-    const int tablePages = PageCount(book.rows.size(), perPage);
-    const std::vector<AttentionLine> attention = AttentionLines(book, width);
-    const int linesPerPage = AttentionLinesPerPage(height);
-    const int attentionPages = PageCount(attention.size(), linesPerPage);
-    device.SetDocumentPages(tablePages + attentionPages);
-
-    const std::vector<int> edges = ColumnEdges(width);
+    const TableLayout table = LayTable(book, width, height);
+    const auto tablePages = static_cast<int>(table.pages.size());
+    const std::vector<std::vector<AttentionLine>> attention = AttentionPages(book, width, height);
     const QString subtitle = TableSubtitle(book);
-    PrintJob(device, tablePages, [&](Canvas& canvas, int page) {
-        const int top = DrawPageHead(canvas, width, title, subtitle);
-        canvas.SetFontPoints(kFace, kTablePoints);
-        for (std::size_t c = 0; c < std::size(kColumns); ++c) {
-            canvas.TextOut(edges[c], top,
-                           Elided(canvas, QString::fromUtf16(kColumns[c].title),
-                                  edges[c + 1] - edges[c] - kColumnGap));
-        }
-        const int rule = top + Dots(kTablePoints) + kRuleGap;
-        canvas.SetPenColor(kBlack);
-        canvas.SetPenStyle(PenStyle::Solid);
-        canvas.MoveTo(0, rule);
-        canvas.LineTo(width, rule);
-        const std::size_t first = static_cast<std::size_t>(page) * perPage;
-        const std::size_t end = std::min(book.rows.size(), first + perPage);
-        for (std::size_t i = first; i < end; ++i) {
-            const SummaryRow& row = book.rows[i];
-            const int y = TableRowsTop() + static_cast<int>(i - first) * Pitch(kTablePoints);
-            if (row.Unreadable()) {
-                canvas.TextOut(0, y, Elided(canvas, row.file, edges[1] - kColumnGap));
-                canvas.TextOut(edges[1], y, Elided(canvas, row.error, width - edges[1]));
-                continue;
-            }
-            for (std::size_t c = 0; c < std::size(kColumns); ++c) {
-                const QString& text = row.*kColumns[c].field;
-                if (!text.isEmpty()) {
-                    canvas.TextOut(edges[c], y,
-                                   Elided(canvas, text, edges[c + 1] - edges[c] - kColumnGap));
-                }
-            }
-        }
-    });
-
     const QString attentionTitle = QStringLiteral("Métodos que requieren atención: %1 de %2")
                                        .arg(AttentionCount(book))
                                        .arg(book.rows.size());
@@ -237,15 +287,57 @@ void PrintArchiveSummary(PrintDevice& device, const SummaryBook& book) {
         QStringLiteral("Señales (%1), capacidad menor que Cpk %2, historial alterado o ilegible, "
                        "archivos que no se pudieron leer")
             .arg(RulesSummary(book.options.rules), FormatGeneral(kCapableCpk, 3));
-    PrintJob(device, attentionPages, [&](Canvas& canvas, int page) {
+
+    const auto drawTable = [&](Canvas& canvas, int page) {
+        const int top = DrawPageHead(canvas, width, title, subtitle);
+        canvas.SetFontPoints(kFace, kTablePoints);
+        const auto room = [&table](std::size_t c) {
+            return std::max(1, table.edges[c + 1] - table.edges[c] - kColumnGap);
+        };
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            for (qsizetype l = 0; l < table.headings[c].size(); ++l) {
+                canvas.TextOut(table.edges[c], top + static_cast<int>(l) * Pitch(kTablePoints),
+                               Elided(canvas, table.headings[c][l], room(c)));
+            }
+        }
+        const int rule = top + HeadingRoom(table.headingLines) + kRuleGap;
+        canvas.SetPenColor(kBlack);
+        canvas.SetPenStyle(PenStyle::Solid);
+        canvas.MoveTo(0, rule);
+        canvas.LineTo(width, rule);
+        const auto [first, end] = table.pages[static_cast<std::size_t>(page)];
+        int y = RowsTop(table);
+        for (std::size_t i = first; i < end; ++i) {
+            const std::vector<QStringList>& cells = table.rows[i];
+            const bool unreadable = book.rows[i].Unreadable();
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                const int left = unreadable && c == 1 ? table.edges[1] : table.edges[c];
+                const int cellRoom = unreadable && c == 1 ? width - table.edges[1] : room(c);
+                for (qsizetype l = 0; l < cells[c].size(); ++l) {
+                    if (!cells[c][l].isEmpty()) {
+                        canvas.TextOut(left, y + static_cast<int>(l) * Pitch(kTablePoints),
+                                       Elided(canvas, cells[c][l], cellRoom));
+                    }
+                }
+            }
+            y += table.rowLines[i] * Pitch(kTablePoints);
+        }
+    };
+    const auto drawAttention = [&](Canvas& canvas, int page) {
         const int top = DrawPageHead(canvas, width, attentionTitle, attentionSubtitle);
         canvas.SetFontPoints(kFace, kTextPoints);
-        const std::size_t first = static_cast<std::size_t>(page) * linesPerPage;
-        const std::size_t end = std::min(attention.size(), first + linesPerPage);
-        for (std::size_t i = first; i < end; ++i) {
-            const AttentionLine& line = attention[i];
-            canvas.TextOut(line.indent, top + static_cast<int>(i - first) * Pitch(kTextPoints),
-                           Elided(canvas, line.text, width - line.indent));
+        const std::vector<AttentionLine>& lines = attention[static_cast<std::size_t>(page)];
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            canvas.TextOut(lines[i].indent, top + static_cast<int>(i) * Pitch(kTextPoints),
+                           Elided(canvas, lines[i].text, width - lines[i].indent));
         }
-    });
+    };
+    // One job, so that a printer's queue and its copies take the summary as one document.
+    PrintJob(device, tablePages + static_cast<int>(attention.size()),
+             [&](Canvas& canvas, int page) {
+                 if (page < tablePages)
+                     drawTable(canvas, page);
+                 else
+                     drawAttention(canvas, page - tablePages);
+             });
 }

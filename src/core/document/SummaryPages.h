@@ -17,7 +17,12 @@ struct SummaryBook {
     // "lectura cancelada: 120 de 5000 archivos" when the reading stopped before the end; every
     // output says it first.
     QString incomplete = QString();
+    // "filtro «coma»: 3 de 40 archivos" when a window's filter chose the rows; said next.
+    QString filtered = QString();
 };
+
+// What every output of the book says first: the reading cancelled, the filter; empty for none.
+QString SummaryNotes(const SummaryBook& book);
 
 // "lectura cancelada: N de M archivos".
 QString CancelledReading(qsizetype read, qsizetype files);
@@ -37,6 +42,8 @@ JobLabels SummaryJobLabels(const QString& folder, int files, bool trace,
 // The title of the summary's pages and documents.
 QString SummaryTitle(const QString& folder);
 
-// The summary as two jobs on the device, numbered as one document: the table, then what needs
-// attention. Texts wider than their column end in "...".
+// The summary as one job on the device: the table, then what needs attention. Each column is as
+// wide as its widest cell where the page allows: a figure is never cut, a text wraps in its
+// column, a row never split between pages; a file and its reasons are never split between pages
+// unless they fill more than one.
 void PrintArchiveSummary(PrintDevice& device, const SummaryBook& book);

@@ -19,8 +19,64 @@ namespace native {
 
 namespace {
 
-QByteArray Encoded(const QString& path) {
-    return QFile::encodeName(path);
+// A file name's bytes as a text that gives them back whole: UTF-8 as it reads, and each byte
+// that is no part of valid UTF-8 as the lone surrogate U+DC80 plus the byte, which no valid name
+// holds (ShownText shows it as U+FFFD). Qt's own decoding turns such a byte into U+FFFD for good,
+// and the file could not be found again by its name.
+QString Decoded(const QByteArray& bytes) {
+    QString name;
+    name.reserve(bytes.size());
+    const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const unsigned char lead = byte(i);
+        int length = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            length = 1;
+            code = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+        }
+        bool valid = length > 0 && i + length <= bytes.size();
+        for (int k = 1; valid && k < length; ++k) {
+            valid = (byte(i + k) & 0xC0) == 0x80;
+            code = (code << 6) | (byte(i + k) & 0x3F);
+        }
+        // No overlong form, no surrogate, nothing beyond U+10FFFF.
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && code >= kLeast[length] && code <= 0x10FFFF &&
+                !(code >= 0xD800 && code <= 0xDFFF);
+        if (!valid) {
+            name.append(QChar(static_cast<char16_t>(0xDC00 + lead)));
+            ++i;
+            continue;
+        }
+        name.append(QString::fromUcs4(&code, 1));
+        i += length;
+    }
+    return name;
+}
+
+QByteArray Encoded(const QString& name) {
+    QByteArray bytes;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t code = name[i].unicode();
+        const bool paired = i > 0 && name[i - 1].isHighSurrogate();
+        if (code < 0xDC80 || code > 0xDCFF || paired)
+            continue;
+        bytes += QStringView(name).sliced(start, i - start).toUtf8();
+        bytes += static_cast<char>(code - 0xDC00);
+        start = i + 1;
+    }
+    return bytes + QStringView(name).sliced(start).toUtf8();
 }
 
 void Fill(const struct stat& info, FileStatus& status) {
@@ -77,7 +133,7 @@ int CreateUnique(QString& pattern, int& fd) {
     fd = ::mkstemp(name.data());
     if (fd < 0)
         return errno;
-    pattern = QFile::decodeName(name);
+    pattern = Decoded(name);
     return 0;
 }
 
@@ -141,7 +197,7 @@ int ReadFolder(const QString& path, std::vector<FolderEntry>& entries) {
         if (name == "." || name == "..")
             continue;
         FolderEntry found;
-        found.name = QFile::decodeName(name);
+        found.name = Decoded(name);
         struct stat info {};
         if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
             found.folder = S_ISDIR(info.st_mode);

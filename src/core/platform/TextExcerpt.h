@@ -15,6 +15,6 @@ inline constexpr qsizetype kShownCharacters = 500;
 
 // A text from a file as a report shows it: each control character as its picture (U+2400 to
 // U+2421), and the other characters that break or reorder a line (U+0085, U+2028, U+2029, the
-// direction marks and overrides) as U+FFFD, so that no text can start a line of its own or pass
-// for the program's words.
+// direction marks and overrides) and a surrogate without its other half as U+FFFD, so that no text
+// can start a line of its own or pass for the program's words.
 QString ShownText(const QString& text);

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
 #include "platform/SigningKey.h"
+#include "platform/TextExcerpt.h"
 #include "stats/RuleList.h"
 #include "support/TestFiles.h"
 #include "support/TestSigners.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -361,6 +363,119 @@ private slots:
                 ? QStringLiteral("\"a;b,c.w10\";\"Dice \"\"hola\"\"\";;;;;;;;;;;;;;;;;\r\n")
                 : QStringLiteral("\"a;b,c.w10\",\"Dice \"\"hola\"\"\",,,,,,,,,,,,,,,,,\r\n");
         QCOMPARE(QString::fromUtf8(SummaryCsvRow(row)), expected);
+    }
+
+    // With stages the row's lots are the current stage's, its exclusions said; a signal on an
+    // excluded lot, judged as the charts judge it, is named so.
+    void stagesSayTheirExclusions_data() {
+        QTest::addColumn<int>("excluded");
+        QTest::addColumn<QString>("limitLots");
+        QTest::addColumn<QString>("signalLots");
+        QTest::addColumn<QString>("attention");
+        QTest::newRow("in the current stage")
+            << 32 << QStringLiteral("etapa actual (2 de 2): lotes 26 a 40; excluidos: 32")
+            << QStringLiteral("lote 32 (excluido)")
+            << QStringLiteral("señales en los lotes 32 (excluido) (1 lote)");
+        QTest::newRow("in the first stage")
+            << 7 << QStringLiteral("etapa actual (2 de 2): lotes 26 a 40")
+            << QStringLiteral("lote 7 (excluido)")
+            << QStringLiteral("señales en los lotes 7 (excluido) (1 lote)");
+    }
+    void stagesSayTheirExclusions() {
+        QFETCH(int, excluded);
+        QFETCH(QString, limitLots);
+        QFETCH(QString, signalLots);
+        QFETCH(QString, attention);
+        QByteArray lines = "Valoraci\xf3n\r\nAna\r\n40\r\n2026-12-14\r\n";
+        for (int lot = 1; lot <= 40; ++lot) {
+            const char* value = lot == excluded ? "110.0" : (lot % 2 == 0 ? "100.1" : "99.9");
+            lines += QByteArray(value) + "\r\n";
+        }
+        lines += "T\r\nX\r\nY\r\nt\r\nx\r\ny\r\n";
+        const MethodDocument document = MethodDocument::FromBytes(lines);
+        MethodExtras extras = document.Extras();
+        LotAnnotations notes = extras.Annotations();
+        notes.stages[26] = QStringLiteral("Columna nueva");
+        notes.exclusions[excluded] = QStringLiteral("Columna dañada");
+        extras.SetAnnotations(notes);
+        QTemporaryDir folder;
+        Write(folder.filePath(QStringLiteral("etapas.w10")), document.SaveBytes(extras));
+        const SummaryRow row = SummarizeMethodFile(folder.path(), QStringLiteral("etapas.w10"),
+                                                   {ClassicSignalRules()});
+        QVERIFY2(row.error.isEmpty(), qPrintable(row.error));
+        QCOMPARE(row.limitLots, limitLots);
+        QCOMPARE(row.signalLots, signalLots);
+        QCOMPARE(row.signalLotCount, QStringLiteral("1"));
+        QCOMPARE(AttentionTexts(row).value(0), attention);
+    }
+
+    // A name that is not UTF-8 is read and shown with replacement characters, a control
+    // character in a name as its picture, as the CSV shows every text.
+    void namesAsTheyAre_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("not UTF-8")
+            << QByteArray("mal\xff\xc3.w10") << QStringLiteral("mal\uFFFD\uFFFD.w10");
+        QTest::newRow("line break")
+            << QByteArray("nueva\nlinea.w10") << QStringLiteral("nueva\u240Alinea.w10");
+        QTest::newRow("UTF-8") << QByteArray("valoraci\xc3\xb3n.w10")
+                               << QStringLiteral("valoración.w10");
+        QTest::newRow("overlong and surrogate")
+            << QByteArray("a\xc0\xaf\xed\xa0\x80.w10")
+            << QStringLiteral("a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD.w10");
+    }
+    void namesAsTheyAre() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray bytes = Fixture("valoracion-9-lotes.w10");
+        QCOMPARE(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())),
+                 static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+        const QStringList files = ArchiveMethodFiles(folder.path());
+        QCOMPARE(files.size(), 1);
+        const SummaryRow row = SummarizeMethodFile(folder.path(), files.first(), {});
+        QVERIFY2(row.error.isEmpty(), qPrintable(row.error));
+        QVERIFY(!row.mean.isEmpty());
+        QCOMPARE(ShownText(row.file), shown);
+        QVERIFY(SummaryCsvRow(row).startsWith(shown.toUtf8() + CsvSeparator().toLatin1()));
+    }
+
+    // Whole columns at their width, wrapped ones share what is left, the narrowest first.
+    void columnWidths_data() {
+        QTest::addColumn<QList<int>>("naturals");
+        QTest::addColumn<QList<int>>("minimums");
+        QTest::addColumn<QList<bool>>("whole");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("all fit") << QList{100, 200, 50} << QList{10, 10, 10}
+                                 << QList{true, false, false} << 1000 << QList{100, 200, 50};
+        QTest::newRow("texts share")
+            << QList{100, 500, 50, 400} << QList{0, 0, 0, 0} << QList{true, false, false, false}
+            << 600 << QList{100, 225, 50, 225};
+        QTest::newRow("minimums kept") << QList{100, 500, 500} << QList{0, 200, 10}
+                                       << QList{true, false, false} << 500 << QList{100, 295, 105};
+        QTest::newRow("minimums dropped")
+            << QList{300, 500} << QList{0, 400} << QList{true, false} << 500 << QList{300, 200};
+        QTest::newRow("figures do not fit")
+            << QList{400, 400, 100} << QList{0, 0, 0} << QList{true, true, false} << 600
+            << QList{250, 250, 100};
+    }
+    void columnWidths() {
+        QFETCH(QList<int>, naturals);
+        QFETCH(QList<int>, minimums);
+        QFETCH(QList<bool>, whole);
+        QFETCH(int, room);
+        QFETCH(QList<int>, widths);
+        std::vector<ColumnNeed> needs;
+        for (qsizetype i = 0; i < naturals.size(); ++i)
+            needs.push_back(
+                {naturals[i], minimums[i], whole[i] ? ColumnWidth::Whole : ColumnWidth::Wrapped});
+        const std::vector<int> fitted = FitColumnWidths(needs, room);
+        QCOMPARE(QList<int>(fitted.begin(), fitted.end()), widths);
     }
 
     void cancelledStopsHandingRowsOn() {

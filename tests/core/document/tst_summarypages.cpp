@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -108,11 +109,13 @@ private slots:
         QVERIFY(device.landscape);
         const qsizetype pages = device.pages.size();
         QVERIFY(pages >= 2);
-        QCOMPARE(device.DocumentPages(), pages);
-        QCOMPARE(device.jobsEnded, 2);
+        // One job: a printer's queue takes one document, in one orientation.
+        QCOMPARE(device.jobsBegun, 1);
+        QCOMPARE(device.jobsEnded, 1);
 
         // Every row once, in order, under the heading of its page.
         QStringList files;
+        QString names;
         qsizetype tablePages = 0;
         for (qsizetype p = 0; p < pages; ++p) {
             const RecordingCanvas& page = device.pages[p];
@@ -135,17 +138,18 @@ private slots:
                 if (text.box.left == 0 && text.box.top > heading->box.bottom &&
                     text.text.startsWith(QStringLiteral("carpeta-")))
                     files.append(text.text);
+                if (text.box.left == 0 && text.box.top > heading->box.bottom &&
+                    !text.text.startsWith(QStringLiteral("carpeta /lab")))
+                    names += text.text;
             }
         }
         QVERIFY(tablePages >= 1);
         QCOMPARE(files.size(), rows);
-        // A name wider than its column ends in "...".
-        for (int i = 0; i < rows; ++i) {
-            const QString& file = book.rows[static_cast<std::size_t>(i)].file;
-            QVERIFY2(files[i] == file || (files[i].endsWith(QStringLiteral("...")) &&
-                                          file.startsWith(files[i].chopped(3))),
-                     qPrintable(files[i]));
-        }
+        // Each name whole, wrapped in its column where it is wider.
+        QString wholeNames;
+        for (const SummaryRow& row : book.rows)
+            wholeNames += row.file;
+        QCOMPARE(names, wholeNames);
 
         // The attention pages list only what needs it, each file then its texts.
         QStringList attention;
@@ -201,6 +205,157 @@ private slots:
                 whole += text.text;
         }
         QCOMPARE(whole.remove(QLatin1Char(' ')), QString(failed.error).remove(QLatin1Char(' ')));
+    }
+
+    // Every column as wide as its widest cell where the page allows: each figure whole, each
+    // text wrapped within its column, none cut, every text inside its column.
+    void columnsHoldTheirCells_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("landscape letter") << kWidth;
+        QTest::newRow("landscape A5") << 4700;
+    }
+    void columnsHoldTheirCells() {
+        QFETCH(int, width);
+        SetDecimalSeparator(QLatin1Char(','));
+        SummaryBook book = Book(0);
+        for (int i = 0; i < 40; ++i) {
+            SummaryRow row = Row(i == 4 ? 5 : i);
+            row.file = QStringLiteral("laboratorio/valoraciones por HPLC/método-%1.w10").arg(i);
+            if (row.Unreadable()) {
+                book.rows.push_back(row);
+                continue;
+            }
+            row.mean = QStringLiteral("100,123");
+            row.stdDev = QStringLiteral("0,0123457");
+            row.coefVar = QStringLiteral("0,0123346");
+            row.lowerLimit = QStringLiteral("99,1234");
+            row.upperLimit = QStringLiteral("101,234");
+            row.cpk = i % 3 == 0 ? QStringLiteral("no se calcula") : QStringLiteral("0,791234");
+            row.ppk = QStringLiteral("1,31234");
+            row.history = QStringLiteral("Historial íntegro: 3 entradas. Realizó: Juan Pérez "
+                                         "Gómez, 2026-12-14. Revisó: Jefa J. López, 2026-12-15.");
+            book.rows.push_back(row);
+        }
+        RecordingPrintDevice device = Device(true);
+        device.pageWidth = width;
+        PrintArchiveSummary(device, book);
+
+        QStringList history;
+        QStringList files;
+        QStringList figures;
+        // The printed columns in their order, and which hold the history and the file.
+        std::vector<QString SummaryRow::*> printed;
+        for (const SummaryColumn& column : SummaryColumns(book.options)) {
+            if (!column.heading.isEmpty())
+                printed.push_back(column.field);
+        }
+        const auto historyColumn =
+            std::find(printed.begin(), printed.end(), &SummaryRow::history) - printed.begin();
+        const qsizetype fileColumn = 0;
+        for (const RecordingCanvas& page : device.pages) {
+            if (!Find(page, SummaryTitle(book.folder)))
+                break;
+            // Drawn after the title and the line under it: the first column's heading.
+            const RecordingCanvas::Text* heading = &page.texts[2];
+            const QStringList faults =
+                LayoutFaults(page, CanvasRect{0, 0, width, kHeight + device.bottomMargin});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+            // The columns start where their headings' first lines do.
+            std::vector<int> edges;
+            for (const RecordingCanvas::Text& text : page.texts) {
+                if (text.box.top == heading->box.top)
+                    edges.push_back(text.box.left);
+            }
+            QVERIFY(!page.lines.empty());
+            const int rule = page.lines.front().from.y;
+            std::sort(edges.begin(), edges.end());
+            QCOMPARE(edges.size(), printed.size());
+            edges.push_back(width);
+            const auto column = [&edges](int left) {
+                return std::find(edges.begin(), edges.end(), left) - edges.begin();
+            };
+            for (const RecordingCanvas::Text& text : page.texts) {
+                // A file's error takes the rest of its row.
+                if (text.box.top <= rule || text.text.startsWith(QStringLiteral("carpeta /lab")) ||
+                    text.text.startsWith(QStringLiteral("No se puede leer")))
+                    continue;
+                const qsizetype c = column(text.box.left);
+                QVERIFY2(c < static_cast<qsizetype>(edges.size()) - 1, qPrintable(text.text));
+                QVERIFY2(text.box.right <= edges[static_cast<std::size_t>(c + 1)],
+                         qPrintable(text.text));
+                QVERIFY2(!text.text.endsWith(QStringLiteral("...")), qPrintable(text.text));
+                if (c == historyColumn)
+                    history.append(text.text);
+                else if (c == fileColumn)
+                    files.append(text.text);
+                else
+                    figures.append(text.text);
+            }
+        }
+        QString wholeHistory;
+        QString wholeFiles;
+        for (const SummaryRow& row : book.rows) {
+            wholeHistory += row.history;
+            wholeFiles += row.file;
+            if (row.Unreadable())
+                continue;
+            for (const QString& figure : {row.mean, row.stdDev, row.coefVar, row.lowerLimit,
+                                          row.upperLimit, row.cpk, row.ppk, row.lastSaved})
+                QVERIFY2(figures.contains(figure), qPrintable(figure));
+        }
+        QCOMPARE(history.join(QString()).remove(QLatin1Char(' ')),
+                 wholeHistory.remove(QLatin1Char(' ')));
+        QCOMPARE(files.join(QString()).remove(QLatin1Char(' ')),
+                 wholeFiles.remove(QLatin1Char(' ')));
+    }
+
+    // A file that needs attention is never left at the foot of a page with its reasons on the
+    // next one.
+    void attentionEntriesStayWhole_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("letter") << kHeight;
+        QTest::newRow("shorter") << kHeight - 150;
+        QTest::newRow("shorter still") << kHeight - 300;
+    }
+    void attentionEntriesStayWhole() {
+        QFETCH(int, height);
+        SummaryBook book = Book(0);
+        for (int i = 0; i < 90; ++i) {
+            SummaryRow row = Row(3);
+            row.file = QStringLiteral("metodo-%1.w10").arg(i);
+            row.notCapable = i % 2 == 0;
+            row.cpk = QStringLiteral("0,81");
+            book.rows.push_back(row);
+        }
+        RecordingPrintDevice device = Device(false);
+        device.pageHeight = height;
+        PrintArchiveSummary(device, book);
+        int listed = 0;
+        for (const RecordingCanvas& page : device.pages) {
+            if (Find(page, QStringLiteral("Archivo")))
+                continue;
+            std::vector<RecordingCanvas::Text> lines(page.texts.begin() + 2, page.texts.end());
+            QVERIFY(!lines.empty());
+            std::sort(lines.begin(), lines.end(),
+                      [](const auto& a, const auto& b) { return a.box.top < b.box.top; });
+            QVERIFY2(lines.back().box.left > 0, qPrintable(lines.back().text));
+            QVERIFY(lines.back().box.bottom <= height);
+            for (const RecordingCanvas::Text& line : lines)
+                listed += line.text.startsWith(QStringLiteral("metodo-")) ? 1 : 0;
+        }
+        QCOMPARE(listed, 90);
+    }
+
+    // A name is printed as every output shows its control characters.
+    void namesWithControlCharacters() {
+        SummaryBook book = Book(4);
+        book.rows[3].file = QStringLiteral("nueva\nlinea.w10");
+        RecordingPrintDevice device = Device(false);
+        PrintArchiveSummary(device, book);
+        QVERIFY(book.rows[3].NeedsAttention());
+        const QString shown = QStringLiteral("nueva\u240Alinea.w10");
+        QVERIFY(Find(device.pages.first(), shown));
+        QVERIFY(Find(device.pages.last(), shown));
     }
 
     void trace() {
