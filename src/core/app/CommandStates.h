@@ -12,7 +12,7 @@ enum class CommandGroup {
     New,          // N: "&Nuevo", spdnuevo, and "Importar datos...", which makes a new method
     Open,         // A: "&Abrir...", spdabrir
     Close,        // C: "&Cerrar", spdclose, "Historial del método"
-    Save,         // G: "&Guardar", spdguardar, "Guardar &como..."
+    Save,         // G: "&Guardar", spdguardar, "Guar&dar como..."
     Print,        // P: "&Imprimir..." with its items, spdprint, spdprint1, and
                   // "Exportar datos (CSV)...", which writes what the report prints
     CalcMenu,     // K: the menu "&Cálculos"

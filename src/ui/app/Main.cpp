@@ -192,6 +192,17 @@ void TMainForm::BuildMenus() {
     QMenu* calc = menus.value("mnucalculos");
     AddSignalItems(calc, "mnureglas", "mnumarcar", this, nullptr);
     AddMenuRows(CalculationTailRows(), menus);
+    // Ctrl+F4 is the keyboard's way to the close button of the active window, and closes it as
+    // that button does: the last window closed so leaves "&Abrir..." available, where
+    // "&Cerrar" leaves it as the older installations did.
+    auto* closeKey = new QAction(this);
+    closeKey->setObjectName(QStringLiteral("ChildCloseKey"));
+    closeKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(closeKey, &QAction::triggered, this, Guarded([this] {
+                if (QMdiSubWindow* window = clientArea_->currentSubWindow())
+                    window->close();
+            }));
+    addAction(closeKey);
 }
 
 void TMainForm::BuildSpeedBar(QWidget* bar) {
@@ -282,6 +293,14 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 QMdiSubWindow* TMainForm::AddChild(TChildForm* form) {
     QMdiSubWindow* window = clientArea_->addSubWindow(form);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own close item has Ctrl+F4 on some systems only; the key is the main
+    // window's on every one, and has a single owner.
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    for (QAction* action : window->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeAll(closeKey) > 0)
+            action->setShortcuts(keys);
+    }
     connect(form, &TChildForm::Closing, this, &TMainForm::ChildClosing);
     window->show();
     clientArea_->setActiveSubWindow(window);

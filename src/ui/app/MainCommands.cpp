@@ -30,7 +30,7 @@ constexpr MenuRow kMenuRows[] = {
     SeparatorIn("FileMenu"),
     {Item, "FileMenu", "FileSaveItem", u"&Guardar", u"Archivo|Guarda el archivo", 5,
      Qt::CTRL | Qt::Key_G, G::Save, Run<&TMainForm::FileSave>},
-    {Item, "FileMenu", "FileSaveAsItem", u"Guardar &como...",
+    {Item, "FileMenu", "FileSaveAsItem", u"Guar&dar como...",
      u"Archivo|Guarda el archivo con un nuevo nombre y/o trayectoria", 6, kNone, G::Save,
      Run<&TMainForm::FileSaveAs>},
     SeparatorIn("FileMenu"),

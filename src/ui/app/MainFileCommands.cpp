@@ -1,4 +1,4 @@
-// The main window's file commands: "&Abrir...", "&Guardar", "Guardar &como..." and
+// The main window's file commands: "&Abrir...", "&Guardar", "Guar&dar como..." and
 // "Importar datos...".
 #include "Forms.h"
 #include "Main.h"

@@ -331,6 +331,69 @@ private slots:
         QCOMPARE(OpenChildren(*form_), 0);
     }
 
+    // Each shown item of a menu has a letter of its own there.
+    void everyItemHasALetterOfItsOwn_data() {
+        QTest::addColumn<QString>("menu");
+        for (const char* menu : {"FileMenu", "mnucalculos", "WindowMenu", "HelpMenu"})
+            QTest::newRow(menu) << QString::fromLatin1(menu);
+    }
+    void everyItemHasALetterOfItsOwn() {
+        QFETCH(QString, menu);
+        const auto* shown = form_->findChild<QMenu*>(menu);
+        QVERIFY(shown != nullptr);
+        for (const QAction* item : shown->actions()) {
+            if (!item->isSeparator() && item->isVisible())
+                QCOMPARE(AcceleratorClashes(shown, item), QStringList());
+        }
+    }
+
+    // Ctrl+F4 closes the active window as its close button does, so that a user of the keyboard
+    // reaches "&Abrir..." too; also where the system gives the window's own close item other keys
+    // (Ctrl+W on some), and with no second owner where it gives that item Ctrl+F4.
+    void ctrlF4ClosesAsTheCloseButton_data() {
+        QTest::addColumn<bool>("otherKeys");  // the window's own close item without Ctrl+F4
+        QTest::addColumn<bool>("withResult"); // a result window, the active one, beside the capture
+        QTest::addColumn<bool>("mayClose");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("abrir");
+        QTest::newRow("the only window") << true << false << true << 0 << true;
+        QTest::newRow("the only window, the system's keys") << false << false << true << 0 << true;
+        QTest::newRow("a result beside the capture") << true << true << true << 1 << false;
+        QTest::newRow("a capture that stays open") << true << false << false << 1 << false;
+    }
+    void ctrlF4ClosesAsTheCloseButton() {
+        QFETCH(bool, otherKeys);
+        QFETCH(bool, withResult);
+        QFETCH(bool, mayClose);
+        QFETCH(int, left);
+        QFETCH(bool, abrir);
+        form_->ApplyCommandEvent(CommandEvent::New);
+        auto* capture = new CaptureStandIn;
+        capture->mayClose = mayClose;
+        QList<QMdiSubWindow*> windows{AddChild(capture)};
+        if (withResult)
+            windows.append(AddChild(new TChildForm));
+        const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+        for (QMdiSubWindow* window : std::as_const(windows)) {
+            for (QAction* action : window->actions()) {
+                QList<QKeySequence> keys = action->shortcuts();
+                if (otherKeys && keys.removeAll(ctrlF4) > 0)
+                    action->setShortcuts(keys);
+            }
+        }
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : form_.get(), Qt::Key_F4,
+                        Qt::ControlModifier);
+        QCOMPARE(OpenChildren(*form_), left);
+        if (left > 0)
+            QVERIFY(!windows.constFirst()->isHidden());
+        QCOMPARE(Action("FileOpenItem")->isEnabled(), abrir);
+        QCOMPARE(Button("spdabrir")->isEnabled(), abrir);
+        QCOMPARE(Action("FileNewItem")->isEnabled(), left == 0);
+    }
+
     void popupItemsFollowTheCalculations() {
         QMenu popup;
         QAction* item = popup.addAction(QStringLiteral("&Amplitud movil"));
