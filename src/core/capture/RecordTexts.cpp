@@ -71,6 +71,8 @@ void RecordTexts::Changed() {
     lotValues_.reset();
     if (quiet_ == 0 && !modified_)
         SetModified(true);
+    if (changeListener_)
+        changeListener_();
 }
 
 void RecordTexts::SetMethodName(const QString& text) {

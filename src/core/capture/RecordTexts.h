@@ -72,6 +72,11 @@ public:
     void SetModifiedListener(std::function<void(bool)> listener) {
         modifiedListener_ = std::move(listener);
     }
+    // Called after every change of a text, the row count or the notes, marked or quiet; a copy
+    // does not call it.
+    void SetChangeListener(std::function<void()> listener) {
+        changeListener_ = std::move(listener);
+    }
 
 protected:
     // Texts read from a file, not typed: a value that only the other decimal mark converts is
@@ -93,4 +98,5 @@ private:
     int quiet_ = 0;
     mutable std::optional<std::vector<long double>> lotValues_;
     std::function<void(bool)> modifiedListener_;
+    std::function<void()> changeListener_;
 };

@@ -104,6 +104,22 @@ bool IsTab(const QKeyEvent* event) {
     return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
 
+// A character typed with Alt alone, as an accelerator is (AltGr, which some keyboards type as
+// Ctrl+Alt, is a character).
+bool IsAltCharacter(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    return held == Qt::AltModifier && !event->text().isEmpty();
+}
+
+// The identities beside the values take what a batch number needs, or what the panel leaves.
+constexpr int kIdentityWidth = 140;
+constexpr int kNarrowestIdentity = 80;
+// What the grid leaves free at either side of its panel, and a cell around its text.
+constexpr int kPanelMargin = 8;
+constexpr int kCellMargin = 12;
+constexpr int kGridLeft = 117;
+
 } // namespace
 
 TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
@@ -117,6 +133,7 @@ TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
     thojas_->tabBar()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     auto* general = new QWidget;
     general->setObjectName(QStringLiteral("general"));
+    general_ = general;
     auto* data = new QWidget;
     data->setObjectName(QStringLiteral("captura"));
     thojas_->addTab(general, QStringLiteral("Información General"));
@@ -166,11 +183,15 @@ TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
             record_->SetValueText(item->row() + 1, item->text());
     });
     ListenToRecord();
+    ShowIdentities();
     thojas_->setCurrentIndex(0);
     emetodo_->setFocus();
 }
 
-TFinforma::~TFinforma() {}
+TFinforma::~TFinforma() {
+    record_->SetModifiedListener({});
+    record_->SetChangeListener({});
+}
 
 void TFinforma::BuildGeneralPage(QWidget* page) {
     const auto field = [page](const char* name, const QString& label, const char* labelName,
@@ -213,15 +234,16 @@ void TFinforma::BuildDataPage(QWidget* page) {
     pan->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pan->setGeometry(64, 10, 465, 287);
 
-    stgdatos_ = new QTableWidget(9, 1, pan);
+    stgdatos_ = new QTableWidget(9, 2, pan);
     stgdatos_->setObjectName(QStringLiteral("stgdatos"));
-    stgdatos_->setGeometry(117, 16, 228, 257);
-    stgdatos_->setHorizontalHeaderLabels({QStringLiteral("Lotes")});
+    stgdatos_->setGeometry(kGridLeft, 16, 228, 257);
+    stgdatos_->setHorizontalHeaderLabels(
+        {QStringLiteral("Lotes"), QStringLiteral("Identificación")});
     stgdatos_->verticalHeader()->setDefaultSectionSize(24);
     stgdatos_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     stgdatos_->setColumnWidth(0, 100);
     stgdatos_->verticalHeader()->installEventFilter(this);
-    FitTitleColumn();
+    FitColumns();
     stgdatos_->setShowGrid(true);
     stgdatos_->setSelectionMode(QAbstractItemView::SingleSelection);
     stgdatos_->setTabKeyNavigation(false);
@@ -266,10 +288,10 @@ void TFinforma::BuildDataPage(QWidget* page) {
     item("pmnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
          QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"));
     poMenu_->addSeparator();
-    item("pmnulotes", QStringLiteral("Lotes del cálculo..."),
+    item("pmnulotes", QStringLiteral("&Lotes del cálculo..."),
          QStringLiteral("Cálculos|Elige los lotes con los que se calculan los límites y anota su "
                         "identificación"));
-    item("pmnuetapa", QStringLiteral("Nueva etapa desde este lote..."),
+    item("pmnuetapa", QStringLiteral("&Nueva etapa desde este lote..."),
          QStringLiteral("Cálculos|Empieza en este lote una etapa con sus propios límites, tras un "
                         "cambio en el método"));
     // A pop-up opened from the grid has no menu bar to pass its hints on.
@@ -280,7 +302,7 @@ void TFinforma::BuildDataPage(QWidget* page) {
             [this](const QPoint& pos) { poMenu_->popup(stgdatos_->viewport()->mapToGlobal(pos)); });
     poMenu_->addSeparator();
     // Pasting is the grid's own editing, not a command of the main window.
-    pegar_ = poMenu_->addAction(QStringLiteral("Pegar"));
+    pegar_ = poMenu_->addAction(QStringLiteral("&Pegar"));
     pegar_->setObjectName(QStringLiteral("pmnupegar"));
     const QString pegarHint =
         QStringLiteral("Captura|Pega los valores del portapapeles desde el lote actual");
@@ -331,10 +353,38 @@ void TFinforma::SetModified(bool modified) {
 
 void TFinforma::ListenToRecord() {
     record_->SetModifiedListener([this](bool modified) { emit ModifiedChanged(modified); });
+    record_->SetChangeListener([this] { ShowIdentities(); });
+}
+
+// Each lot's identity beside its value, to be read there: it is written in "Lotes del cálculo...",
+// so its cell never takes the focus or a key, and the values keep their column.
+void TFinforma::ShowIdentities() {
+    const LotAnnotations notes = record_->annotations();
+    const QBrush text = stgdatos_->palette().brush(QPalette::Active, QPalette::Text);
+    bool changed = false;
+    for (int row = 0; row < stgdatos_->rowCount(); ++row) {
+        QTableWidgetItem* item = stgdatos_->item(row, IdentityColumn);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            item->setFlags(Qt::NoItemFlags);
+            // Drawn as readable as a value, though it cannot be chosen.
+            item->setForeground(text);
+            stgdatos_->setItem(row, IdentityColumn, item);
+        }
+        const QString id = notes.Id(row + 1);
+        if (item->text() != id) {
+            item->setText(id);
+            item->setToolTip(id);
+            changed = true;
+        }
+    }
+    if (changed)
+        FitColumns();
 }
 
 void TFinforma::ShowRecord(std::shared_ptr<RecordTexts> record) {
     record_->SetModifiedListener({});
+    record_->SetChangeListener({});
     record_ = std::move(record);
     const RecordTexts& shown = *record_;
     showing_ = true;
@@ -349,9 +399,10 @@ void TFinforma::ShowRecord(std::shared_ptr<RecordTexts> record) {
         // The texts as written, whatever decimal mark the session reads them with.
         stgdatos_->setItem(row - 1, 0, new QTableWidgetItem(shown.ValueTexts().at(row - 1)));
     }
-    FitTitleColumn();
+    FitColumns();
     showing_ = false;
     ListenToRecord();
+    ShowIdentities();
     emit ModifiedChanged(shown.IsModified());
 }
 
@@ -380,15 +431,17 @@ void TFinforma::SetRowCount(int count) {
     record_->SetRowCount(count);
     for (int row = 1; row < count; ++row)
         SetCellText(0, row, LotTitle(row));
-    FitTitleColumn();
+    FitColumns();
 }
 
 // The title column takes what its longest title, "Lote 100" at most, needs in the bold face of the
 // current row's title, and no less than its 50 pixels or what the header itself asks for; the
-// grid widens to keep the value column and the scroll bar beside it. The face is the one the
-// titles are drawn in now: the window's font, the style and the screen's scale may change after
-// the window is made.
-void TFinforma::FitTitleColumn() {
+// identities take what their header and the longest of them need, from 140 pixels. The grid
+// widens to keep the value column, the identities and the scroll bar beside each other; it keeps
+// its place while it fits in its panel, and moves left as far as it must. The faces are the ones
+// drawn now: the window's font, the style and the screen's scale may change after the window is
+// made.
+void TFinforma::FitColumns() {
     QHeaderView* titles = stgdatos_->verticalHeader();
     QFont bold = titles->font();
     bold.setBold(true);
@@ -402,10 +455,26 @@ void TFinforma::FitTitleColumn() {
     const int width = std::max({50, widest + margin + 4, titles->sizeHint().width()});
     if (titles->width() != width || titles->minimumWidth() != width)
         titles->setFixedWidth(width);
-    const int grid = width + stgdatos_->columnWidth(0) +
-                     stgdatos_->verticalScrollBar()->sizeHint().width() +
-                     2 * stgdatos_->frameWidth();
-    stgdatos_->resize(std::max(228, grid), stgdatos_->height());
+    const int values = width + stgdatos_->columnWidth(0) +
+                       stgdatos_->verticalScrollBar()->sizeHint().width() +
+                       2 * stgdatos_->frameWidth();
+
+    QFont header = stgdatos_->horizontalHeader()->font();
+    header.setBold(true);
+    int wanted = kIdentityWidth;
+    if (const QTableWidgetItem* title = stgdatos_->horizontalHeaderItem(IdentityColumn))
+        wanted =
+            std::max(wanted, QFontMetrics(header).horizontalAdvance(title->text()) + margin + 4);
+    const QFontMetrics cells(stgdatos_->font());
+    for (int row = 0; row < stgdatos_->rowCount(); ++row) {
+        if (const QTableWidgetItem* item = stgdatos_->item(row, IdentityColumn))
+            wanted = std::max(wanted, cells.horizontalAdvance(item->text()) + kCellMargin);
+    }
+    const int panel = stgdatos_->parentWidget()->width() - kPanelMargin;
+    const int left = std::clamp(panel - values - wanted, kPanelMargin, kGridLeft);
+    const int identities = std::max(kNarrowestIdentity, std::min(wanted, panel - left - values));
+    stgdatos_->setColumnWidth(IdentityColumn, identities);
+    stgdatos_->setGeometry(left, stgdatos_->y(), values + identities, stgdatos_->height());
 }
 
 void TFinforma::SetFields(const QString& method, const QString& analystName,
@@ -616,7 +685,7 @@ bool TFinforma::Within(const QWidget* widget, const QWidget* container) const {
 bool TFinforma::eventFilter(QObject* watched, QEvent* event) {
     if (watched == stgdatos_->verticalHeader() &&
         (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
-        QTimer::singleShot(0, this, [this] { FitTitleColumn(); });
+        QTimer::singleShot(0, this, [this] { FitColumns(); });
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == stgdatos_)
@@ -640,7 +709,48 @@ void TFinforma::FieldKeyPress(QLineEdit* field, const QString& text, int key) {
     }
 }
 
+// The labels and the button of the general page keep their accelerators while the data page is in
+// front: the page comes forward and the field takes the focus, and an Alt key that leads nowhere
+// types nothing into a cell.
+bool TFinforma::PageAccelerator(const QKeyEvent* event) {
+    if (!IsAltCharacter(event))
+        return false;
+    for (QWidget* control : general_->findChildren<QWidget*>()) {
+        QWidget* target = nullptr;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            target = label->buddy();
+            text = label->text();
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            // Only brought to the focus: a key typed on the other page never presses what the
+            // user does not see.
+            target = button;
+            text = button->text();
+        }
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        if (target == nullptr || !target->isEnabled() || mnemonic.isEmpty() ||
+            mnemonic[0].key() != event->key())
+            continue;
+        ShowPage(0);
+        target->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void TFinforma::keyPressEvent(QKeyEvent* event) {
+    if (PageAccelerator(event)) {
+        event->accept();
+        return;
+    }
+    TChildForm::keyPressEvent(event);
+}
+
 bool TFinforma::GridKey(QKeyEvent* event) {
+    if (IsAltCharacter(event)) {
+        PageAccelerator(event);
+        return true;
+    }
     if (readOnly_) {
         if (event->matches(QKeySequence::Copy)) {
             CopyValues();

@@ -32,6 +32,9 @@ public:
     explicit TFinforma(QWidget* parent = nullptr);
     ~TFinforma() override;
 
+    // The grid's column of the lots' identities, after the values' column 0.
+    static constexpr int IdentityColumn = 1;
+
     bool IsCapture() const override { return true; }
     QSize sizeHint() const override { return {630, 369}; }
 
@@ -99,6 +102,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool FormCloseQuery() override;
 
 private:
@@ -121,11 +125,16 @@ private:
     // The grid's editor is always shown on the current cell while the grid has the focus.
     void OpenEditor();
     void SetUpEditor(QLineEdit* editor);
-    void FitTitleColumn();
+    void FitColumns();
+    void ShowIdentities();
+    // Alt and a letter of the general page from anywhere in the window; false when the letter is
+    // none of them.
+    bool PageAccelerator(const QKeyEvent* event);
     void PutValue(int gridRow, const QString& text);
     void CopyValues() const;
 
     QTabWidget* thojas_ = nullptr;
+    QWidget* general_ = nullptr;
     QLineEdit* emetodo_ = nullptr;
     QLineEdit* eanalista_ = nullptr;
     QLineEdit* efecha_ = nullptr;

@@ -52,7 +52,7 @@ TStagesDialog::TStagesDialog(QWidget* parent) : QDialog(parent) {
     lot_->setObjectName(QStringLiteral("spnlote"));
     auto* caption = new QLabel(QStringLiteral("Nueva etapa desde el &lote"), this);
     caption->setBuddy(lot_);
-    agregar_ = new QPushButton(QStringLiteral("A&gregar"), this);
+    agregar_ = new QPushButton(QStringLiteral("&Agregar"), this);
     agregar_->setObjectName(QStringLiteral("btnagregar"));
     agregar_->setAutoDefault(false);
     quitar_ = new QPushButton(QStringLiteral("&Quitar"), this);

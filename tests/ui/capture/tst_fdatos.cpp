@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "capture/Fdatos.h"
+#include "datafile/ExtraData.h"
 #include "stats/ResultForm.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
@@ -508,6 +509,124 @@ private slots:
         QVERIFY(window != nullptr);
         QCOMPARE(window->Lines().size(), 3);
         QCOMPARE(window->Lines().last(), QStringLiteral("Amplitud Móvil (1 ) = 2"));
+    }
+
+    void popupItemsHaveLettersOfTheirOwn() {
+        for (const QAction* item : Finforma->PoMenu()->actions()) {
+            if (!item->isSeparator())
+                QCOMPARE(AcceleratorClashes(Finforma->PoMenu(), item), QStringList());
+        }
+    }
+
+    // The general page's accelerators reach their control from the data page too, and an Alt
+    // key types nothing into a cell: no value the user did not type, no message that holds the
+    // focus. The button only takes the focus: nothing is pressed on a page the user does not see.
+    void acceleratorsFromTheDataPage_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onTabs"); // else in a cell
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Alt+L in a cell") << int(Qt::Key_L) << false << "enumero";
+        QTest::newRow("Alt+M in a cell") << int(Qt::Key_M) << false << "emetodo";
+        QTest::newRow("Alt+N in a cell") << int(Qt::Key_N) << false << "eanalista";
+        QTest::newRow("Alt+F in a cell") << int(Qt::Key_F) << false << "efecha";
+        QTest::newRow("Alt+E in a cell") << int(Qt::Key_E) << false << "btnsinumero";
+        QTest::newRow("Alt+X in a cell, no accelerator") << int(Qt::Key_X) << false << "";
+        QTest::newRow("Alt+L on the tabs") << int(Qt::Key_L) << true << "enumero";
+    }
+    void acceleratorsFromTheDataPage() {
+        QFETCH(int, key);
+        QFETCH(bool, onTabs);
+        QFETCH(QString, focused);
+        auto* pages = Find<QTabWidget>("Thojas");
+        if (onTabs) {
+            pages->tabBar()->setFocus(Qt::TabFocusReason);
+            pages->setCurrentIndex(1);
+            Settle();
+        } else {
+            pages->setCurrentIndex(1);
+            FocusAndSettle(Grid());
+        }
+        int accepted = 0;
+        connect(Finforma, &TFinforma::Accepted, this, [&accepted] { ++accepted; });
+        QWidget* before = QApplication::focusWidget();
+        QVERIFY(before != nullptr);
+        QTest::keyClick(before, Qt::Key(key), Qt::AltModifier);
+        Settle();
+        QCOMPARE(Finforma->cellText(1, 1), QString());
+        QVERIFY(main_->Marker() != QStringLiteral("Modificado"));
+        QCOMPARE(dialogs_->messages, QStringList());
+        QCOMPARE(accepted, 0);
+        if (focused.isEmpty()) {
+            QCOMPARE(pages->currentIndex(), 1);
+            QCOMPARE(QApplication::focusWidget(), before);
+        } else {
+            QCOMPARE(pages->currentIndex(), 0);
+            QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        }
+    }
+
+    // Each lot's identity stands beside its value, to be read there: its cell takes neither the
+    // focus nor a key, and the values and the record's cells keep their meaning.
+    void identitiesBesideTheValues_data() {
+        QTest::addColumn<bool>("byExtras"); // else through the window, as "Lotes del cálculo..."
+        QTest::addColumn<int>("pointSize"); // of the window's font; 20 as at 200 %
+        QTest::newRow("lots of the calculation") << false << 0;
+        QTest::newRow("the method's extras") << true << 0;
+        QTest::newRow("twice the font") << false << 20;
+    }
+    void identitiesBesideTheValues() {
+        QFETCH(bool, byExtras);
+        QFETCH(int, pointSize);
+        LotAnnotations notes;
+        notes.ids = {{1, QStringLiteral("L-2301-045")}, {3, QStringLiteral("L-2301-047")}};
+        if (byExtras) {
+            MethodExtras extras = main_->Extras();
+            extras.SetAnnotations(notes);
+            main_->SetExtras(extras);
+        } else {
+            Finforma->SetAnnotations(notes);
+        }
+        if (pointSize > 0) {
+            QFont font = Finforma->font();
+            font.setPointSize(pointSize);
+            Finforma->setFont(font);
+        }
+        Find<QTabWidget>("Thojas")->setCurrentIndex(1);
+        Settle();
+        QTableWidget* grid = Grid();
+        const int ids = TFinforma::IdentityColumn;
+        QCOMPARE(grid->horizontalHeaderItem(ids)->text(), QStringLiteral("Identificación"));
+        for (int lot = 1; lot <= 9; ++lot) {
+            const QTableWidgetItem* item = grid->item(lot - 1, ids);
+            QVERIFY(item != nullptr);
+            QCOMPARE(item->text(), notes.Id(lot));
+            QCOMPARE(item->flags() & (Qt::ItemIsEnabled | Qt::ItemIsEditable), Qt::NoItemFlags);
+            QCOMPARE(Finforma->cellText(0, lot), QStringLiteral("Lote %1").arg(lot));
+        }
+        // Beside the values, whole in the grid, the grid whole in its panel.
+        const int valuesRight = grid->columnViewportPosition(0) + grid->columnWidth(0);
+        QVERIFY(grid->columnViewportPosition(ids) >= valuesRight);
+        QVERIFY(grid->columnViewportPosition(ids) + grid->columnWidth(ids) <=
+                grid->viewport()->width());
+        QVERIFY(QFontMetrics(grid->font()).horizontalAdvance(notes.Id(1)) < grid->columnWidth(ids));
+        QVERIFY(grid->x() >= 0);
+        QVERIFY(grid->geometry().right() < Find<QWidget>("pan")->width());
+        // A click on an identity leaves the value's cell current; what is typed goes there.
+        FocusAndSettle(grid);
+        grid->setCurrentCell(2, 0);
+        Settle();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(2, ids)).center());
+        Settle();
+        QCOMPARE(grid->currentColumn(), 0);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("98.5"));
+        QCOMPARE(Finforma->cellText(1, 3), QStringLiteral("98.5"));
+        QCOMPARE(grid->item(2, ids)->text(), QStringLiteral("L-2301-047"));
+        // More lots: the identities stay with their lots, the new ones have none.
+        Finforma->SetRowCount(13);
+        QCOMPARE(grid->item(0, ids)->text(), QStringLiteral("L-2301-045"));
+        QVERIFY(grid->item(11, ids) != nullptr);
+        QCOMPARE(grid->item(11, ids)->text(), QString());
     }
 };
 

@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(MenuEntryNames(Finforma->PoMenu()),
                  (QStringList{"pmnuamovil", "pmnuehistorica", "pmnusenales", "-", "pmnugcontrol",
                               "pmnugam", "-", "pmnulotes", "pmnuetapa", "-", "pmnupegar"}));
-        QCOMPARE(actions.last()->text(), QStringLiteral("Pegar"));
+        QCOMPARE(actions.last()->text(), QStringLiteral("&Pegar"));
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -58,6 +59,28 @@ class TestStagesDialog final : public QObject, public ProgramFixture {
 private slots:
     void init() { UseFreshSettings(); }
     void cleanup() { Stop(); }
+
+    // Each control that adds or removes a stage has a letter of its own, and one that shows: on a
+    // button the underline under a small g, j, p, q or y runs into the letter's tail.
+    void acceleratorsShow() {
+        TStagesDialog dialog;
+        QStringList texts{Button(dialog, "btnagregar")->text(),
+                          Button(dialog, "btnquitar")->text()};
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr)
+                texts.append(label->text());
+        }
+        QCOMPARE(texts.size(), 3);
+        QString letters;
+        for (const QString& text : std::as_const(texts)) {
+            const qsizetype at = text.indexOf(u'&');
+            QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+            QVERIFY2(!QStringLiteral("gjpqy").contains(text.at(at + 1)), qPrintable(text));
+            const QChar letter = text.at(at + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(text));
+            letters.append(letter);
+        }
+    }
 
     // The stage starts in lot order with their reasons; a new one asks for its reason, and
     // "Aceptar" waits for it; "Quitar" joins a stage to the one before.
@@ -127,7 +150,7 @@ private slots:
         });
         auto* item = Finforma->findChild<QAction*>(QStringLiteral("pmnuetapa"));
         QVERIFY(item != nullptr);
-        QCOMPARE(item->text(), QStringLiteral("Nueva etapa desde este lote..."));
+        QCOMPARE(item->text(), QStringLiteral("&Nueva etapa desde este lote..."));
         item->trigger();
         QCOMPARE(Finforma->annotations().stages,
                  (std::map<int, QString>{{6, QStringLiteral("Columna nueva")}}));
