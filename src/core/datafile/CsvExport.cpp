@@ -91,9 +91,14 @@ QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
         if (!stages.empty()) {
             const std::size_t index = StageIndexOf(stages, lot);
             const TControlLimits& own = stages[index].limits;
-            fields += QStringList{QString::number(index + 1), FormatGeneral(own.Mean, kPrecision),
-                                  FormatGeneral(own.UpperLimit, kPrecision),
-                                  FormatGeneral(own.LowerLimit, kPrecision)};
+            fields.append(QString::number(index + 1));
+            // A stage without limits leaves its lots' limits empty; its figures say why.
+            if (stages[index].HasLimits())
+                fields += QStringList{FormatGeneral(own.Mean, kPrecision),
+                                      FormatGeneral(own.UpperLimit, kPrecision),
+                                      FormatGeneral(own.LowerLimit, kPrecision)};
+            else
+                fields += QStringList{QString(), QString(), QString()};
         }
         row(fields);
     }
@@ -117,7 +122,10 @@ QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
         if (i > 0)
             row({});
         row({StageHeading(annotations, i, stages[i])});
-        figures(stages[i].limits);
+        if (stages[i].HasLimits())
+            figures(stages[i].limits);
+        else
+            row({stages[i].fault});
     }
     if (!source.fileName.isEmpty()) {
         row({QStringLiteral("Archivo de origen"), source.fileName});

@@ -140,18 +140,26 @@ void FillFigures(SummaryRow& row, const MethodDocument& document, const SummaryO
     TControlLimits limits;
     CalcRecordLimits(document, limits, ranges);
     row.limitLots = LimitLots(document);
-    row.mean = FormatGeneral(limits.Mean, kFigureDigits);
-    row.stdDev = FormatGeneral(limits.StdDev, kFigureDigits);
-    row.coefVar = FormatGeneral(limits.CoefVar, kFigureDigits);
-    row.lowerLimit = FormatGeneral(limits.LowerLimit, kFigureDigits);
-    row.upperLimit = FormatGeneral(limits.UpperLimit, kFigureDigits);
+    const std::vector<StageLimits> stages =
+        StagesInForce(document) ? CalcStageLimits(document) : std::vector<StageLimits>{};
+    if (!stages.empty() && !stages.back().HasLimits()) {
+        // The current stage leaves no figures; the other stages' signals still count.
+        row.limitLots += QStringLiteral(", que no deja límites");
+        row.mean = row.stdDev = row.coefVar = row.lowerLimit = row.upperLimit =
+            QStringLiteral("no se calcula");
+    } else {
+        row.mean = FormatGeneral(limits.Mean, kFigureDigits);
+        row.stdDev = FormatGeneral(limits.StdDev, kFigureDigits);
+        row.coefVar = FormatGeneral(limits.CoefVar, kFigureDigits);
+        row.lowerLimit = FormatGeneral(limits.LowerLimit, kFigureDigits);
+        row.upperLimit = FormatGeneral(limits.UpperLimit, kFigureDigits);
+    }
     if (!options.rules.empty()) {
         std::vector<int> lots;
         // Each lot judged against its own stage's limits, as the charts judge it.
-        const std::vector<Signal> found =
-            StagesInForce(document)
-                ? FindStageSignals(document, CalcStageLimits(document), options.rules)
-                : FindSignals(document, limits, options.rules);
+        const std::vector<Signal> found = !stages.empty()
+                                              ? FindStageSignals(document, stages, options.rules)
+                                              : FindSignals(document, limits, options.rules);
         for (const Signal& signal : found) {
             if (lots.empty() || lots.back() != signal.lot)
                 lots.push_back(signal.lot);

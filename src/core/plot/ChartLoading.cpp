@@ -26,12 +26,18 @@ void AddLimitLine(TPlotter& plotter, const MethodRecord& record,
                   const std::vector<StageLimits>& stages, int curve, double TControlLimits::*level,
                   std::uint8_t symbol, bool ranges) {
     for (std::size_t i = 0; i < stages.size(); ++i) {
+        const double from = i == 0 ? 1 : StageStart(stages[i].first, ranges);
+        const double to =
+            i + 1 < stages.size() ? StageStart(stages[i + 1].first, ranges) : LotCount(record);
+        // A stage without limits has no line: the lines break over it.
+        if (!stages[i].HasLimits()) {
+            if (curve == 2)
+                plotter.NoLimits.emplace_back(from, to);
+            continue;
+        }
         const double y = stages[i].limits.*level;
-        plotter.AddPoint(curve, i == 0 ? 1 : StageStart(stages[i].first, ranges), y, 0, 0);
-        plotter.AddPoint(curve,
-                         i + 1 < stages.size() ? StageStart(stages[i + 1].first, ranges)
-                                               : LotCount(record),
-                         y, 0, 0);
+        plotter.AddPoint(curve, from, y, 0, 0);
+        plotter.AddPoint(curve, to, y, 0, 0);
     }
     plotter.SetLineStyle(curve, kSolid);
     plotter.SetSymbol(curve, symbol);

@@ -73,6 +73,7 @@ void TPlotter::ClearPlot() {
     GridLevel = 0;
     RangesKnown = false;
     Stages.clear();
+    NoLimits.clear();
     Data = TDataType();
     XMin = 1e30;
     XMax = -1e30;
@@ -146,7 +147,7 @@ void TPlotter::Draw(Canvas& canvas, const CanvasRect& rect, const MethodRecord& 
                     bool background) {
     RestoreReference();
     // The statistics decide the width of their column.
-    CalcRecordLimits(record, Limits, Ranges);
+    RefreshStatistics(record);
     const bool specLines = SpecLines && parameters_.ShowsSpecification;
     if (specLines) {
         for (const std::optional<double>& limit : {SpecLines->lower, SpecLines->upper}) {
@@ -238,8 +239,7 @@ QString TPlotter::SelectionText(const MethodRecord& record) const {
     if (count < 2 || count > kCurveCapacity)
         return QString();
     if (const QString stages = StagesSummary(record); !stages.isEmpty())
-        return stages + QStringLiteral("; a la derecha, la etapa %1")
-                            .arg(all.Within(count).stages.size() + 1);
+        return stages;
     const LotSelection selection = SelectionOf(all.Within(count));
     return SelectsAllLots(selection, count) ? QString() : SelectionSummary(selection, count);
 }
@@ -304,17 +304,6 @@ void TPlotter::SetupGeometry(Canvas& canvas, const CanvasRect& rect) {
     }
     PlotLeft = rect.left + 2 + captionWidth + tickWidth + TickLabelGap();
 
-    // The statistics column at the right, past the room of the specification's labels.
-    int statistics = 0;
-    for (const StatisticsLine& line : parameters_.Statistics) {
-        statistics = std::max(statistics,
-                              canvas.TextWidth(QLatin1String(line.label) +
-                                               FormatGeneral(Limits.*line.field, line.precision)));
-    }
-    StatisticsLeft = rect.right - 2 - statistics;
-    const int labels = canvas.TextWidth(QStringLiteral("LSE")) + 3 + FontHeight;
-    PlotWidth = std::max(1, StatisticsLeft - labels - PlotLeft);
-
     // The headings, then the lines that say what the chart marks, then the plot: a point's label
     // above it has room under them.
     const int headings = Title.isEmpty() ? 3 : 4;
@@ -326,10 +315,73 @@ void TPlotter::SetupGeometry(Canvas& canvas, const CanvasRect& rect) {
     XLabelTop = XLabel.isEmpty() ? FooterTop : FooterTop - TitleFontHeight - 1;
     PlotHeight =
         std::max(1, XLabelTop - FontHeight - std::max(FontHeight, TickLabelGap()) - PlotTop);
+
+    // The statistics column at the right, past the room of the specification's labels.
+    int statistics = 0;
+    for (const QString& text : StatisticsTexts(StatisticsRoom(canvas)))
+        statistics = std::max(statistics, canvas.TextWidth(text));
+    StatisticsLeft = rect.right - 2 - statistics;
+    const int labels = canvas.TextWidth(QStringLiteral("LSE")) + 3 + FontHeight;
+    PlotWidth = std::max(1, StatisticsLeft - labels - PlotLeft);
+}
+
+int TPlotter::StatisticsRoom(Canvas& canvas) const {
+    // From the top of the plot down to the method block at the foot, which also ends at the right.
+    return (FooterTop - PlotTop) / std::max(1, canvas.TextHeight(QStringLiteral("Etapa")));
+}
+
+void TPlotter::RefreshStatistics(const MethodRecord& record) {
+    CalcRecordLimits(record, Limits, Ranges);
+    StageStatistics = StagesInForce(record) ? CalcStageLimits(record) : std::vector<StageLimits>{};
+}
+
+QStringList TPlotter::StatisticsTexts(int lines) const {
+    const auto text = [](const StatisticsLine& line, const TControlLimits& limits) {
+        return QLatin1String(line.label) + FormatGeneral(limits.*line.field, line.precision);
+    };
+    QStringList texts;
+    if (StageStatistics.empty()) {
+        for (const StatisticsLine& line : parameters_.Statistics)
+            texts.append(text(line, Limits));
+        return texts;
+    }
+    // Each stage's figures under its number; where they do not all fit, its limits alone, and
+    // where those do not either, the latest stages that fit.
+    const auto blocks = [&](bool limitsOnly) {
+        std::vector<QStringList> all;
+        for (std::size_t i = 0; i < StageStatistics.size(); ++i) {
+            const StageLimits& stage = StageStatistics[i];
+            QStringList block{QStringLiteral("Etapa %1").arg(i + 1)};
+            if (!stage.HasLimits())
+                block.append(QStringLiteral("no deja límites"));
+            for (const StatisticsLine& line : parameters_.Statistics) {
+                const bool precision =
+                    line.field == &TControlLimits::StdDev || line.field == &TControlLimits::CoefVar;
+                if (stage.HasLimits() && !(limitsOnly && precision))
+                    block.append(text(line, stage.limits));
+            }
+            all.push_back(block);
+        }
+        return all;
+    };
+    const auto size = [](const std::vector<QStringList>& all) {
+        qsizetype count = 0;
+        for (const QStringList& block : all)
+            count += block.size();
+        return count;
+    };
+    std::vector<QStringList> chosen = blocks(false);
+    if (size(chosen) > lines)
+        chosen = blocks(true);
+    while (chosen.size() > 1 && size(chosen) > lines)
+        chosen.erase(chosen.begin());
+    for (const QStringList& block : chosen)
+        texts += block;
+    return texts;
 }
 
 bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
-    CalcRecordLimits(record, Limits, Ranges);
+    RefreshStatistics(record);
     canvas.SetPenColor(kBlack);
     canvas.SetPenStyle(PenStyle::Solid);
 
@@ -397,9 +449,7 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
 
     canvas.SetFont(kFace, FontHeight);
     y = PlotTop;
-    for (const StatisticsLine& line : parameters_.Statistics) {
-        const QString text =
-            QLatin1String(line.label) + FormatGeneral(Limits.*line.field, line.precision);
+    for (const QString& text : StatisticsTexts(StatisticsRoom(canvas))) {
         canvas.TextOut(StatisticsLeft, y, text);
         y += canvas.TextHeight(text);
     }
@@ -462,7 +512,8 @@ void TPlotter::DrawCurves(Canvas& canvas, const CanvasRect&) {
             if (c.LineStyle <= 3)
                 canvas.SetPenStyle(StyleOf(c.LineStyle));
             canvas.SetPenColor(kBlack);
-            if (curve == 1 && i > 1 && CrossesStage(c.Point(i - 1).X, p.X))
+            if (i > 1 && (curve == 1 ? CrossesStage(c.Point(i - 1).X, p.X)
+                                     : CrossesNoLimits(c.Point(i - 1).X, p.X)))
                 canvas.MoveTo(x, y);
             else
                 canvas.LineTo(x, y);
@@ -476,6 +527,12 @@ void TPlotter::DrawCurves(Canvas& canvas, const CanvasRect&) {
 bool TPlotter::CrossesStage(double from, double to) const {
     return std::any_of(Stages.begin(), Stages.end(), [&](const StageMark& mark) {
         return std::min(from, to) < mark.x && mark.x < std::max(from, to);
+    });
+}
+
+bool TPlotter::CrossesNoLimits(double from, double to) const {
+    return std::any_of(NoLimits.begin(), NoLimits.end(), [&](const auto& stretch) {
+        return std::max(from, to) > stretch.first && std::min(from, to) < stretch.second;
     });
 }
 

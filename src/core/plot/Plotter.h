@@ -7,9 +7,11 @@
 #include "platform/Canvas.h"
 #include "stats/Capability.h"
 #include "stats/Signals.h"
+#include "stats/Stages.h"
 #include "stats/Ucalculo.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -133,6 +135,8 @@ public:
 
     // Whether a stage starts between the two abscissas.
     bool CrossesStage(double from, double to) const;
+    // Whether the two abscissas reach into a stage without limits.
+    bool CrossesNoLimits(double from, double to) const;
     // A dotted line at each later stage's start, with its label in the band above the plot, each
     // cut to the room before the next one.
     void DrawStages(Canvas& canvas);
@@ -173,6 +177,8 @@ public:
     // The starts of the method's later stages, as the chart was loaded; the data curve is not
     // joined across one.
     std::vector<StageMark> Stages;
+    // The stretches, in lots, of the stages that leave no limits: the limit lines break there.
+    std::vector<std::pair<double, double>> NoLimits;
     // The rules whose signals are marked; none while the marking is off.
     std::optional<std::vector<SignalRule>> MarkRules;
     // The specification drawn on the chart; none while the option is off. The Y axis then
@@ -202,12 +208,19 @@ public:
     int XLabelTop = 0;
     int FooterTop = 0;
 
-    // The statistics printed on the chart, refilled at every drawing.
+    // The statistics printed on the chart, refilled at every drawing; with stages, each stage's.
     TControlLimits Limits;
     MovingRanges Ranges;
+    std::vector<StageLimits> StageStatistics;
+    // The lines of the statistics column as they fit the height at the right of the plot: the
+    // chart's figures, or with stages each stage's under "Etapa k".
+    QStringList StatisticsTexts(int lines) const;
 
 private:
     ChartParameters parameters_;
+    void RefreshStatistics(const MethodRecord& record);
+    // How many lines the statistics column has room for.
+    int StatisticsRoom(Canvas& canvas) const;
     QString lastError_;
     int errorCount_ = 0;
 };

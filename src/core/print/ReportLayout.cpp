@@ -534,6 +534,10 @@ ReportSection StagedLimitsSection(const ReportStyle& style, const MethodRecord& 
         if (i > 0)
             section.rows.push_back({{0, style.left, QString()}});
         section.rows.push_back({{0, style.left, StageHeading(annotations, i, stages[i])}});
+        if (!stages[i].HasLimits()) {
+            section.rows.push_back({{0, style.left, stages[i].fault}});
+            continue;
+        }
         for (std::size_t k = 1; k < style.limitLines.size(); ++k) {
             const ReportStyle::LimitLine& line = style.limitLines[k];
             // The layout's empty lines between the groups of figures, as it prints them.

@@ -128,7 +128,8 @@ QString UnreadableExtrasLine() {
 
 void CalcRecordLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges) {
     const LotAnnotations all = record.annotations();
-    // With stages, the limits of the process as it is now.
+    // With stages, the limits of the process as it is now (zeros when its stage leaves none,
+    // which every output of stages shows by stage).
     if (StagesInForce(record)) {
         limits = CalcStageLimits(record).back().limits;
         CalcMovingRanges(record, ranges);

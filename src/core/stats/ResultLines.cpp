@@ -69,7 +69,10 @@ QStringList RecordLimitLines(const MethodRecord& record, const TControlLimits& l
             lines.append(QString());
         lines.append(StageHeading(annotations, i, stages[i]));
         lines.append(QString());
-        lines += ControlLimitLines(stages[i].limits).mid(2);
+        if (stages[i].HasLimits())
+            lines += ControlLimitLines(stages[i].limits).mid(2);
+        else
+            lines.append(stages[i].fault);
     }
     return lines;
 }

@@ -62,42 +62,65 @@ std::vector<std::pair<int, int>> StageBounds(const LotAnnotations& annotations, 
     return bounds;
 }
 
-void CheckStages(const LotAnnotations& annotations, int count) {
+namespace {
+
+// Why the stage of lots first..last (the index-th) leaves no limits; empty when it has them.
+QString StageFault(const LotAnnotations& within, int count, std::size_t index, int first,
+                   int last) {
+    try {
+        CheckSelection(StageSelection(within, first, last), count);
+    } catch (const RangeError& error) {
+        return QStringLiteral("La etapa %1 (lotes %2 a %3) no deja límites: %4")
+            .arg(index + 1)
+            .arg(first)
+            .arg(last)
+            .arg(LowerFirst(error.message()));
+    }
+    return QString();
+}
+
+} // namespace
+
+QStringList StageFaults(const LotAnnotations& annotations, int count) {
     const LotAnnotations within = annotations.Within(count);
     const std::vector<std::pair<int, int>> bounds = StageBounds(within, count);
+    QStringList faults;
     if (bounds.size() < 2)
-        return;
+        return faults;
     for (std::size_t i = 0; i < bounds.size(); ++i) {
-        const auto [first, last] = bounds[i];
-        try {
-            CheckSelection(StageSelection(within, first, last), count);
-        } catch (const RangeError& error) {
-            throw RangeError(QStringLiteral("La etapa %1 (lotes %2 a %3) no deja límites: %4")
-                                 .arg(i + 1)
-                                 .arg(first)
-                                 .arg(last)
-                                 .arg(LowerFirst(error.message())));
-        }
+        if (const QString fault = StageFault(within, count, i, bounds[i].first, bounds[i].second);
+            !fault.isEmpty())
+            faults.append(fault);
     }
+    return faults;
+}
+
+void CheckStages(const LotAnnotations& annotations, int count) {
+    const QStringList faults = StageFaults(annotations, count);
+    if (!faults.isEmpty())
+        throw RangeError(faults.constFirst());
 }
 
 std::vector<StageLimits> CalcStageLimits(const MethodRecord& record) {
     const int count = CheckedLotCount(record);
     const LotAnnotations annotations = record.annotations().Within(count);
     if (annotations.stages.empty()) {
-        StageLimits whole{1, count, {}};
+        StageLimits whole{1, count, {}, {}};
         MovingRanges ranges;
         CalcRecordLimits(record, whole.limits, ranges);
         return {whole};
     }
-    CheckStages(annotations, count);
     const std::vector<std::pair<int, int>> bounds = StageBounds(annotations, count);
     std::vector<StageLimits> stages;
     stages.reserve(bounds.size());
     for (const auto& [first, last] : bounds) {
-        StageLimits stage{first, last, {}};
-        MovingRanges ranges;
-        CalcSelectedLimits(record, StageSelection(annotations, first, last), stage.limits, ranges);
+        StageLimits stage{
+            first, last, {}, StageFault(annotations, count, stages.size(), first, last)};
+        if (stage.HasLimits()) {
+            MovingRanges ranges;
+            CalcSelectedLimits(record, StageSelection(annotations, first, last), stage.limits,
+                               ranges);
+        }
         stages.push_back(stage);
     }
     return stages;
@@ -153,6 +176,9 @@ QString StagesSummary(const MethodRecord& record) {
         text += QStringLiteral("; no se usa la base de los lotes %1 a %2")
                     .arg(annotations.first)
                     .arg(annotations.last == 0 ? count : annotations.last);
+    // A stage without limits is said here, in every output, and its own place says why.
+    for (const QString& fault : StageFaults(annotations, count))
+        text += QStringLiteral("; ") + LowerFirst(fault.section(QStringLiteral(": "), 0, 0));
     return text;
 }
 
@@ -161,6 +187,8 @@ std::vector<Signal> FindStageSignals(const MethodRecord& record,
                                      const std::vector<SignalRule>& rules) {
     std::vector<Signal> found;
     for (const StageLimits& stage : stages) {
+        if (!stage.HasLimits())
+            continue;
         const StageRecord lots(record, stage.first, stage.last);
         for (Signal signal : FindSignals(lots, stage.limits, rules)) {
             signal.lot += stage.first - 1;
@@ -174,6 +202,8 @@ std::vector<int> FindStageRangeSignals(const MovingRanges& ranges,
                                        const std::vector<StageLimits>& stages) {
     std::vector<int> found;
     for (const StageLimits& stage : stages) {
+        if (!stage.HasLimits())
+            continue;
         for (const int k : FindRangeSignals(ranges, stage.last, stage.limits)) {
             if (k >= stage.first)
                 found.push_back(k);

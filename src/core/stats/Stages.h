@@ -19,11 +19,17 @@ struct StageLimits {
     int first;
     int last;
     TControlLimits limits;
+    // Why the stage leaves no limits (fewer than two used lots, or no moving range between two
+    // used lots): "La etapa 2 (lotes 26 a 26) no deja límites: …". Its limits are then zeros,
+    // which nothing shows; empty for a stage with limits.
+    QString fault;
+
+    bool HasLimits() const { return fault.isEmpty(); }
 };
 
 // One entry per stage in lot order; a method without stages gives one stage of all its lots
-// whose limits equal CalcRecordLimits. Throws RangeError naming the stage when a stage leaves
-// no limits (fewer than two used lots, or no moving range between two used lots).
+// whose limits equal CalcRecordLimits. A stage that leaves no limits is kept with its fault, so
+// that the other stages and every output go on.
 std::vector<StageLimits> CalcStageLimits(const MethodRecord& record);
 
 // Whether the record's lots are split into stages (a start beyond its lots is ignored).
@@ -32,8 +38,11 @@ bool StagesInForce(const MethodRecord& record);
 // The first and last lot of each stage the annotations make for count lots, in lot order.
 std::vector<std::pair<int, int>> StageBounds(const LotAnnotations& annotations, int count);
 
-// Throws the RangeError CalcStageLimits would throw for these stages; needs no values.
+// Throws a RangeError with the fault of the first stage that leaves no limits; needs no values.
 void CheckStages(const LotAnnotations& annotations, int count);
+
+// The fault of each stage that leaves no limits, in lot order; none without stages.
+QStringList StageFaults(const LotAnnotations& annotations, int count);
 
 // The index of the stage that holds the lot (0 for a lot before the first).
 std::size_t StageIndexOf(const std::vector<StageLimits>& stages, int lot);
@@ -50,12 +59,14 @@ QString StageHeading(const LotAnnotations& annotations, std::size_t index,
 QString StageLabel(const LotAnnotations& annotations, std::size_t index, int first);
 
 // The line that says the limits come from stages, said once in every output: "Límites calculados
-// por etapas (3 etapas); excluidos: 7, 12; no se usa la base de los lotes 1 a 20" (the baseline
-// is named only when one is set). Empty for a method without stages.
+// por etapas (3 etapas); excluidos: 7, 12; no se usa la base de los lotes 1 a 20; la etapa 3
+// (lotes 38 a 38) no deja límites" (the baseline is named only when one is set, a stage only when
+// it leaves no limits). Empty for a method without stages.
 QString StagesSummary(const MethodRecord& record);
 
 // The signals of the chosen rules, each lot judged against its own stage's limits; a rule's
-// window of lots never reaches back across a stage's start. Sorted as FindSignals sorts them.
+// window of lots never reaches back across a stage's start, and a stage without limits has none.
+// Sorted as FindSignals sorts them.
 std::vector<Signal> FindStageSignals(const MethodRecord& record,
                                      const std::vector<StageLimits>& stages,
                                      const std::vector<SignalRule>& rules);

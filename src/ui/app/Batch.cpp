@@ -23,6 +23,7 @@
 #include "plot/Plotter.h"
 #include "print/Uprint1.h"
 #include "stats/LotSelection.h"
+#include "stats/Stages.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -195,6 +196,8 @@ int RunBatch(const BatchRequest& request, QTextStream& errors) {
         // A reader that goes away is a failure to report, not a signal that ends the run.
         native::IgnoreBrokenPipes();
         WriteOutputs(outputs);
+        // A stage without limits is kept and said in every output; the run still fails for it.
+        chartFailures += StageFaults(record.annotations(), CheckedLotCount(record));
     } catch (const std::exception& error) {
         errors << ErrorReportText(MessageOf(error)) << Qt::endl;
         return 1;

@@ -307,6 +307,24 @@ private slots:
         QVERIFY(row.NeedsAttention());
     }
 
+    // A current stage of one lot leaves no figures: the row says so where its figures stand, and
+    // the first stage's signal still counts.
+    void aStageWithoutLimits() {
+        const QString folder = dir_.path() + QStringLiteral("/etapas");
+        Write(folder + QStringLiteral("/etapa.w10"),
+              TwelveLots('.') + "\x1a\r\n{\"evalhist\": 1, \"stages\": {\"12\": \"Columna\"}}\r\n");
+        const SummaryRow row =
+            SummarizeMethodFile(folder, QStringLiteral("etapa.w10"), {{SignalRule::BeyondLimits}});
+        QVERIFY2(row.error.isEmpty(), qPrintable(row.error));
+        QCOMPARE(row.limitLots,
+                 QStringLiteral("etapa actual (2 de 2): lotes 12 a 12, que no deja límites"));
+        for (const QString& figure :
+             {row.mean, row.stdDev, row.coefVar, row.lowerLimit, row.upperLimit})
+            QCOMPARE(figure, QStringLiteral("no se calcula"));
+        QCOMPARE(row.signalLots, QStringLiteral("11"));
+        QVERIFY(row.hasSignals);
+    }
+
     void withoutRulesNoSignals() {
         const SummaryRow row =
             SummarizeMethodFile(root_, QStringLiteral("MAYUS.W10"), SummaryOptions{});

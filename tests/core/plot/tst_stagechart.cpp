@@ -47,6 +47,16 @@ const RecordingCanvas::Text* FindText(const RecordingCanvas& canvas, const QStri
     return nullptr;
 }
 
+// A stage's label, in the band above the plot (the statistics column names the stages too).
+const RecordingCanvas::Text* FindLabel(const RecordingCanvas& canvas, const TPlotter& plotter,
+                                       const QString& start) {
+    for (const RecordingCanvas::Text& text : canvas.texts) {
+        if (text.text.startsWith(start) && text.box.bottom <= plotter.PlotTop)
+            return &text;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestStageChart final : public QObject {
@@ -88,7 +98,7 @@ private slots:
         QVERIFY(HasLine(canvas, lot13, {mapping.toX(14), mapping.toY(101.0)}));
 
         // The label stands right of the line, above the plot and inside the frame.
-        const RecordingCanvas::Text* label = FindText(canvas, QStringLiteral("Etapa 2"));
+        const RecordingCanvas::Text* label = FindLabel(canvas, plotter, QStringLiteral("Etapa 2"));
         QVERIFY(label != nullptr);
         QCOMPARE(label->text, QStringLiteral("Etapa 2: ") + kReason);
         QCOMPARE(label->box.left, step + 2);
@@ -96,13 +106,131 @@ private slots:
         QVERIFY(label->box.right <= plotter.PlotLeft + plotter.PlotWidth);
         const QStringList faults = LayoutFaults(canvas, kRecordedPage);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        // The statistics are the last stage's, and the chart says so once.
-        QCOMPARE(plotter.Limits.Mean, stages[1].limits.Mean);
+        // The chart says once that the limits come from stages.
         QCOMPARE(canvas.Calls("text").filter("por etapas").size(), 1);
         QVERIFY(canvas.Calls("text")
                     .filter("por etapas")
                     .front()
-                    .endsWith(QStringLiteral("(2 etapas); a la derecha, la etapa 2")));
+                    .endsWith(QStringLiteral("(2 etapas)")));
+    }
+
+    // The statistics column at the right labels each stage's figures under its number, in
+    // stage order, within the frame and above the method block; where they do not all fit, each
+    // stage keeps its limits, and a crowd of stages keeps the latest ones.
+    void eachStageLabelled_data() {
+        QTest::addColumn<bool>("controlChart");
+        QTest::addColumn<bool>("page");
+        QTest::addColumn<QList<int>>("starts");
+        QTest::addColumn<bool>("precision"); // S (and CV) expected under each stage
+        QTest::newRow("control chart, page") << true << true << QList<int>{13} << true;
+        QTest::newRow("moving-range chart, page") << false << true << QList<int>{13} << true;
+        QTest::newRow("control chart, screen") << true << false << QList<int>{13} << true;
+        QTest::newRow("four stages, screen") << true << false << QList<int>{8, 13, 18} << false;
+        QTest::newRow("ten stages, screen")
+            << false << false << QList<int>{3, 5, 7, 9, 11, 13, 15, 17, 19} << false;
+    }
+    void eachStageLabelled() {
+        QFETCH(bool, controlChart);
+        QFETCH(bool, page);
+        QFETCH(QList<int>, starts);
+        QFETCH(bool, precision);
+        FakeRecord record = TwoStages();
+        for (const int start : starts)
+            record.notes.stages[start] = kReason;
+        const std::vector<StageLimits> stages = CalcStageLimits(record);
+        TPlotter plotter = LoadedChart(controlChart, record);
+        const CanvasRect frame = page ? kRecordedPage : kRecordedScreen;
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, frame, record, true);
+        const QStringList faults = LayoutFaults(canvas, frame);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        std::vector<const RecordingCanvas::Text*> column;
+        for (const RecordingCanvas::Text& text : canvas.texts) {
+            if (text.box.left == plotter.StatisticsLeft && text.box.top >= plotter.PlotTop)
+                column.push_back(&text);
+        }
+        QVERIFY(!column.empty());
+        QVERIFY(column.back()->box.bottom <= plotter.FooterTop);
+        QVERIFY(column.front()->box.left > plotter.PlotLeft + plotter.PlotWidth);
+        const auto figure = [](double value) { return FormatGeneral(value, 6); };
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            if (!column[i]->text.startsWith(QStringLiteral("Etapa ")))
+                continue;
+            const std::size_t stage = column[i]->text.mid(6).toUInt() - 1;
+            QVERIFY(stage < stages.size());
+            QVERIFY(shown.empty() || stage == shown.back() + 1);
+            shown.push_back(stage);
+            const TControlLimits& own = stages[stage].limits;
+            QStringList expected =
+                controlChart
+                    ? QStringList{"LSC = " + figure(own.UpperLimit), "LC = " + figure(own.Mean),
+                                  "LIC = " + figure(own.LowerLimit)}
+                    : QStringList{"LSC = " + figure(own.RangeUpperLimit),
+                                  "LC = " + figure(own.AverageRange)};
+            if (precision)
+                expected.append("S = " + figure(own.StdDev));
+            for (qsizetype k = 0; k < expected.size(); ++k) {
+                QVERIFY(i + 1 + static_cast<std::size_t>(k) < column.size());
+                QCOMPARE(column[i + 1 + static_cast<std::size_t>(k)]->text, expected[k]);
+            }
+        }
+        // The latest stage is always there; with room, every one.
+        QVERIFY(!shown.empty());
+        QCOMPARE(shown.back(), stages.size() - 1);
+        if (starts.size() < 4)
+            QCOMPARE(shown.size(), stages.size());
+    }
+
+    // A last stage of one lot leaves no limits: its stretch has no limit line, its place in the
+    // column and the line under the headings say so, and the other stages are drawn as ever.
+    void aStageWithoutLimits_data() {
+        QTest::addColumn<bool>("controlChart");
+        QTest::newRow("control chart") << true;
+        QTest::newRow("moving-range chart") << false;
+    }
+    void aStageWithoutLimits() {
+        QFETCH(bool, controlChart);
+        FakeRecord record = TwoStages();
+        record.notes.stages[22] = QStringLiteral("Otro analista");
+        const std::vector<StageLimits> stages = CalcStageLimits(record);
+        QVERIFY(!stages[2].HasLimits());
+        TPlotter plotter = LoadedChart(controlChart, record);
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, kRecordedPage, record, true);
+        const QStringList faults = LayoutFaults(canvas, kRecordedPage);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const PlotMapping mapping = plotter.Mapping();
+        const int start = mapping.toX(controlChart ? 21.5 : 21);
+        const int bottom = plotter.PlotTop + plotter.PlotHeight;
+        for (const RecordingCanvas::Line& line : canvas.lines) {
+            const bool across = line.from.y == line.to.y && line.from.y != bottom &&
+                                line.from.y != plotter.PlotTop &&
+                                std::max(line.from.x, line.to.x) > start;
+            QVERIFY2(!across, qPrintable(QStringLiteral("%1,%2-%3,%4")
+                                             .arg(line.from.x)
+                                             .arg(line.from.y)
+                                             .arg(line.to.x)
+                                             .arg(line.to.y)));
+        }
+        // The second stage's lines still run to its end.
+        const double TControlLimits::*centre =
+            controlChart ? &TControlLimits::Mean : &TControlLimits::AverageRange;
+        const int level = mapping.toY(stages[1].limits.*centre);
+        QVERIFY(HasLine(canvas, {mapping.toX(controlChart ? 12.5 : 12), level}, {start, level}));
+        const QStringList texts = canvas.Calls("text");
+        QCOMPARE(texts.filter(QStringLiteral("la etapa 3 (lotes 22 a 22) no deja límites")).size(),
+                 1);
+        const RecordingCanvas::Text* heading = FindText(canvas, QStringLiteral("Etapa 3"));
+        QVERIFY(heading != nullptr);
+        QCOMPARE(heading->box.left, plotter.StatisticsLeft);
+        const auto next = std::find_if(canvas.texts.begin(), canvas.texts.end(),
+                                       [&](const auto& t) { return &t == heading; }) +
+                          1;
+        QVERIFY(next != canvas.texts.end());
+        QCOMPARE(next->text, QStringLiteral("no deja límites"));
+        QCOMPARE(next->box.left, plotter.StatisticsLeft);
     }
 
     // While stages exist the baseline is set aside: no dotted line at its end, and the line under
@@ -153,7 +281,7 @@ private slots:
         QVERIFY(!HasLine(canvas, range11, range13));
         QVERIFY(
             HasLine(canvas, {step, plotter.PlotTop}, {step, plotter.PlotTop + plotter.PlotHeight}));
-        const RecordingCanvas::Text* label = FindText(canvas, QStringLiteral("Etapa 2"));
+        const RecordingCanvas::Text* label = FindLabel(canvas, plotter, QStringLiteral("Etapa 2"));
         QVERIFY(label != nullptr);
         QCOMPARE(label->box.left, step + 2);
         const QStringList faults = LayoutFaults(canvas, kRecordedPage);

@@ -139,6 +139,65 @@ private slots:
         QCOMPARE(rows.filter(QStringLiteral("Coeficiente de variación,")).size(), 2);
     }
 
+    // A last stage of one lot leaves no limits: the window, the report, the CSV and the page say
+    // so at its place and once at the start, and give the other stages' figures as ever.
+    void aStageWithoutLimits() {
+        FakeRecord record = TwoStages();
+        record.notes.stages[22] = QStringLiteral("Otro analista");
+        const QString fault = QStringLiteral("La etapa 3 (lotes 22 a 22) no deja límites: quedan "
+                                             "menos de dos lotes para calcular los límites.");
+        const QString said = QStringLiteral("la etapa 3 (lotes 22 a 22) no deja límites");
+        const std::vector<StageLimits> stages = CalcStageLimits(record);
+        QCOMPARE(stages.size(), std::size_t{3});
+        QCOMPARE(stages[2].fault, fault);
+
+        QStringList report;
+        MovingRanges ranges;
+        TControlLimits limits;
+        WriteReport(record, ranges, limits,
+                    [&report](const QString& line) { report.append(line); });
+        CalcRecordLimits(record, limits, ranges);
+        const QStringList window = WithSelection(record, RecordLimitLines(record, limits));
+        for (const QStringList& lines : {report, window}) {
+            QCOMPARE(lines.filter(QStringLiteral("por etapas")).size(), 1);
+            QVERIFY(lines.filter(QStringLiteral("por etapas")).front().endsWith(said));
+            const qsizetype third =
+                lines.indexOf(QStringLiteral("Etapa 3 (lotes 22 a 22): Otro analista"));
+            QVERIFY(third > 0);
+            QCOMPARE(lines.mid(third + 1), (QStringList{QString(), fault}));
+            QCOMPARE(lines.filter(QStringLiteral("MEDIA ARITMÉTICA = ")),
+                     (QStringList{
+                         QStringLiteral("MEDIA ARITMÉTICA = ") + Figure(stages[0].limits.Mean),
+                         QStringLiteral("MEDIA ARITMÉTICA = ") + Figure(stages[1].limits.Mean)}));
+        }
+
+        const QStringList rows = QString::fromUtf8(EncodeCsv(record)).split(QStringLiteral("\r\n"));
+        QVERIFY(rows[0].endsWith(said));
+        const qsizetype title = rows.indexOf(QStringLiteral(
+            "Lote,Valor,Amplitud móvil (lote anterior a este),Etapa,Media de la etapa,Límite "
+            "superior de control de la etapa,Límite inferior de control de la etapa"));
+        QVERIFY(title > 0);
+        QVERIFY2(rows[title + 22].startsWith(QStringLiteral("22,99.0,")) &&
+                     rows[title + 22].endsWith(QStringLiteral(",3,,,")),
+                 qPrintable(rows[title + 22]));
+        QVERIFY(rows[title + 21].endsWith(Figure(stages[1].limits.LowerLimit)));
+        const qsizetype third =
+            rows.indexOf(QStringLiteral("Etapa 3 (lotes 22 a 22): Otro analista"));
+        QVERIFY(third > title);
+        QCOMPARE(rows[third + 1], fault);
+        QCOMPARE(rows.filter(QStringLiteral("Media aritmética,")).size(), 2);
+
+        for (const bool laser : {true, false}) {
+            RecordingPrintDevice device;
+            PrintControlLimits(device, laser ? Uprint1::Style() : Uprint::Style(0), record, limits);
+            QStringList texts;
+            for (qsizetype page = 0; page < device.pages.size(); ++page)
+                texts += device.Texts(page);
+            QCOMPARE(texts.filter(QStringLiteral("no deja límites")).size(), 2);
+            QCOMPARE(texts.filter(QStringLiteral("Etapa 3 (lotes 22 a 22)")).size(), 1);
+        }
+    }
+
     // On paper each stage's figures under its heading, below the line that says so once, on
     // both layouts; nothing overprints.
     void printedSection_data() {

@@ -62,13 +62,14 @@ TControlLimits Expected(const QStringList& lots, int first, int last, const QLis
     return limits;
 }
 
-QString FailureOf(const FakeRecord& record) {
-    try {
-        CalcStageLimits(record);
-    } catch (const RangeError& error) {
-        return error.message();
+// The faults of the stages that leave no limits, as CalcStageLimits keeps them.
+QStringList FaultsOf(const std::vector<StageLimits>& stages) {
+    QStringList faults;
+    for (const StageLimits& stage : stages) {
+        if (!stage.HasLimits())
+            faults.append(stage.fault);
     }
-    return QString();
+    return faults;
 }
 
 // A steady first stage with one lot high, then a noisier second one about a lower mean.
@@ -204,8 +205,31 @@ private slots:
         QFETCH(QList<int>, starts);
         QFETCH(QList<int>, excluded);
         QFETCH(QString, message);
-        const FakeRecord record = Staged(TwentyLots(), starts, excluded);
-        QCOMPARE(FailureOf(record), message);
+        const QStringList lots = TwentyLots();
+        const FakeRecord record = Staged(lots, starts, excluded);
+        // The stage is kept with its fault; every other stage has its own limits.
+        const std::vector<StageLimits> stages = CalcStageLimits(record);
+        QCOMPARE(static_cast<qsizetype>(stages.size()), starts.size() + 1);
+        QCOMPARE(FaultsOf(stages), QStringList{message});
+        QCOMPARE(StageFaults(record.notes, 20), QStringList{message});
+        for (const StageLimits& stage : stages) {
+            if (stage.HasLimits())
+                QVERIFY(SameBits(stage.limits, Expected(lots, stage.first, stage.last, excluded)));
+            else
+                QVERIFY(SameBits(stage.limits, TControlLimits{}));
+        }
+        // The line every output says first names it, and no lot of it is judged.
+        QVERIFY2(StagesSummary(record).endsWith(QStringLiteral("; l") +
+                                                message.mid(1).section(QStringLiteral(": "), 0, 0)),
+                 qPrintable(StagesSummary(record)));
+        const std::vector<Signal> found = FindStageSignals(
+            record, stages, {SignalRule::BeyondLimits, SignalRule::EightOnOneSide});
+        for (const Signal& signal : found)
+            QVERIFY(stages[StageIndexOf(stages, signal.lot)].HasLimits());
+        MovingRanges ranges;
+        CalcMovingRanges(record, ranges);
+        for (const int k : FindStageRangeSignals(ranges, stages))
+            QVERIFY(stages[StageIndexOf(stages, k)].HasLimits());
         try {
             CheckStages(record.notes, 20);
             QFAIL("CheckStages accepted the stages");

@@ -217,6 +217,29 @@ private slots:
         QVERIFY(FileContents(csv).contains("Media aritmética"));
     }
 
+    // A last stage of one lot leaves no limits: the PDF and the CSV are written, saying so, and
+    // the run reports it and fails.
+    void aStageWithoutLimits() {
+        const QString method = dir_.filePath(QStringLiteral("etapas.w10"));
+        QFile file(method);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(FileContents(QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10")) +
+                   "\x1a\r\n{\"evalhist\": 1, \"stages\": {\"9\": \"Columna nueva\"}}\r\n");
+        file.close();
+        const QString pdf = dir_.filePath(QStringLiteral("etapas.pdf"));
+        const QString csv = dir_.filePath(QStringLiteral("etapas.csv"));
+        QString errors;
+        QTextStream stream(&errors);
+        QCOMPARE(RunBatch({method, pdf, csv, {}}, stream), 1);
+        QCOMPARE(errors, QStringLiteral("La etapa 2 (lotes 9 a 9) no deja límites: quedan menos de "
+                                        "dos lotes para calcular los límites.\n"));
+        QVERIFY(FileContents(pdf).startsWith("%PDF"));
+        const QString rows = QString::fromUtf8(FileContents(csv));
+        QVERIFY2(rows.contains(QStringLiteral("la etapa 2 (lotes 9 a 9) no deja límites")),
+                 qPrintable(rows));
+        QCOMPARE(rows.count(QStringLiteral("Media aritmética")), 1);
+    }
+
     void aGoodRunSaysNothing() {
         const QString pdf = dir_.filePath(QStringLiteral("bien.pdf"));
         QString errors;
