@@ -82,10 +82,21 @@ QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
         title += QStringList{QStringLiteral("Etapa"), QStringLiteral("Media de la etapa"),
                              QStringLiteral("Límite superior de control de la etapa"),
                              QStringLiteral("Límite inferior de control de la etapa")};
+    // An excluded lot is marked, and a range the limits leave out says so in place of its value,
+    // so that the column's average is the one the figures state.
+    const std::vector<QString> unused = UnusedRanges(record);
+    const bool exclusions =
+        !annotations.unreadable && !annotations.Within(lotCount).exclusions.empty();
+    if (exclusions)
+        title.append(QStringLiteral("Exclusión"));
     row(title);
     for (int lot = 1; lot <= lotCount; ++lot) {
-        QStringList fields{QString::number(lot), LotText(record, lot),
-                           lot == 1 ? QString() : FormatGeneral(ranges[lot - 1], kPrecision)};
+        QString range;
+        if (lot > 1)
+            range = unused[static_cast<std::size_t>(lot - 1)].isEmpty()
+                        ? FormatGeneral(ranges[lot - 1], kPrecision)
+                        : QStringLiteral("no se usa");
+        QStringList fields{QString::number(lot), LotText(record, lot), range};
         if (ids)
             fields.insert(1, annotations.Id(lot));
         if (!stages.empty()) {
@@ -99,6 +110,12 @@ QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
                                       FormatGeneral(own.LowerLimit, kPrecision)};
             else
                 fields += QStringList{QString(), QString(), QString()};
+        }
+        if (exclusions) {
+            const auto reason = annotations.exclusions.find(lot);
+            fields.append(reason == annotations.exclusions.end()
+                              ? QString()
+                              : QStringLiteral("excluido: ") + reason->second);
         }
         row(fields);
     }

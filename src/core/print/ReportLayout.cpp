@@ -502,11 +502,12 @@ ReportSection MovingRangesSection(const ReportStyle& style, const MethodRecord& 
     const int count = std::min(LotCount(record), MovingRanges::kSize + 1);
     const LotAnnotations annotations = record.annotations();
     const bool named = annotations.HasIds();
+    const std::vector<QString> unused = UnusedRanges(record);
     for (int k = 1; k <= count - 1; ++k) {
         QString line = style.rangeLine.arg(k).arg(FormatGeneral(ranges[k], kPrecision));
         if (named)
             line += QStringLiteral("   ") + RangeLots(annotations, k);
-        section.rows.push_back({{0, style.left, line}});
+        section.rows.push_back({{0, style.left, line + UnusedRangeNote(unused, k)}});
     }
     section.listHeading.push_back(style.rangesHeading);
     section.preface = SelectionLines(record);

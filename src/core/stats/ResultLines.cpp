@@ -20,8 +20,16 @@ QString RangeLots(const LotAnnotations& annotations, int k) {
         .arg(annotations.Named(k), annotations.Named(k + 1));
 }
 
+QString UnusedRangeNote(const std::vector<QString>& unused, int k) {
+    const auto index = static_cast<std::size_t>(k);
+    return index < unused.size() && !unused[index].isEmpty()
+               ? QStringLiteral("   no se usa: ") + unused[index]
+               : QString();
+}
+
 QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount,
-                             const LotAnnotations& annotations) {
+                             const LotAnnotations& annotations,
+                             const std::vector<QString>& unused) {
     QStringList lines{
         QStringLiteral("VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES"),
         QString()};
@@ -31,7 +39,7 @@ QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount,
         QString line = QStringLiteral("Amplitud Móvil (%1 ) = ").arg(k) + Figure(ranges[k]);
         if (named)
             line += QStringLiteral("   ") + RangeLots(annotations, k);
-        lines.append(line);
+        lines.append(line + UnusedRangeNote(unused, k));
     }
     return lines;
 }
@@ -116,7 +124,7 @@ void WriteReport(const MethodRecord& record, MovingRanges& ranges, TControlLimit
     const int lotCount = LotCount(record);
     appendAll(WithSelection(record, GeneralInfoLines(record, lotCount)));
     CalcMovingRanges(record, ranges);
-    appendAll(MovingRangeLines(ranges, lotCount, record.annotations()));
+    appendAll(MovingRangeLines(ranges, lotCount, record.annotations(), UnusedRanges(record)));
     append(QString());
     CalcRecordLimits(record, limits, ranges);
     appendAll(RecordLimitLines(record, limits));

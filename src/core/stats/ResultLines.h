@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class MethodRecord;
 
@@ -16,9 +17,14 @@ class MethodRecord;
 QString RangeLots(const LotAnnotations& annotations, int k);
 
 // The lines of the moving-range window: a heading, an empty line and one line per range, which
-// names its two lots when the method has lot identities.
+// names its two lots when the method has lot identities, and ends "no se usa: " and why for a
+// range the limits leave out (unused as UnusedRanges gives it; none: every range is used).
 QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount,
-                             const LotAnnotations& annotations = {});
+                             const LotAnnotations& annotations = {},
+                             const std::vector<QString>& unused = {});
+
+// "   no se usa: une las etapas 1 y 2" after a range the limits leave out; empty for one they use.
+QString UnusedRangeNote(const std::vector<QString>& unused, int k);
 
 // The 17 lines of the control-limits window.
 QStringList ControlLimitLines(const TControlLimits& limits);

@@ -182,6 +182,45 @@ QString StagesSummary(const MethodRecord& record) {
     return text;
 }
 
+std::vector<QString> UnusedRanges(const MethodRecord& record) {
+    const int count = CheckedLotCount(record);
+    std::vector<QString> unused(static_cast<std::size_t>(std::max(count, 1)));
+    const LotAnnotations all = record.annotations();
+    if (all.unreadable)
+        return unused;
+    const LotAnnotations annotations = all.Within(count);
+    // A method with neither stages nor exclusions is listed as it always was, a baseline too.
+    if (annotations.stages.empty() && annotations.exclusions.empty())
+        return unused;
+    const auto excluded = [&annotations](int lot) {
+        return annotations.exclusions.count(lot) != 0;
+    };
+    const std::vector<std::pair<int, int>> bounds = StageBounds(annotations, count);
+    const auto stageOf = [&bounds](int lot) {
+        std::size_t i = 0;
+        while (i + 1 < bounds.size() && lot > bounds[i].second)
+            ++i;
+        return i;
+    };
+    const LotSelection selection = SelectionOf(annotations);
+    const int last = selection.last == 0 ? count : selection.last;
+    for (int k = 1; k < count; ++k) {
+        QString& why = unused[static_cast<std::size_t>(k)];
+        const std::size_t stage = stageOf(k);
+        if (bounds.size() > 1 && stage != stageOf(k + 1))
+            why = QStringLiteral("une las etapas %1 y %2").arg(stage + 1).arg(stage + 2);
+        else if (excluded(k) && excluded(k + 1))
+            why = QStringLiteral("lotes %1 y %2 excluidos").arg(k).arg(k + 1);
+        else if (excluded(k) || excluded(k + 1))
+            why = QStringLiteral("lote %1 excluido").arg(excluded(k) ? k : k + 1);
+        else if (bounds.size() == 1 && (k < selection.first || k + 1 > last))
+            why = QStringLiteral("fuera de la base de los lotes %1 a %2")
+                      .arg(selection.first)
+                      .arg(last);
+    }
+    return unused;
+}
+
 std::vector<Signal> FindStageSignals(const MethodRecord& record,
                                      const std::vector<StageLimits>& stages,
                                      const std::vector<SignalRule>& rules) {

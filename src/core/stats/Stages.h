@@ -64,6 +64,13 @@ QString StageLabel(const LotAnnotations& annotations, std::size_t index, int fir
 // it leaves no limits). Empty for a method without stages.
 QString StagesSummary(const MethodRecord& record);
 
+// Why the limits leave out each moving range, entry k for the range between lots k and k + 1
+// (entry 0 unused): "une las etapas 1 y 2", "lote 32 excluido", "fuera de la base de los lotes 1
+// a 20", the baseline named only beside exclusions. Empty for a range the limits use, and every
+// entry for a method with neither stages nor exclusions, which lists its ranges as it always did.
+// (A range within a stage between two used lots gives the stage its limits.)
+std::vector<QString> UnusedRanges(const MethodRecord& record);
+
 // The signals of the chosen rules, each lot judged against its own stage's limits; a rule's
 // window of lots never reaches back across a stage's start, and a stage without limits has none.
 // Sorted as FindSignals sorts them.

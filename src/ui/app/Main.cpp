@@ -32,6 +32,7 @@
 #include "stats/SignalMenuItems.h"
 #include "stats/SignalWindow.h"
 #include "stats/SpecLimitsDialog.h"
+#include "stats/Stages.h"
 #include "stats/StagesDialog.h"
 #include "stats/Ucontrol.h"
 #include "stats/Ufamovil.h"
@@ -422,7 +423,8 @@ void TMainForm::mnuamovilClick() {
     CalcMovingRanges(*Finforma, ranges_);
     auto* window = new TFamovil;
     window->AppendLines(WithSelection(
-        *Finforma, MovingRangeLines(ranges_, CheckedLotCount(*Finforma), Finforma->annotations())));
+        *Finforma, MovingRangeLines(ranges_, CheckedLotCount(*Finforma), Finforma->annotations(),
+                                    UnusedRanges(*Finforma))));
     AddChild(window);
 }
 

@@ -130,10 +130,14 @@ private slots:
         QCOMPARE(rows.mid(0, 5),
                  (QStringList{"\"Límites calculados con los lotes 1 a 8; excluidos: 5\"",
                               "\"Lote 5 (L-05) excluido: Columna dañada; repetida\"", "",
-                              "Lote;Identificación;Valor;Amplitud móvil (lote anterior a este)",
-                              "1;;10;"}));
-        QCOMPARE(rows[8], QStringLiteral("5;L-05;30;15"));
-        QCOMPARE(rows[11], QStringLiteral("8;L-08;14;2"));
+                              "Lote;Identificación;Valor;Amplitud móvil (lote anterior a "
+                              "este);Exclusión",
+                              "1;;10;;"}));
+        // The excluded lot is marked, and neither range that touches it stands as a value.
+        QCOMPARE(rows[8],
+                 QStringLiteral("5;L-05;30;no se usa;\"excluido: Columna dañada; repetida\""));
+        QCOMPARE(rows[9], QStringLiteral("6;;13;no se usa;"));
+        QCOMPARE(rows[11], QStringLiteral("8;L-08;14;2;"));
     }
 };
 

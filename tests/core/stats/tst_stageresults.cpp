@@ -106,7 +106,86 @@ private slots:
         QCOMPARE(lines.filter(QStringLiteral("por etapas")).size(), 1);
     }
 
-    // Each lot with its stage and its stage's Mean and limits; each stage's figures at the end.
+    // The ranges the limits leave out, and why, end their lines in the moving-range window, the
+    // report and on paper; a method whose limits come from every lot lists them as ever.
+    void unusedRanges_data() {
+        QTest::addColumn<QList<int>>("starts");
+        QTest::addColumn<QList<int>>("excluded");
+        QTest::addColumn<int>("baselineLast");
+        QTest::addColumn<QStringList>("reasons"); // "k: why"
+        QTest::newRow("every lot") << QList<int>{} << QList<int>{} << 0 << QStringList{};
+        QTest::newRow("a stage and an exclusion")
+            << QList<int>{13} << QList<int>{20} << 10
+            << QStringList{"12: une las etapas 1 y 2", "19: lote 20 excluido",
+                           "20: lote 20 excluido"};
+        QTest::newRow("two lots excluded in a row")
+            << QList<int>{} << QList<int>{3, 4} << 0
+            << QStringList{"2: lote 3 excluido", "3: lotes 3 y 4 excluidos", "4: lote 4 excluido"};
+        QTest::newRow("a baseline alone, as ever")
+            << QList<int>{} << QList<int>{} << 20 << QStringList{};
+        QTest::newRow("a baseline with an exclusion")
+            << QList<int>{} << QList<int>{2} << 20
+            << QStringList{"1: lote 2 excluido", "2: lote 2 excluido",
+                           "20: fuera de la base de los lotes 1 a 20",
+                           "21: fuera de la base de los lotes 1 a 20"};
+        QTest::newRow("a stage of one lot")
+            << QList<int>{13, 22} << QList<int>{} << 0
+            << QStringList{"12: une las etapas 1 y 2", "21: une las etapas 2 y 3"};
+    }
+    void unusedRanges() {
+        QFETCH(QList<int>, starts);
+        QFETCH(QList<int>, excluded);
+        QFETCH(int, baselineLast);
+        QFETCH(QStringList, reasons);
+        FakeRecord record = TwoStages();
+        record.notes = {};
+        record.notes.ids[5] = QStringLiteral("L-05");
+        for (const int lot : starts)
+            record.notes.stages[lot] = kReason;
+        for (const int lot : excluded)
+            record.notes.exclusions[lot] = QStringLiteral("Error de dilución");
+        record.notes.last = baselineLast;
+        const std::vector<QString> unused = UnusedRanges(record);
+        QStringList found;
+        for (std::size_t k = 1; k < unused.size(); ++k) {
+            if (!unused[k].isEmpty())
+                found.append(QStringLiteral("%1: ").arg(k) + unused[k]);
+        }
+        QCOMPARE(found, reasons);
+
+        MovingRanges ranges;
+        CalcMovingRanges(record, ranges);
+        const QStringList plain = MovingRangeLines(ranges, 22, record.notes);
+        const QStringList window = MovingRangeLines(ranges, 22, record.notes, unused);
+        QStringList report;
+        TControlLimits limits;
+        WriteReport(record, ranges, limits,
+                    [&report](const QString& line) { report.append(line); });
+        RecordingPrintDevice device;
+        PrintMovingRangeValues(device, Uprint1::Style(), record, ranges);
+        QStringList printed;
+        for (qsizetype page = 0; page < device.pages.size(); ++page)
+            printed += device.Texts(page);
+        QCOMPARE(window.size(), plain.size());
+        for (int k = 1; k <= 21; ++k) {
+            const QString& why = unused[static_cast<std::size_t>(k)];
+            const QString note = why.isEmpty() ? QString() : QStringLiteral("   no se usa: ") + why;
+            QCOMPARE(window[k + 1], plain[k + 1] + note);
+            QVERIFY2(report.contains(window[k + 1]), qPrintable(window[k + 1]));
+            const QString paper =
+                QStringLiteral("Amplitud Móvil  %1 =  %2").arg(k).arg(Figure(ranges[k]));
+            const QStringList lines = printed.filter(QStringLiteral(" ") + paper);
+            QCOMPARE(lines.size(), 1);
+            QCOMPARE(lines.front().contains(QStringLiteral("no se usa")), !why.isEmpty());
+            QVERIFY(lines.front().endsWith(why));
+        }
+        QCOMPARE(window.filter(QStringLiteral("no se usa")).size(), reasons.size());
+    }
+
+    // Each lot with its stage and its stage's Mean and limits, the excluded lot marked, and a
+    // range the limits leave out (across the stages' start, touching the excluded lot) not given
+    // as a value, so that each stage's column of ranges averages to its stated average range;
+    // each stage's figures at the end.
     void csv() {
         const FakeRecord record = TwoStages();
         const std::vector<StageLimits> stages = CalcStageLimits(record);
@@ -115,9 +194,10 @@ private slots:
         const qsizetype title = rows.indexOf(
             QStringLiteral("Lote,Valor,Amplitud móvil (lote anterior a este),Etapa,Media de la "
                            "etapa,Límite superior de control de la etapa,Límite inferior de "
-                           "control de la etapa"));
+                           "control de la etapa,Exclusión"));
         QVERIFY(title > 0);
-        const auto lotRow = [&](int lot, const QString& value, const QString& range, int stage) {
+        const auto lotRow = [&](int lot, const QString& value, const QString& range, int stage,
+                                const QString& exclusion = QString()) {
             const TControlLimits& own = stages[static_cast<std::size_t>(stage - 1)].limits;
             return QStringList{QString::number(lot),
                                value,
@@ -125,12 +205,32 @@ private slots:
                                QString::number(stage),
                                Figure(own.Mean),
                                Figure(own.UpperLimit),
-                               Figure(own.LowerLimit)}
+                               Figure(own.LowerLimit),
+                               exclusion}
                 .join(QLatin1Char(','));
         };
+        const QString unused = QStringLiteral("no se usa");
         QCOMPARE(rows[title + 1], lotRow(1, QStringLiteral("100.0"), QString(), 1));
         QCOMPARE(rows[title + 12], lotRow(12, QStringLiteral("100.1"), Figure(0.1), 1));
-        QCOMPARE(rows[title + 13], lotRow(13, QStringLiteral("99.0"), Figure(1.1), 2));
+        QCOMPARE(rows[title + 13], lotRow(13, QStringLiteral("99.0"), unused, 2));
+        QCOMPARE(rows[title + 20], lotRow(20, QStringLiteral("101.0"), unused, 2,
+                                          QStringLiteral("excluido: Error de dilución")));
+        QCOMPARE(rows[title + 21], lotRow(21, QStringLiteral("98.0"), unused, 2));
+        QCOMPARE(rows[title + 22], lotRow(22, QStringLiteral("99.0"), Figure(1.0), 2));
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            double sum = 0;
+            int count = 0;
+            for (int lot = stages[i].first; lot <= stages[i].last; ++lot) {
+                bool number = false;
+                const double range =
+                    rows[title + lot].section(QLatin1Char(','), 2, 2).toDouble(&number);
+                sum += number ? range : 0;
+                count += number ? 1 : 0;
+            }
+            QVERIFY(count > 0);
+            QVERIFY2(qAbs(sum / count - stages[i].limits.AverageRange) < 1e-9,
+                     qPrintable(QString::number(sum / count)));
+        }
         const qsizetype second =
             rows.indexOf(QStringLiteral("Etapa 2 (lotes 13 a 22): ") + kReason);
         QVERIFY(second > title);
@@ -175,12 +275,10 @@ private slots:
         QVERIFY(rows[0].endsWith(said));
         const qsizetype title = rows.indexOf(QStringLiteral(
             "Lote,Valor,Amplitud móvil (lote anterior a este),Etapa,Media de la etapa,Límite "
-            "superior de control de la etapa,Límite inferior de control de la etapa"));
+            "superior de control de la etapa,Límite inferior de control de la etapa,Exclusión"));
         QVERIFY(title > 0);
-        QVERIFY2(rows[title + 22].startsWith(QStringLiteral("22,99.0,")) &&
-                     rows[title + 22].endsWith(QStringLiteral(",3,,,")),
-                 qPrintable(rows[title + 22]));
-        QVERIFY(rows[title + 21].endsWith(Figure(stages[1].limits.LowerLimit)));
+        QCOMPARE(rows[title + 22], QStringLiteral("22,99.0,no se usa,3,,,,"));
+        QVERIFY(rows[title + 21].endsWith(Figure(stages[1].limits.LowerLimit) + QLatin1Char(',')));
         const qsizetype third =
             rows.indexOf(QStringLiteral("Etapa 3 (lotes 22 a 22): Otro analista"));
         QVERIFY(third > title);
