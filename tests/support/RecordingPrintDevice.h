@@ -7,8 +7,8 @@
 
 #include <QList>
 
-// A printer at 600 dots per inch with a letter page, no margins unless a test sets the bottom
-// one, that keeps each page's drawing calls.
+// A printer at 600 dots per inch with a letter page, no margins unless a test sets them, that
+// keeps each page's drawing calls.
 class RecordingPrintDevice final : public PrintDevice {
 public:
     int PageWidth() const override { return pageWidth; }
@@ -23,6 +23,8 @@ public:
     int CopiesToDraw() const override { return copies; }
     bool CollateCopies() const override { return collate; }
     int BottomMargin() const override { return bottomMargin; }
+    int LeftMargin() const override { return leftMargin; }
+    int RightMargin() const override { return rightMargin; }
 
     // The texts of a page as "x,y text".
     QStringList Texts(qsizetype page) const;
@@ -30,6 +32,8 @@ public:
     int pageWidth = 5100;
     int pageHeight = 6600;
     int bottomMargin = 0;
+    int leftMargin = 0;
+    int rightMargin = 0;
     bool landscape = false;
     bool beginFails = false;
     bool endFails = false; // the job's end fails as a full disk does

@@ -49,13 +49,16 @@ QString TraceFileName(const QString& path, bool modified) {
     return modified ? name + QStringLiteral(" (modificado)") : name;
 }
 
-void DrawPageTrace(Canvas& canvas, int pageWidth, int pageHeight, int bottomMargin,
+void DrawPageTrace(Canvas& canvas, int pageWidth, int pageHeight, const PaperMargins& margins,
                    const QString& line) {
+    const int bottomMargin = margins.bottom;
+    const int left = SideClearance(margins.left);
+    const int width = pageWidth - left - SideClearance(margins.right);
     // As large as 7 points where the page is wide enough for the whole line, never below 4.
     int points = 7;
     for (; points > 4; --points) {
         canvas.SetFontPoints(kTraceFace, points);
-        if (canvas.TextWidth(line) <= pageWidth)
+        if (canvas.TextWidth(line) <= width)
             break;
     }
     canvas.SetFontPoints(kTraceFace, points);
@@ -66,7 +69,7 @@ void DrawPageTrace(Canvas& canvas, int pageWidth, int pageHeight, int bottomMarg
     // which is in the room the layout left when the margin is narrow.
     const int centred = pageHeight + std::max(0, (bottomMargin - height) / 2);
     const int lowest = pageHeight + bottomMargin - kTraceEdgeClearance - height;
-    canvas.TextOut(0, std::max(0, std::min(centred, lowest)), line);
+    canvas.TextOut(left, std::max(0, std::min(centred, lowest)), line);
 }
 
 int TraceRoom(int bottomMargin) {

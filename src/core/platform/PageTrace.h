@@ -30,12 +30,19 @@ QString Sha256Hex(const QByteArray& bytes);
 // "2026-12-14 15:20 +01:00"
 QString TraceTime(const QDateTime& time);
 
+// The paper around a page's printable area, in dots.
+struct PaperMargins {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 // The trace's place on a page whose printable area is pageHeight dots high (at 600 dots per inch)
-// over a bottom margin of bottomMargin dots: below everything laid out, its foot at least 6 mm
-// above the paper's edge, where every printer prints; in the margin when the margin has the room,
-// else in the room the layouts leave at the bottom of the printable area (TraceRoom). In a small
-// font that fits the printable width.
-void DrawPageTrace(Canvas& canvas, int pageWidth, int pageHeight, int bottomMargin,
+// over the paper's margins: below everything laid out, its foot at least 6 mm above the paper's
+// edge, where every printer prints; in the margin when the margin has the room, else in the room
+// the layouts leave at the bottom of the printable area (TraceRoom). In a small font that fits
+// the printable width less what keeps it 6 mm from the paper's sides (SideClearance).
+void DrawPageTrace(Canvas& canvas, int pageWidth, int pageHeight, const PaperMargins& margins,
                    const QString& line);
 // The dots at the bottom of the printable area that the trace line needs where the bottom margin
 // is too narrow to hold it at 6 mm from the edge; 0 when the margin holds it.
@@ -44,6 +51,11 @@ int TraceRoom(int bottomMargin);
 // 600 dots per inch.
 inline constexpr int kTraceEdgeClearance = 142;
 inline constexpr int kTraceLineHeight = 75;
+// What a page's own marks (the trace, the page number) keep from the printable area's side over
+// a side margin of `margin` dots, so that they stand 6 mm from the paper's edge as at its foot.
+inline constexpr int SideClearance(int margin) {
+    return margin < kTraceEdgeClearance ? kTraceEdgeClearance - margin : 0;
+}
 
 // The account the program runs under, as the system knows it.
 struct UserAccount {

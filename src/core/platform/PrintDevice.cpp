@@ -98,7 +98,7 @@ void PrintJob(PrintDevice& device, int pages, const std::function<void(Canvas&, 
             draw(device.PageCanvas(), page);
             if (!trace.isEmpty()) {
                 DrawPageTrace(device.PageCanvas(), device.PageWidth(), device.PageHeight(),
-                              device.BottomMargin(),
+                              {device.LeftMargin(), device.RightMargin(), device.BottomMargin()},
                               TracePageLine(trace, device.PagesBefore() + page + 1, total));
             }
         }

@@ -51,8 +51,10 @@ public:
     // whether each copy is the whole job (collated) or each page is repeated in turn.
     virtual int CopiesToDraw() const { return 1; }
     virtual bool CollateCopies() const { return true; }
-    // The paper below the printable area, in dots, where the trace line goes.
+    // The paper below the printable area, in dots, where the trace line goes, and on its sides.
     virtual int BottomMargin() const { return 0; }
+    virtual int LeftMargin() const { return 0; }
+    virtual int RightMargin() const { return 0; }
 
     // The labels of this device's jobs, set by the window that prints, from what it shows; none
     // set: a job without title, author, trace or signature lines.

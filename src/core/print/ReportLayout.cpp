@@ -4,6 +4,7 @@
 #include "capture/MethodRecord.h"
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
+#include "platform/PageTrace.h"
 #include "platform/PrintDevice.h"
 #include "platform/TextFit.h"
 #include "stats/LotSelection.h"
@@ -421,13 +422,15 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style, const Rep
 
         if (pageCount > 1) {
             const QString number = QStringLiteral("Página %1 de %2").arg(index + 1).arg(pageCount);
-            // The method ends a little before the page number begins.
+            // The number keeps off the paper's edge as the trace does; the method ends a little
+            // before the number begins.
+            const int numberEnd = pageWidth - SideClearance(device.RightMargin());
             ReportText method = section.pageMethod;
             const int room =
-                pageWidth - canvas.TextWidth(number) - (method.column + 5) * kColumnUnit;
+                numberEnd - canvas.TextWidth(number) - (method.column + 5) * kColumnUnit;
             method.text = Elided(canvas, method.text, room);
             DrawText(canvas, pageWidth, kPageMarksLine * lineHeight, method);
-            DrawText(canvas, pageWidth, kPageMarksLine * lineHeight,
+            DrawText(canvas, numberEnd, kPageMarksLine * lineHeight,
                      {kPageMarksLine, kRightAligned, number});
             if (!first)
                 drawRow(section.listHeading,

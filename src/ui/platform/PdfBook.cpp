@@ -31,6 +31,14 @@ int PdfBook::BottomMargin() const {
     return layout_.marginsPixels(kResolution).bottom();
 }
 
+int PdfBook::LeftMargin() const {
+    return layout_.marginsPixels(kResolution).left();
+}
+
+int PdfBook::RightMargin() const {
+    return layout_.marginsPixels(kResolution).right();
+}
+
 void PdfBook::SetLandscape(bool landscape) {
     layout_.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }

@@ -36,6 +36,8 @@ public:
     void Abort() override;
     Canvas& PageCanvas() override;
     int BottomMargin() const override;
+    int LeftMargin() const override;
+    int RightMargin() const override;
 
     // Every job ended: the document's bytes. Throws when a job failed or the document could not
     // be completed.

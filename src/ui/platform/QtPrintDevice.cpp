@@ -186,6 +186,14 @@ int QtPrintDevice::BottomMargin() const {
     return printer_.pageLayout().marginsPixels(kResolution).bottom();
 }
 
+int QtPrintDevice::LeftMargin() const {
+    return printer_.pageLayout().marginsPixels(kResolution).left();
+}
+
+int QtPrintDevice::RightMargin() const {
+    return printer_.pageLayout().marginsPixels(kResolution).right();
+}
+
 int QtPrintDevice::CopiesToDraw() const {
     // A PDF file, or a printer without copies of its own, gets its copies page by page.
     return pdf_ || !printer_.supportsMultipleCopies() ? printer_.copyCount() : 1;

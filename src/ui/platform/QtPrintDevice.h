@@ -44,6 +44,8 @@ public:
     int CopiesToDraw() const override;
     bool CollateCopies() const override;
     int BottomMargin() const override;
+    int LeftMargin() const override;
+    int RightMargin() const override;
 
     QPrinter& Printer() const { return printer_; }
 

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace {
 
 FakeRecord Record(int lots) {
@@ -122,8 +124,9 @@ private slots:
             QCOMPARE(added.size(), 1);
             const QString line = QStringLiteral("T · página %1 de %2").arg(page + 1).arg(pages);
             QVERIFY2(added[0].endsWith(QStringLiteral(" ") + line), qPrintable(added[0]));
+            // 6 mm (142 dots) from the paper's left edge, the device having no side margins.
             QCOMPARE(added[0].section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 0, 0),
-                     QStringLiteral("0"));
+                     QStringLiteral("142"));
             // Below every text of the layout, and whole within the margin.
             const int y = YOf(added[0].mid(5));
             QVERIFY(y >= traced.pageHeight);
@@ -148,7 +151,7 @@ private slots:
         QFETCH(QString, font);
         RecordingCanvas canvas;
         // 120 characters: 58 dots high at 7 points, 29 wide each on the recording canvas.
-        DrawPageTrace(canvas, width, 6600, 0, QString(120, QLatin1Char('x')));
+        DrawPageTrace(canvas, width, 6600, {142, 142, 0}, QString(120, QLatin1Char('x')));
         QCOMPARE(canvas.Calls(QStringLiteral("font ")).last(), font);
         QCOMPARE(canvas.Calls(QStringLiteral("text ")).size(), 1);
     }
@@ -178,6 +181,48 @@ private slots:
         const CanvasRect box = page.texts.front().box;
         QVERIFY2(box.bottom <= 6600 + margin - 142, qPrintable(QString::number(box.bottom)));
         QVERIFY2(box.top >= layoutHeight, qPrintable(QString::number(box.top)));
+    }
+
+    // Whatever the side margins, the trace and the page number of a long section stand 6 mm
+    // (142 dots) or more from the paper's sides, as the trace's foot does from its bottom.
+    void theMarksStandClearOfThePapersSides_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::newRow("no margins") << 0 << 0;
+        QTest::newRow("2.7 mm and none") << 64 << 0;
+        QTest::newRow("none and 6 mm") << 0 << 142;
+        QTest::newRow("12.7 mm") << 300 << 300;
+    }
+    void theMarksStandClearOfThePapersSides() {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        RecordingPrintDevice device;
+        device.leftMargin = left;
+        device.rightMargin = right;
+        device.bottomMargin = 300;
+        // A trace as long as the page is wide at 7 points: its font alone fits it between them.
+        device.SetLabels(
+            {QStringLiteral("M"), QStringLiteral("A"), QString(168, QLatin1Char('t'))});
+        Uprint1::PrintGeneralInfo(device, Record(100));
+        QVERIFY(device.pages.size() > 1);
+        const int start = std::max(0, 142 - left);
+        const int end = 5100 - std::max(0, 142 - right);
+        for (qsizetype page = 0; page < device.pages.size(); ++page) {
+            const QString number =
+                QStringLiteral("Página %1 de %2").arg(page + 1).arg(device.pages.size());
+            int found = 0;
+            for (const RecordingCanvas::Text& text : device.pages[page].texts) {
+                if (text.text.startsWith(QLatin1Char('t'))) {
+                    ++found;
+                    QCOMPARE(text.box.left, start);
+                    QVERIFY2(text.box.right <= end, qPrintable(QString::number(text.box.right)));
+                } else if (text.text == number) {
+                    ++found;
+                    QCOMPARE(text.box.right, end);
+                }
+            }
+            QCOMPARE(found, 2);
+        }
     }
 
     // Two sections and a chart-sized job as one document: "página k de N" runs over all of them.

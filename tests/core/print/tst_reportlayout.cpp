@@ -39,8 +39,8 @@ QString Centred(const QString& text, int height, int y) {
         .arg(y)
         .arg(text);
 }
-QString Right(const QString& text, int height, int y) {
-    return QStringLiteral("%1,%2 %3").arg(5100 - int(text.size()) * height / 2).arg(y).arg(text);
+QString Right(const QString& text, int height, int y, int end = 5100) {
+    return QStringLiteral("%1,%2 %3").arg(end - int(text.size()) * height / 2).arg(y).arg(text);
 }
 
 const QString kTitle =
@@ -445,7 +445,8 @@ private slots:
             const QString number = QStringLiteral("Página %1 de %2").arg(page + 1).arg(pages);
             QVERIFY2(texts.contains(left + ",900 Nombre del método: Valoración"),
                      qPrintable(texts.join('\n')));
-            QVERIFY2(texts.contains(Right(number, body, 900)), qPrintable(number));
+            // 6 mm (142 dots) from the paper's edge, the device having no side margins.
+            QVERIFY2(texts.contains(Right(number, body, 900, 5100 - 142)), qPrintable(number));
             for (const QString& text : heading)
                 QVERIFY2(texts.contains(text) == (page > 0 || section == 1), qPrintable(text));
             // Nothing else on the line of the marks.
