@@ -18,7 +18,10 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     void PlainMessage(const QString& text) override { messages.append(text); }
-    void ErrorReport(const QString& text) override { errors.append(text); }
+    void ErrorReport(const QString& text) override {
+        errors.append(text);
+        errorOwners.append(DialogOwner());
+    }
     bool AskYesNo(const QString& caption, const QString& text, Preset preset) override;
     QString OpenFileName(const FileDialogOptions& options) override {
         openDialogs.append(options);
@@ -59,9 +62,10 @@ public:
     QStringList textQuestions;
     QList<std::optional<QString>> textAnswers;
     QStringList errors;
-    QStringList questions;    // "caption: text"
-    QList<Preset> presets;    // the preset answer of each question
-    QList<bool> yesNoAnswers; // consumed in order; No when empty
+    QList<QObject*> errorOwners; // the DialogOwner of each error
+    QStringList questions;       // "caption: text"
+    QList<Preset> presets;       // the preset answer of each question
+    QList<bool> yesNoAnswers;    // consumed in order; No when empty
     // Each choice offered: "caption: text", then its options, the preset one marked "*".
     QList<QStringList> choices;
     QList<int> choiceAnswers; // consumed in order; the preset when empty, as Enter gives it; -1

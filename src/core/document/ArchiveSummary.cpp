@@ -2,6 +2,7 @@
 
 #include "MethodDocument.h"
 #include "Notices.h"
+#include "capture/Conversions.h"
 #include "capture/NumberRuns.h"
 #include "capture/ValidateCapture.h"
 #include "datafile/CsvExport.h"
@@ -17,8 +18,10 @@
 #include "stats/RuleList.h"
 #include "stats/Stages.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -402,6 +405,60 @@ QStringList SummaryFields(const SummaryRow& row) {
     for (const SummaryColumn& column : SummaryColumns(SummaryOptions{}))
         fields.append(row.*column.field);
     return fields;
+}
+
+QVariant SummarySortKey(const QString& text, ColumnSort sort) {
+    if (sort == ColumnSort::Number) {
+        if (text.isEmpty() || !(text.front().isDigit() || text.front() == u'-'))
+            return text;
+        try {
+            return static_cast<double>(StrToFloat(text));
+        } catch (const std::exception&) {
+            return text;
+        }
+    }
+    if (sort == ColumnSort::Text)
+        return text;
+    // A method's date is typed as the laboratory writes it; a save's time is ISO 8601.
+    const QString trimmed = text.trimmed();
+    QDateTime time = QDateTime::fromString(trimmed, Qt::ISODate);
+    if (!time.isValid()) {
+        static const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+        static const char* const kFormats[] = {
+            "d/M/yyyy",
+            "d-M-yyyy",
+            "d.M.yyyy",
+            "yyyy-M-d",
+            "yyyy/M/d",
+            "d-MMM-yyyy",
+            "d MMM yyyy",
+            "d/MMM/yyyy",
+            "MMM-yyyy",
+            "MMM yyyy",
+            "MMMM yyyy",
+            "MMMM 'de' yyyy",
+            "d 'de' MMMM 'de' yyyy",
+            "M/yyyy",
+            "yyyy",
+        };
+        // The day of the week is left out: typed by hand it may not be that day's.
+        QString day = trimmed.toLower();
+        for (int weekday = 1; weekday <= 7; ++weekday) {
+            const QString name = spanish.dayName(weekday).toLower();
+            if (day.startsWith(name + QLatin1Char(' ')) || day.startsWith(name + QLatin1Char(',')))
+                day = day.mid(name.size() + 1).trimmed();
+        }
+        for (const char* format : kFormats) {
+            const QDate date = spanish.toDate(day, QString::fromLatin1(format));
+            if (date.isValid()) {
+                time = QDateTime(date, QTime(0, 0), Qt::UTC);
+                break;
+            }
+        }
+    }
+    if (!time.isValid())
+        return QStringLiteral("1") + text;
+    return QStringLiteral("0") + time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
 std::vector<int> FitColumnWidths(const std::vector<ColumnNeed>& needs, int room) {

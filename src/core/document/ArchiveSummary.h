@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -102,6 +103,10 @@ std::vector<SummaryColumn> SummaryColumns(const SummaryOptions& options);
 QStringList SummaryColumnTitles(const SummaryOptions& options);
 // A row's fields in the order of the columns.
 QStringList SummaryFields(const SummaryRow& row);
+
+// What the window sorts a cell of such a column by: a figure by its value, a date by the day and
+// time it names (its text after every date when it names none), any other text as it reads.
+QVariant SummarySortKey(const QString& text, ColumnSort sort);
 
 // The widths of columns that share a width (room): a Whole column takes its natural width, the
 // Wrapped ones theirs where the room allows, else equal shares of what is left, the narrowest

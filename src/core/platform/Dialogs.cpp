@@ -4,6 +4,19 @@
 
 namespace {
 Dialogs* gDialogs = nullptr;
+QObject* gOwner = nullptr;
+} // namespace
+
+ScopedDialogOwner::ScopedDialogOwner(QObject* window) : previous_(gOwner) {
+    gOwner = window;
+}
+
+ScopedDialogOwner::~ScopedDialogOwner() {
+    gOwner = previous_;
+}
+
+QObject* DialogOwner() {
+    return gOwner;
 }
 
 Dialogs& AppDialogs() {

@@ -52,6 +52,23 @@ public:
     virtual std::optional<QString> AskPassphrase(const QString& caption, const QString& label) = 0;
 };
 
+// While it lives, the boxes and dialogs belong to this window, whichever window is active: a
+// window of its own names itself for its commands, so that their boxes show above it and never
+// above the main window, which would hide it.
+class QObject;
+class ScopedDialogOwner final {
+public:
+    explicit ScopedDialogOwner(QObject* window);
+    ~ScopedDialogOwner();
+    ScopedDialogOwner(const ScopedDialogOwner&) = delete;
+    ScopedDialogOwner& operator=(const ScopedDialogOwner&) = delete;
+
+private:
+    QObject* previous_;
+};
+// The window the innermost ScopedDialogOwner names; none outside one.
+QObject* DialogOwner();
+
 // The dialogs the program uses; the Qt ones in the program, a scripted double in tests.
 Dialogs& AppDialogs();
 void InstallDialogs(Dialogs* dialogs);

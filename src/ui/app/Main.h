@@ -68,9 +68,12 @@ public:
     void FileHistory();
     // "Resumen de una carpeta...": every method of a chosen folder in a window of its own.
     void FileSummary();
-    // A method a summary's row names, opened read-only as "&Abrir..." opens it; while a method
-    // is open, a message says why it is not.
+    // A method a summary's row names, opened read-only as "&Abrir..." opens it, or the window
+    // that shows it already, brought in front of the summary; while another method is open, a
+    // message says why it is not.
     void OpenSummaryMethod(const QString& path);
+    // The main window, and its capture window, in front of the program's other windows.
+    void BringForward();
     // "Mi firma...": the account's signing key made, or its public key shown and exported.
     void FileMyKey();
     // "Firmar...": the saved, unchanged method signed with a meaning and the account's key.

@@ -34,6 +34,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -221,7 +223,12 @@ void TMainForm::FileSummary() {
 }
 
 void TMainForm::OpenSummaryMethod(const QString& path) {
-    if (Document() != nullptr) {
+    const MethodDocument* open = Document();
+    if (open != nullptr && !open->Path().isEmpty() && SameFile(open->Path(), path)) {
+        BringForward();
+        return;
+    }
+    if (open != nullptr) {
         AppDialogs().PlainMessage(
             QStringLiteral(
                 "Sólo puede haber un método abierto a la vez: cierre el que está abierto "
@@ -230,6 +237,21 @@ void TMainForm::OpenSummaryMethod(const QString& path) {
         return;
     }
     OpenFiles({path});
+    if (Document() != nullptr)
+        BringForward();
+}
+
+void TMainForm::BringForward() {
+    if (Finforma != nullptr) {
+        for (QMdiSubWindow* window : clientArea_->subWindowList()) {
+            if (window->widget() == Finforma)
+                clientArea_->setActiveSubWindow(window);
+        }
+    }
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 void TMainForm::FileMyKey() {

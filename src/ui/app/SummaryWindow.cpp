@@ -8,6 +8,7 @@
 #include "platform/OutputFiles.h"
 #include "platform/RecordSettings.h"
 #include "platform/SignerRegister.h"
+#include "platform/TextExcerpt.h"
 #include "stats/ChartSettings.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -29,18 +32,16 @@ namespace {
 // The help topic of the summary.
 constexpr int kSummaryHelpContext = 63;
 
-// Figures sort by their value, other texts as texts.
 constexpr int kSortRole = Qt::UserRole + 1;
 
-QVariant SortKey(const QString& field) {
-    if (field.isEmpty() || !(field.front().isDigit() || field.front() == u'-'))
-        return field;
-    try {
-        return static_cast<double>(StrToFloat(field));
-    } catch (const std::exception&) {
-        return field;
-    }
-}
+// The width of a window's side frame; a title bar is about three times as high.
+constexpr int kFrameReserve = 12;
+
+// The characters of a column's title that its width always holds.
+constexpr int kShortTitle = 10;
+
+// Room for the frame, the vertical scroll bar and the layout's margins around the table.
+constexpr int kTableChrome = 60;
 
 } // namespace
 
@@ -53,7 +54,7 @@ TSummaryWindow::TSummaryWindow(const QString& folder, QWidget* parent)
     book_.options.signers = LaboratorySigners();
     setWindowTitle(SummaryTitle(book_.folder));
     SetHelpContext(this, kSummaryHelpContext);
-    resize(1100, 600);
+    columns_ = SummaryColumns(book_.options);
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -64,12 +65,19 @@ TSummaryWindow::TSummaryWindow(const QString& folder, QWidget* parent)
     filter_->setPlaceholderText(QStringLiteral("Filtrar las filas"));
     filter_->setClearButtonEnabled(true);
     top->addWidget(status_, 1);
-    top->addWidget(new QLabel(QStringLiteral("&Filtro:"), this));
+    auto* filterLabel = new QLabel(QStringLiteral("&Filtro:"), this);
+    filterLabel->setObjectName(QStringLiteral("etiquetaFiltro"));
+    filterLabel->setBuddy(filter_);
+    top->addWidget(filterLabel);
     top->addWidget(filter_);
     layout->addLayout(top);
 
     model_ = new QStandardItemModel(0, 0, this);
     model_->setHorizontalHeaderLabels(SummaryColumnTitles(book_.options));
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        model_->setHeaderData(c, Qt::Horizontal, model_->headerData(c, Qt::Horizontal),
+                              Qt::ToolTipRole);
+    }
     proxy_ = new QSortFilterProxyModel(this);
     proxy_->setSourceModel(model_);
     proxy_->setFilterKeyColumn(-1);
@@ -83,8 +91,16 @@ TSummaryWindow::TSummaryWindow(const QString& folder, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
+    // A long text ends in "..." on one line and is whole in its tooltip.
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
+    table_->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    table_->horizontalHeader()->setMinimumSectionSize(3 * fontMetrics().averageCharWidth());
     layout->addWidget(table_, 1);
-    connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
+    connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        proxy_->setFilterFixedString(text);
+        ShowStatus();
+    });
     connect(table_, &QTableView::doubleClicked, this, &TSummaryWindow::RowActivated);
 
     auto* bottom = new QHBoxLayout;
@@ -99,14 +115,28 @@ TSummaryWindow::TSummaryWindow(const QString& folder, QWidget* parent)
     export_->setObjectName(QStringLiteral("exportar"));
     print_->setEnabled(false);
     export_->setEnabled(false);
+    // Nothing moves when the reading ends: no button slides under a pointer aimed at
+    // "Cancelar".
+    for (QWidget* reading : {static_cast<QWidget*>(progress_), static_cast<QWidget*>(cancel_)}) {
+        QSizePolicy policy = reading->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        reading->setSizePolicy(policy);
+    }
     bottom->addWidget(progress_, 1);
     bottom->addWidget(cancel_);
     bottom->addWidget(print_);
     bottom->addWidget(export_);
     layout->addLayout(bottom);
     connect(cancel_, &QPushButton::clicked, this, &TSummaryWindow::Cancel);
-    connect(print_, &QPushButton::clicked, this, Guarded([this] { Print(); }));
-    connect(export_, &QPushButton::clicked, this, Guarded([this] { ExportCsv(); }));
+    // The boxes of its commands, their failures too, show above this window.
+    connect(print_, &QPushButton::clicked, this, [this] {
+        const ScopedDialogOwner owner(this);
+        RunGuarded([this] { Print(); });
+    });
+    connect(export_, &QPushButton::clicked, this, [this] {
+        const ScopedDialogOwner owner(this);
+        RunGuarded([this] { ExportCsv(); });
+    });
 
     // The reading runs beside the window: rows come back through its event loop, in path order.
     const QString root = book_.folder;
@@ -132,6 +162,7 @@ TSummaryWindow::TSummaryWindow(const QString& folder, QWidget* parent)
             this, [this, failure] { Ended(failure); }, Qt::QueuedConnection);
     });
     reader_->start();
+    FitToColumns(true);
 }
 
 TSummaryWindow::~TSummaryWindow() {
@@ -148,9 +179,12 @@ void TSummaryWindow::Listed(qsizetype files) {
 void TSummaryWindow::AddRow(const SummaryRow& row) {
     book_.rows.push_back(row);
     QList<QStandardItem*> items;
-    for (const QString& field : SummaryFields(row)) {
-        auto* item = new QStandardItem(field);
-        item->setData(SortKey(field), kSortRole);
+    for (const SummaryColumn& column : columns_) {
+        const QString& field = row.*column.field;
+        auto* item = new QStandardItem(ShownText(TextExcerpt(field, kShownCharacters)));
+        item->setData(SummarySortKey(field, column.sort), kSortRole);
+        if (column.width == ColumnWidth::Wrapped && !field.isEmpty())
+            item->setToolTip(item->text());
         if (row.NeedsAttention())
             item->setForeground(QColor(0xB0, 0x00, 0x00));
         items.append(item);
@@ -167,24 +201,105 @@ void TSummaryWindow::Ended(const QString& failure) {
     cancel_->hide();
     print_->setEnabled(true);
     export_->setEnabled(true);
-    table_->resizeColumnsToContents();
-    const qsizetype attention =
-        std::count_if(book_.rows.begin(), book_.rows.end(),
-                      [](const SummaryRow& row) { return row.NeedsAttention(); });
-    QString text =
-        QStringLiteral("%1 métodos; %2").arg(book_.rows.size()).arg(AttentionText(attention));
     if (cancelled_->load() && static_cast<int>(book_.rows.size()) < progress_->maximum()) {
         book_.incomplete =
             CancelledReading(static_cast<qsizetype>(book_.rows.size()), progress_->maximum());
-        text = book_.incomplete + QStringLiteral(" · ") + text;
         setWindowTitle(QStringLiteral("%1 · %2").arg(book_.incomplete, SummaryTitle(book_.folder)));
     }
-    status_->setText(text);
+    FitToColumns(true);
+    ShowStatus();
     if (!failure.isEmpty()) {
         status_->setText(failure);
+        const ScopedDialogOwner owner(this);
         AppDialogs().ErrorReport(ErrorReportText(failure));
     }
     emit ReadingEnded();
+}
+
+SummaryBook TSummaryWindow::ShownBook() const {
+    SummaryBook shown{book_.folder, book_.options, {}, book_.incomplete};
+    for (int row = 0; row < proxy_->rowCount(); ++row) {
+        const QModelIndex source = proxy_->mapToSource(proxy_->index(row, 0));
+        const QStandardItem* item = model_->item(source.row(), 0);
+        shown.rows.push_back(
+            book_.rows[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())]);
+    }
+    if (!filter_->text().isEmpty()) {
+        shown.filtered = QStringLiteral("filtro «%1»: %2 de %3 métodos")
+                             .arg(MessageExcerpt(filter_->text()))
+                             .arg(shown.rows.size())
+                             .arg(book_.rows.size());
+    }
+    return shown;
+}
+
+void TSummaryWindow::ShowStatus() {
+    if (reading_)
+        return;
+    const SummaryBook shown = ShownBook();
+    const qsizetype attention =
+        std::count_if(shown.rows.begin(), shown.rows.end(),
+                      [](const SummaryRow& row) { return row.NeedsAttention(); });
+    const QString notes = SummaryNotes(shown);
+    const QString count =
+        shown.filtered.isEmpty() ? QStringLiteral("%1 métodos").arg(shown.rows.size()) : QString();
+    QStringList parts;
+    for (const QString& part : {notes, count}) {
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    status_->setText(parts.join(QStringLiteral(" · ")) + QStringLiteral("; ") +
+                     AttentionText(attention));
+}
+
+void TSummaryWindow::FitToColumns(bool sizeWindow) {
+    if (sizeWindow || needs_.size() != columns_.size()) {
+        // What each column wants, measured once: the header's title or its widest cell.
+        QHeaderView* header = table_->horizontalHeader();
+        // The view's own measure of the cells, without the header's title.
+        const QAbstractItemView* view = table_;
+        needs_.clear();
+        for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
+            // A long title ends in "..." over a column of short figures; its tooltip is whole.
+            const int title = std::min(header->sectionSizeHint(c),
+                                       kShortTitle * fontMetrics().averageCharWidth());
+            needs_.push_back({std::max(title, view->sizeHintForColumn(c)), title,
+                              columns_[static_cast<std::size_t>(c)].width});
+        }
+    }
+    const std::vector<ColumnNeed>& needs = needs_;
+    const QScreen* screen = this->screen();
+    const QRect available =
+        screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 700);
+    int natural = 0;
+    for (const ColumnNeed& need : needs)
+        natural += need.natural;
+    // The window as wide as its columns want, within the screen; maximised or resized, the
+    // columns share what it has.
+    if (sizeWindow && !isMaximized() && !isFullScreen()) {
+        // Before the window is shown its frame is not known: room for a usual one.
+        const int frame =
+            isVisible() ? frameGeometry().width() - geometry().width() : 2 * kFrameReserve;
+        const int width = std::min(natural + kTableChrome, available.width() - frame);
+        const int height =
+            std::min(std::max(sizeHint().height(), 620), available.height() - 4 * kFrameReserve);
+        fitting_ = true;
+        resize(std::max(width, minimumSizeHint().width()), height);
+        fitting_ = false;
+    }
+    const int room = table_->viewport()->width() > 0 && isVisible() ? table_->viewport()->width()
+                                                                    : width() - kTableChrome;
+    const std::vector<int> widths = FitColumnWidths(needs, room);
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+        table_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+}
+
+void TSummaryWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Once the table has its new size.
+    if (!fitting_ && !reading_)
+        QMetaObject::invokeMethod(
+            this, [this] { FitToColumns(false); }, Qt::QueuedConnection);
 }
 
 void TSummaryWindow::Cancel() {
@@ -205,6 +320,7 @@ void TSummaryWindow::RowActivated(const QModelIndex& index) {
 void TSummaryWindow::Print() {
     if (reading_)
         return;
+    const ScopedDialogOwner owner(this);
     PrintDevice& device = AppPrintDevice();
     device.SetLandscape(true);
     if (!AppDialogs().PrintSetup())
@@ -214,16 +330,20 @@ void TSummaryWindow::Print() {
         PrintDevice& device;
         ~Labelled() { device.ClearLabels(); }
     } labelled{device};
+    const SummaryBook shown = ShownBook();
     device.SetLabels(
-        SummaryJobLabels(book_.folder, static_cast<int>(book_.rows.size()), TraceSetting()));
-    PrintArchiveSummary(device, book_);
+        SummaryJobLabels(book_.folder, static_cast<int>(shown.rows.size()), TraceSetting()));
+    PrintArchiveSummary(device, shown);
 }
 
 void TSummaryWindow::ExportCsv() {
     if (reading_)
         return;
-    QByteArray bytes = SummaryCsvHead(book_.options, book_.incomplete);
-    for (const SummaryRow& row : book_.rows)
+    const ScopedDialogOwner owner(this);
+    // The rows shown, in their order, the filter said first.
+    const SummaryBook shown = ShownBook();
+    QByteArray bytes = SummaryCsvHead(shown.options, SummaryNotes(shown));
+    for (const SummaryRow& row : shown.rows)
         bytes += SummaryCsvRow(row);
     FileDialogOptions options;
     options.title = QStringLiteral("Exportar el resumen");

@@ -37,9 +37,10 @@ public:
 
     // "Cancelar": no row after the one being read is added.
     void Cancel();
-    // "Imprimir": the summary as the command line prints it, on the program's printer.
+    // "Imprimir": the rows shown, as the command line prints them, on the program's printer.
     void Print();
-    // "Exportar (CSV)...": the rows as the command line writes them, to a file outside the folder.
+    // "Exportar (CSV)...": the rows shown as the command line writes them, to a file outside the
+    // folder. Both say first the filter that chose the rows.
     void ExportCsv();
 
 signals:
@@ -48,13 +49,26 @@ signals:
     // The reading ended, whole or cancelled.
     void ReadingEnded();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The rows the table shows, in its order, the filter named when one is set.
+    SummaryBook ShownBook() const;
+    // "40 métodos; 3 requieren atención", with the filter and a cancelled reading said first.
+    void ShowStatus();
+    // Each column as wide as its cells where the window allows, the long texts sharing the rest;
+    // sizeWindow: the window first made as wide as its columns want, within the screen.
+    void FitToColumns(bool sizeWindow);
     void Listed(qsizetype files);
     void AddRow(const SummaryRow& row);
     void Ended(const QString& failure);
     void RowActivated(const QModelIndex& index);
 
     SummaryBook book_;
+    std::vector<SummaryColumn> columns_;
+    std::vector<ColumnNeed> needs_;
+    bool fitting_ = false;
     bool reading_ = true;
     std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
     QThread* reader_ = nullptr;

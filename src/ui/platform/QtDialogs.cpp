@@ -27,11 +27,14 @@
 namespace {
 
 // The window a box belongs to, so that the window manager stacks the box above it: the modal
-// window in front (a chart, or a dialog above it), else the active window of the program. A
+// window in front (a chart, or a dialog above it), else the window that runs the command where it
+// names itself (ScopedDialogOwner), else the active window of the program. A
 // window of its own, such as the help, owns nothing: the main window does instead.
 QWidget* Owner() {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    if (auto* owner = qobject_cast<QWidget*>(DialogOwner()); owner != nullptr && owner->isVisible())
+        return owner->window();
     QWidget* active = QApplication::activeWindow();
     if (active != nullptr &&
         (active->parentWidget() != nullptr || qobject_cast<QMainWindow*>(active)))

@@ -496,6 +496,31 @@ private slots:
         QCOMPARE(QList<int>(fitted.begin(), fitted.end()), widths);
     }
 
+    // The window sorts dates by the day they name, as the laboratory writes them.
+    void datesSortByTheirDay() {
+        const QStringList chronological = {
+            QStringLiteral("2025"),
+            QStringLiteral("03/02/2026"),
+            QStringLiteral("20-feb-2026"),
+            QStringLiteral("2026-03-01"),
+            QStringLiteral("dic-2026"),
+            QStringLiteral("martes 14 de diciembre de 2026"),
+            QStringLiteral("2026-12-14T15:20:00+01:00"),
+            QStringLiteral("2026-12-14T15:20:00Z"),
+            QStringLiteral("15/12/2026"),
+            QStringLiteral("sin fecha"),
+        };
+        for (qsizetype i = 1; i < chronological.size(); ++i) {
+            const QString earlier =
+                SummarySortKey(chronological[i - 1], ColumnSort::Date).toString();
+            const QString later = SummarySortKey(chronological[i], ColumnSort::Date).toString();
+            QVERIFY2(earlier < later, qPrintable(chronological[i - 1] + " " + chronological[i]));
+        }
+        QCOMPARE(SummarySortKey(QStringLiteral("12.5"), ColumnSort::Number).toDouble(), 12.5);
+        QCOMPARE(SummarySortKey(QStringLiteral("15/12/2026"), ColumnSort::Text).toString(),
+                 QStringLiteral("15/12/2026"));
+    }
+
     void cancelledStopsHandingRowsOn() {
         QStringList files;
         for (int i = 0; i < 40; ++i)

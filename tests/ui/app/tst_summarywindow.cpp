@@ -9,10 +9,12 @@
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -124,6 +126,101 @@ private slots:
         QCOMPARE(open.first().first().toString(), folder_ + QStringLiteral("/sub/a-coma.w10"));
     }
 
+    // The window within the screen, every column in sight without scrolling; a long text ends in
+    // "..." and is whole in its tooltip.
+    void sizedToItsColumnsWithinTheScreen() {
+        const auto window = ReadWindow(folder_);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4 in %5 %6")
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        auto* table = Child<QTableView>(window.get(), "tabla");
+        const int columns = table->model()->columnCount();
+        QTRY_VERIFY(table->columnViewportPosition(columns - 1) + table->columnWidth(columns - 1) <=
+                    table->viewport()->width());
+        QCOMPARE(columns, static_cast<int>(SummaryColumns(window->Book().options).size()));
+        for (int c = 0; c < columns; ++c) {
+            QVERIFY2(table->columnViewportPosition(c) + table->columnWidth(c) <=
+                         table->viewport()->width(),
+                     qPrintable(QString::number(c)));
+            QVERIFY(table->columnWidth(c) > 0);
+        }
+        const QModelIndex history = table->model()->index(0, 15);
+        QCOMPARE(history.data(Qt::ToolTipRole).toString(), history.data().toString());
+    }
+
+    // The filter chooses what the count line counts, what is printed and what is exported, and
+    // the outputs say so first; the label's shortcut reaches the filter.
+    void theFilterChoosesWhatIsCountedAndWritten() {
+        const auto window = ReadWindow(folder_);
+        auto* filter = Child<QLineEdit>(window.get(), "filtro");
+        QCOMPARE(Child<QLabel>(window.get(), "etiquetaFiltro")->buddy(), filter);
+        QTest::keyClicks(filter, QStringLiteral("tuberia"));
+        const QString said = QStringLiteral("filtro «tuberia»: 1 de 4 métodos");
+        QCOMPARE(Child<QLabel>(window.get(), "estado")->text(),
+                 said + QStringLiteral("; 1 requiere atención"));
+        const QString out = dir_.filePath(QStringLiteral("filtrado.csv"));
+        dialogs_->saveAnswers = {out};
+        window->ExportCsv();
+        const QByteArray csv = FileContents(out);
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF" + said.toUtf8() + "\r\n"));
+        QCOMPARE(csv.count("\r\n"), 3);
+        QVERIFY(csv.contains("\r\nd-tuberia.w10,"));
+        RecordingPrintDevice device;
+        InstallPrintDevice(&device);
+        window->Print();
+        InstallPrintDevice(nullptr);
+        const QString printed = device.Texts(0).join('\n');
+        QVERIFY(printed.contains(said));
+        QVERIFY(printed.contains(QStringLiteral("d-tuberia.w10")));
+        QVERIFY(!printed.contains(QStringLiteral("b-valoracion.w10")));
+        filter->clear();
+        QCOMPARE(Child<QLabel>(window.get(), "estado")->text(),
+                 QStringLiteral("4 métodos; 2 requieren atención"));
+    }
+
+    // When the reading ends the buttons stay where they were: none takes the place of
+    // "Cancelar". A refused output's box belongs to the summary's window.
+    void theButtonsStayInPlace() {
+        const QString many = dir_.filePath(QStringLiteral("sitio"));
+        QDir().mkpath(many);
+        for (int i = 0; i < 300; ++i) {
+            QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/cien-lotes.w10"),
+                        QStringLiteral("%1/m%2.w10").arg(many).arg(i, 3, 10, QLatin1Char('0')));
+        }
+        TSummaryWindow window(many);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        QSignalSpy ended(&window, &TSummaryWindow::ReadingEnded);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.Reading());
+        const int cancel = window.width() - Child<QPushButton>(&window, "cancelar")->x();
+        // Placed from the window's right edge, which the reading's end may move.
+        const int print = window.width() - Child<QPushButton>(&window, "imprimir")->x();
+        QVERIFY(ended.wait(60000));
+        QTest::qWait(50);
+        QCOMPARE(window.width() - Child<QPushButton>(&window, "imprimir")->x(), print);
+        QCOMPARE(window.width() - Child<QPushButton>(&window, "cancelar")->x(), cancel);
+        for (const char* name : {"imprimir", "exportar"}) {
+            const QRect button = Child<QPushButton>(&window, name)->geometry();
+            QVERIFY(!button.intersects(Child<QPushButton>(&window, "cancelar")->geometry()));
+        }
+
+        main_->show();
+        main_->activateWindow();
+        dialogs_->saveAnswers = {many + QStringLiteral("/dentro.csv")};
+        QTest::mouseClick(Child<QPushButton>(&window, "exportar"), Qt::LeftButton);
+        QCOMPARE(dialogs_->errors.size(), 1);
+        QCOMPARE(dialogs_->errorOwners.first(), &window);
+    }
+
     void cancelStopsTheReading() {
         const QString many = dir_.filePath(QStringLiteral("muchos"));
         QDir().mkpath(many);
@@ -210,6 +307,13 @@ private slots:
         QCOMPARE(dialogs_->messages.size(), 1);
         QVERIFY(dialogs_->messages.first().startsWith(
             QStringLiteral("Sólo puede haber un método abierto a la vez")));
+        // The method already open is brought in front of the summary.
+        main_->show();
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        emit window->OpenRequested(folder_ + QStringLiteral("/b-valoracion.w10"));
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), main_.get());
         window->close();
     }
 

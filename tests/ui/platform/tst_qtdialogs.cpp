@@ -85,6 +85,28 @@ private slots:
         QCOMPARE(modality, Qt::WindowModal);
     }
 
+    // A window of its own that names itself for its command owns the command's boxes, even
+    // while the main window is the active one, so that they never hide it behind the main window.
+    void boxesBelongToTheWindowThatNamesThem() {
+        QWidget own(main_.get(), Qt::Window);
+        own.show();
+        main_->activateWindow();
+        QWidget* owner = nullptr;
+        WhileModal([&](QWidget* box) {
+            if (qobject_cast<QMessageBox*>(box) == nullptr)
+                return true;
+            owner = box->parentWidget();
+            static_cast<QMessageBox*>(box)->accept();
+            return false;
+        });
+        {
+            const ScopedDialogOwner named(&own);
+            dialogs_.ErrorReport(QStringLiteral("Falla"));
+        }
+        QCOMPARE(owner, &own);
+        QCOMPARE(DialogOwner(), nullptr);
+    }
+
     // The window manager cuts a title wider than its window: every box is wide enough for the
     // program's title in the bold face of title bars, beside the frame's buttons.
     void boxesShowTheWholeTitle_data() {
