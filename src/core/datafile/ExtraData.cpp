@@ -1,6 +1,7 @@
 #include "ExtraData.h"
 
 #include "EndOfData.h"
+#include "platform/SignificantDigits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -125,16 +126,6 @@ bool KeyBefore(const QString& a, const QString& b) {
     return rankA >= 0 ? rankA < rankB : a < b;
 }
 
-QByteArray NumberText(double value) {
-    char text[32];
-    if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0) {
-        const auto end = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
-        return QByteArray(text, end.ptr - text);
-    }
-    const auto end = std::to_chars(text, text + sizeof text, value);
-    return QByteArray(text, end.ptr - text);
-}
-
 QByteArray StringText(const QString& text) {
     QString out(QLatin1Char('"'));
     for (const QChar c : text) {
@@ -219,7 +210,7 @@ void Write(QByteArray& out, const QJsonValue& value, int depth) {
             const auto end = std::to_chars(text, text + sizeof text, value.toInteger());
             out += QByteArray(text, end.ptr - text);
         } else {
-            out += NumberText(value.toDouble());
+            out += ShortestNumberText(value.toDouble());
         }
         break;
     case QJsonValue::Bool:
@@ -369,12 +360,17 @@ bool Read(const QJsonObject& object, MethodExtras& extras) {
             (!upper.isUndefined() && !NumberOf(upper)) ||
             (!target.isUndefined() && !NumberOf(target)))
             return false;
-        if (!lower.isUndefined())
-            extras.spec.lower = NumberOf(lower);
-        if (!upper.isUndefined())
-            extras.spec.upper = NumberOf(upper);
-        if (!target.isUndefined())
-            extras.spec.target = NumberOf(target);
+        // Each with the text it came as, which the report shows.
+        const auto read = [](const QJsonValue& value, std::optional<double>& number,
+                             QString& text) {
+            if (value.isUndefined())
+                return;
+            number = NumberOf(value);
+            text = value.toString().mid(1);
+        };
+        read(lower, extras.spec.lower, extras.spec.texts.lower);
+        read(upper, extras.spec.upper, extras.spec.texts.upper);
+        read(target, extras.spec.target, extras.spec.texts.target);
         QStringList known{QStringLiteral("lower"), QStringLiteral("upper"),
                           QStringLiteral("target")};
         // A choice of lots this version does not know is kept as it came, and the default used.

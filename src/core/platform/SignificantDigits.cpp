@@ -36,3 +36,13 @@ QString SignificantDigits(double magnitude, int digits, int& exponent10) {
     }
     return all.left(digits);
 }
+
+QByteArray ShortestNumberText(double value) {
+    char text[32];
+    if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0) {
+        const auto end = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
+        return QByteArray(text, end.ptr - text);
+    }
+    const auto end = std::to_chars(text, text + sizeof text, value);
+    return QByteArray(text, end.ptr - text);
+}

@@ -5,6 +5,7 @@
 #include "capture/MethodRecord.h"
 #include "platform/CanvasGeometry.h"
 #include "platform/PrintDevice.h"
+#include "platform/SignificantDigits.h"
 #include "platform/TextFit.h"
 #include "stats/CapabilityLines.h"
 #include "stats/NormalModel.h"
@@ -28,6 +29,8 @@ constexpr Rgb kPointColor = 0x202020;
 constexpr int kLinesPerHeight = 50;
 constexpr double kHistogramShare = 0.56;
 constexpr double kLargestTableShare = 0.5;
+// Enough significant digits for any tick: a double has no more.
+constexpr int kAllDigits = 17;
 
 const double kProbabilityTicks[] = {0.1, 1, 5, 10, 25, 50, 75, 90, 95, 99, 99.9};
 
@@ -35,6 +38,7 @@ struct Axis {
     double first = 0;
     double last = 1;
     std::vector<double> ticks;
+    double step = 0; // between the ticks; 0 when the range could not be scaled
 };
 
 // An axis over the range with round ticks; a range that cannot be scaled keeps its ends.
@@ -47,6 +51,7 @@ Axis ScaledAxis(double low, double high) {
     Axis axis{low, high, {}};
     if (const std::optional<double> step = ScaleAxis(axis.first, axis.last)) {
         axis.ticks = TickValues(axis.first, axis.last, *step);
+        axis.step = *step;
     } else {
         axis.first = low;
         axis.last = high;
@@ -305,16 +310,32 @@ std::pair<double, double> ValueRange(const CapabilityData& data, const Histogram
     return {left - pad, right + pad};
 }
 
+// The label of a value's tick in the session's decimal mark, as the tables write numbers: with
+// at least the digits that tell the limits apart, and all those down to the step's, so that
+// ticks near 1E6 a fraction apart read as what they are.
+QString ValueTick(double v, const Axis& axis, int digits) {
+    if (v == 0)
+        return QStringLiteral("0");
+    if (axis.step > 0) {
+        int first = 0;
+        int last = 0;
+        SignificantDigits(std::fabs(v), kAllDigits, first);
+        SignificantDigits(axis.step, 1, last);
+        digits = std::max(digits, first - last + 1);
+    }
+    return FigureText(v, digits);
+}
+
 // Tick labels along the X axis under the plot, each centred on its tick where it does not run
 // into its neighbour or out of the column.
 void XTicks(Canvas& canvas, const PlotMapping& map, const CanvasRect& plot, const Axis& axis, int f,
-            int leftLimit, int rightLimit) {
+            int leftLimit, int rightLimit, int digits) {
     int lastRight = leftLimit - 1;
     const int y = TickLabelTop(plot, f);
     for (const double v : axis.ticks) {
         const int x = map.toX(v);
         TPlotter::DrawLine(canvas, x, plot.bottom, x, plot.bottom + f / 4);
-        const QString label = FormatTick(v);
+        const QString label = ValueTick(v, axis, digits);
         const int w = canvas.TextWidth(label);
         const int left = x - w / 2;
         if (left <= lastRight + f / 2 || left < leftLimit || left + w > rightLimit)
@@ -462,7 +483,7 @@ void DrawHistogram(Canvas& canvas, const Geometry& g, const CapabilityData& data
     for (const double v : yAxis.ticks)
         yTicks.emplace_back(v, QString::number(static_cast<int>(std::lround(v))));
     YTicks(canvas, map, plot, yTicks, f);
-    XTicks(canvas, map, plot, xAxis, f, g.margin, columnRight);
+    XTicks(canvas, map, plot, xAxis, f, g.margin, columnRight, DigitsApart(data.spec));
     const int captionTop = CaptionTop(plot, f);
     Centred(canvas, data.valueCaption.isEmpty() ? QStringLiteral("Valor") : data.valueCaption,
             plot.left, plot.right, captionTop);
@@ -541,7 +562,7 @@ void DrawProbabilityPlot(Canvas& canvas, const Geometry& g, const CapabilityData
             yTicks.emplace_back(z, FormatTick(percent));
     }
     YTicks(canvas, map, plot, yTicks, f);
-    XTicks(canvas, map, plot, xAxis, f, g.margin, columnRight);
+    XTicks(canvas, map, plot, xAxis, f, g.margin, columnRight, DigitsApart(data.spec));
     const int captionTop = CaptionTop(plot, f);
     Centred(canvas, data.valueCaption.isEmpty() ? QStringLiteral("Valor") : data.valueCaption,
             plot.left, plot.right, captionTop);

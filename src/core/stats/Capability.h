@@ -6,13 +6,22 @@
 
 #include "LotSelection.h"
 
+#include <QString>
+
 #include <optional>
 
 class MethodRecord;
 
+// The limits' numbers as the method's file holds them ("999999.5", "98.00"); empty for a limit
+// that did not come from a file, such as one just typed.
+struct SpecTexts {
+    QString lower, upper, target;
+};
+
 struct SpecLimits {
     std::optional<double> lower, upper;
     std::optional<double> target = std::nullopt; // inside the limits
+    SpecTexts texts = {};
 };
 
 // The fewest lots the normality test is computed for.

@@ -1,22 +1,14 @@
 #include "CapabilityData.h"
 
 #include "LotSelection.h"
+#include "SpecLimitsInput.h"
 #include "Ucalculo.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
 
 #include <cmath>
-
-namespace {
-
-constexpr int kDigits = 6;
-
-QString Number(double value) {
-    return FormatGeneral(value, kDigits);
-}
-
-} // namespace
+#include <utility>
 
 CapabilityData CalcCapabilityData(const MethodRecord& record, const LotSelection& selection,
                                   const SpecLimits& spec) {
@@ -49,20 +41,26 @@ CapabilityData MethodCapabilityData(const MethodRecord& record, const SpecLimits
 QString SpecFault(const SpecLimits& spec) {
     if (!spec.lower && !spec.upper)
         return QStringLiteral("la especificación no tiene límites.");
-    for (const std::optional<double>& value : {spec.lower, spec.upper, spec.target}) {
+    // Each limit named as the method keeps it, so that two limits near each other read apart.
+    const QString lower = SpecStoredText(spec.lower, spec.texts.lower);
+    const QString upper = SpecStoredText(spec.upper, spec.texts.upper);
+    const QString target = SpecStoredText(spec.target, spec.texts.target);
+    const std::pair<std::optional<double>, QString> named[] = {
+        {spec.lower, lower}, {spec.upper, upper}, {spec.target, target}};
+    for (const auto& [value, text] : named) {
         if (value && !(std::fabs(*value) <= kMaxSpecMagnitude))
             return QStringLiteral("los límites y el objetivo van de -1E15 a 1E15 (%1 no).")
-                .arg(Number(*value));
+                .arg(text);
     }
     if (spec.lower && spec.upper && !(*spec.lower < *spec.upper))
         return QStringLiteral("el límite inferior (%1) debe ser menor que el límite superior "
                               "(%2).")
-            .arg(Number(*spec.lower), Number(*spec.upper));
+            .arg(lower, upper);
     if (spec.target && spec.lower && !(*spec.lower < *spec.target))
         return QStringLiteral("el objetivo (%1) debe ser mayor que el límite inferior (%2).")
-            .arg(Number(*spec.target), Number(*spec.lower));
+            .arg(target, lower);
     if (spec.target && spec.upper && !(*spec.target < *spec.upper))
         return QStringLiteral("el objetivo (%1) debe ser menor que el límite superior (%2).")
-            .arg(Number(*spec.target), Number(*spec.upper));
+            .arg(target, upper);
     return QString();
 }

@@ -1,17 +1,25 @@
 #include "CapabilityLines.h"
 
 #include "NormalModel.h"
+#include "SpecLimitsInput.h"
 #include "Ucalculo.h"
 #include "platform/RegionalSettings.h"
+#include "platform/SignificantDigits.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kDigits = 6;
+constexpr int kMostDigits = 17; // tell any two doubles apart
+// Values with more digits before the point than this take the exponent form.
+constexpr int kWholeDigits = 16;
 constexpr double kSmallestP = 0.005;
 constexpr double kSignificance = 0.05;
 
 QString Number(double value) {
-    return FormatGeneral(value, kDigits);
+    return FigureText(value, kDigits);
 }
 
 QString Optional(const std::optional<double>& value, const QString& none) {
@@ -27,6 +35,10 @@ std::optional<double> ExpectedBeyond(const std::optional<double>& limit, bool up
     return 1e6 * NormalCdf(z);
 }
 
+QString Limit(const std::optional<double>& value, const QString& stored, const QString& none) {
+    return value ? SpecStoredText(value, stored) : none;
+}
+
 QString Ppm(const std::optional<double>& value) {
     return value ? FixedText(*value) : QStringLiteral("no aplica");
 }
@@ -35,6 +47,35 @@ QString Ppm(const std::optional<double>& value) {
 
 QString FigureText(const std::optional<double>& value) {
     return Optional(value, QStringLiteral("no aplica"));
+}
+
+QString FigureText(double value, int digits) {
+    digits = std::clamp(digits, 1, kMostDigits);
+    if (value != 0 && std::isfinite(value)) {
+        // The power of ten of the first digit once rounded: 999999,6 to six digits is 1E6.
+        int exponent10 = 0;
+        SignificantDigits(std::fabs(value), digits, exponent10);
+        if (exponent10 >= digits && exponent10 < kWholeDigits)
+            digits = exponent10 + 1;
+    }
+    return FormatGeneral(value, digits);
+}
+
+int DigitsApart(const SpecLimits& spec) {
+    std::vector<double> values;
+    for (const std::optional<double>& v : {spec.lower, spec.target, spec.upper}) {
+        if (v)
+            values.push_back(*v);
+    }
+    for (int digits = kDigits; digits < kMostDigits; ++digits) {
+        QStringList texts;
+        for (const double v : values)
+            texts.append(FigureText(v, digits));
+        texts.removeDuplicates();
+        if (texts.size() == static_cast<qsizetype>(values.size()))
+            return digits;
+    }
+    return kMostDigits;
 }
 
 QString PValueClause(double p) {
@@ -54,16 +95,19 @@ std::vector<FigureTable> CapabilityTables(const CapabilityData& data) {
     const Capability& c = data.figures;
     const SpecLimits& spec = data.spec;
     std::vector<FigureTable> tables;
-    tables.push_back({QStringLiteral("Datos del proceso"),
-                      {},
-                      {{QStringLiteral("LIE"), Optional(spec.lower, QStringLiteral("sin límite"))},
-                       {QStringLiteral("Objetivo"), Optional(spec.target, QStringLiteral("—"))},
-                       {QStringLiteral("LSE"), Optional(spec.upper, QStringLiteral("sin límite"))},
-                       {QStringLiteral("Media"), Number(c.mean)},
-                       {QStringLiteral("n"), QString::number(c.n)},
-                       {QStringLiteral("S dentro"), Number(c.sigmaWithin)},
-                       {QStringLiteral("S general"), Number(c.sigmaOverall)},
-                       {QStringLiteral("Lotes"), data.lotsShort}}});
+    tables.push_back(
+        {QStringLiteral("Datos del proceso"),
+         {},
+         {{QStringLiteral("LIE"),
+           Limit(spec.lower, spec.texts.lower, QStringLiteral("sin límite"))},
+          {QStringLiteral("Objetivo"), Limit(spec.target, spec.texts.target, QStringLiteral("—"))},
+          {QStringLiteral("LSE"),
+           Limit(spec.upper, spec.texts.upper, QStringLiteral("sin límite"))},
+          {QStringLiteral("Media"), FigureText(c.mean, DigitsApart(spec))},
+          {QStringLiteral("n"), QString::number(c.n)},
+          {QStringLiteral("S dentro"), Number(c.sigmaWithin)},
+          {QStringLiteral("S general"), Number(c.sigmaOverall)},
+          {QStringLiteral("Lotes"), data.lotsShort}}});
     tables.push_back({QStringLiteral("Capacidad potencial (dentro)"),
                       {},
                       {{QStringLiteral("Cp"), FigureText(c.cp)},

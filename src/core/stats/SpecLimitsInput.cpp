@@ -6,6 +6,7 @@
 #include "platform/CheckedFloat.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
+#include "platform/SignificantDigits.h"
 
 #include <cmath>
 
@@ -67,6 +68,17 @@ std::optional<double> Read(const QString& text, const char* name) {
 
 QString SpecLimitText(const std::optional<double>& limit) {
     return limit ? FormatGeneral(*limit, kShownDigits) : QString();
+}
+
+QString SpecStoredText(const std::optional<double>& value, const QString& stored) {
+    if (!value)
+        return QString();
+    // QString reads numbers in the C locale, whatever the session's.
+    bool read = false;
+    QString text = stored.toDouble(&read) == *value && read
+                       ? stored
+                       : QString::fromLatin1(ShortestNumberText(*value));
+    return text.replace(QLatin1Char('.'), DecimalSeparator());
 }
 
 SpecInput ReadSpecInput(const QString& lower, const QString& upper, const QString& target) {

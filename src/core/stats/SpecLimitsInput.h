@@ -10,6 +10,11 @@
 // The limit's text, enough digits to show back what was typed; empty for no limit.
 QString SpecLimitText(const std::optional<double>& limit);
 
+// A limit or the target as the method keeps it, for the report: the text its file holds when
+// that reads as the value, else the text a save writes for it; in the session's decimal mark.
+// Empty for none.
+QString SpecStoredText(const std::optional<double>& value, const QString& stored);
+
 enum class SpecField { Lower, Upper, Target };
 
 struct SpecInput {

@@ -1,5 +1,7 @@
 #include "datafile/ExtraData.h"
 #include "datafile/W10File.h"
+#include "platform/RegionalSettings.h"
+#include "stats/SpecLimitsInput.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -205,6 +207,36 @@ private slots:
         QVERIFY2(written.contains("\"n\": " + number + "\n"), written.constData());
         QCOMPARE(written.count(number), 3);
         QCOMPARE(DecodeExtras(written).LotId(2), QStringLiteral("L-2"));
+    }
+
+    // The limits and the target keep the text they came as, for the report.
+    void specTexts_data() {
+        QTest::addColumn<QByteArray>("spec");
+        QTest::addColumn<QStringList>("texts"); // lower, upper, target
+        QTest::newRow("as another tool wrote them")
+            << QByteArray("{\"lower\": 98.00, \"upper\": 1.025e2, \"target\": 100}")
+            << QStringList{"98.00", "1.025e2", "100"};
+        QTest::newRow("near 1E6, one side")
+            << QByteArray("{\"upper\": 1000000.5}") << QStringList{QString(), "1000000.5", {}};
+    }
+    void specTexts() {
+        QFETCH(QByteArray, spec);
+        QFETCH(QStringList, texts);
+        const MethodExtras extras =
+            DecodeExtras("\x1a\r\n{\"evalhist\":1,\"spec\":" + spec + "}\r\n");
+        QCOMPARE((QStringList{extras.spec.texts.lower, extras.spec.texts.upper,
+                              extras.spec.texts.target}),
+                 texts);
+    }
+    // A limit typed anew has no text; the report's text for it is the one a save writes.
+    void typedSpecShownAsSaved() {
+        SetDecimalSeparator(QLatin1Char('.'));
+        MethodExtras typed;
+        typed.spec = {999999.5, 1e15, 0.1};
+        const MethodExtras written = DecodeExtras(EncodeExtras(typed));
+        QCOMPARE(written.spec.texts.lower, SpecStoredText(typed.spec.lower, QString()));
+        QCOMPARE(written.spec.texts.upper, SpecStoredText(typed.spec.upper, QString()));
+        QCOMPARE(written.spec.texts.target, SpecStoredText(typed.spec.target, QString()));
     }
 
     void unknownMembersSurviveAChange() {

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -234,6 +235,64 @@ private slots:
         QVERIFY(lines.begin()->first > bars.front().right);
         const QStringList faults = LayoutFaults(canvas, kScreen);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Near 1E6 with limits a unit apart, the values' tick labels of both plots read as the
+    // values at their ticks, in the session's decimal mark: each under its tick, each different,
+    // along one scale.
+    void valueTicksNearAMillion_data() {
+        QTest::addColumn<QChar>("mark");
+        QTest::newRow("comma") << QChar(',');
+        QTest::newRow("point") << QChar('.');
+    }
+    void valueTicksNearAMillion() {
+        QFETCH(QChar, mark);
+        SetDecimalSeparator(mark);
+        QStringList values;
+        for (const char* v : {"999999.9", "1000000.1", "1000000.0", "999999.8", "1000000.2",
+                              "1000000.05", "999999.95", "1000000.15", "999999.85", "1000000.3"})
+            values.append(QString::fromLatin1(v).replace('.', mark));
+        const FakeRecord record(values);
+        const CapabilityData data = Report(record, {999999.5, 1000000.5});
+        RecordingCanvas canvas;
+        DrawCapabilityReport(canvas, kScreen, record, data, true);
+        RecordingCanvas measure;
+        const CapabilityLayout layout = CapabilityReportLayout(measure, kScreen, data);
+        const int f = layout.fontHeight;
+        for (const CanvasRect& plot : {layout.histogram, layout.probability}) {
+            std::vector<int> ticks;
+            for (const RecordingCanvas::Line& line : canvas.lines) {
+                if (line.from.x == line.to.x && line.from.y == plot.bottom &&
+                    line.to.y == plot.bottom + f / 4)
+                    ticks.push_back(line.from.x);
+            }
+            std::vector<std::pair<int, double>> labels; // centre, value
+            QStringList texts;
+            for (const RecordingCanvas::Text& text : canvas.texts) {
+                if (text.box.top != plot.bottom + f / 2 + 1 || text.box.left >= layout.tables.left)
+                    continue;
+                QString plain = text.text;
+                QVERIFY2(!plain.contains(mark == ',' ? '.' : ',') && !plain.contains('E'),
+                         qPrintable(plain));
+                bool ok = false;
+                const double v = plain.replace(mark, '.').toDouble(&ok);
+                QVERIFY2(ok, qPrintable(text.text));
+                const int centre = (text.box.left + text.box.right) / 2;
+                QVERIFY2(std::any_of(ticks.begin(), ticks.end(),
+                                     [&](int x) { return std::abs(x - centre) <= 1; }),
+                         qPrintable(text.text));
+                labels.emplace_back(centre, v);
+                texts.append(text.text);
+            }
+            QVERIFY2(labels.size() >= 3, qPrintable(texts.join(' ')));
+            texts.removeDuplicates();
+            QCOMPARE(texts.size(), qsizetype(labels.size()));
+            const auto [x0, v0] = labels.front();
+            const auto [x1, v1] = labels.back();
+            for (const auto& [x, v] : labels)
+                QVERIFY2(std::abs(x0 + (v - v0) / (v1 - v0) * (x1 - x0) - x) <= 2,
+                         qPrintable(texts.join(' ')));
+        }
     }
 
     // Limits out of order, or too large for a chart to span (a method's file may hold any

@@ -588,6 +588,113 @@ private slots:
         QCOMPARE(FixedText(value), text);
     }
 
+    // A figure keeps every digit of its whole part: near 1E6 it never reads "1E6".
+    void wholeFigures_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("just under a million") << 999999.6 << 6 << "999999.6";
+        QTest::newRow("a million and a half unit") << 1000000.5 << 6 << "1000001";
+        QTest::newRow("seven whole digits") << 1234567.8 << 6 << "1234568";
+        QTest::newRow("negative") << -2345678.0 << 6 << "-2345678";
+        QTest::newRow("1E15 whole") << 1e15 << 6 << "1000000000000000";
+        QTest::newRow("beyond: the exponent") << 2.5e16 << 6 << "2.5E16";
+        QTest::newRow("six digits as before") << 2.0 / 3 << 6 << "0.666667";
+        QTest::newRow("small as before") << 0.00009 << 6 << "9E-5";
+        QTest::newRow("more digits asked") << 100.000012 << 8 << "100.00001";
+    }
+    void wholeFigures() {
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        QFETCH(QString, text);
+        QCOMPARE(FigureText(value, digits), text);
+        if (digits == 6)
+            QCOMPARE(FigureText(std::optional<double>(value)), text);
+    }
+
+    // The fewest digits, six at least, that write the limits and the target apart.
+    void digitsApart_data() {
+        QTest::addColumn<QVariant>("lower");
+        QTest::addColumn<QVariant>("target");
+        QTest::addColumn<QVariant>("upper");
+        QTest::addColumn<int>("digits");
+        QTest::newRow("usual") << QVariant(98.0) << QVariant() << QVariant(102.0) << 6;
+        QTest::newRow("one limit") << QVariant() << QVariant() << QVariant(1000000.5) << 6;
+        QTest::newRow("a unit apart near 1E6")
+            << QVariant(999999.5) << QVariant() << QVariant(1000000.5) << 6;
+        QTest::newRow("apart in the eighth digit")
+            << QVariant(100.00001) << QVariant() << QVariant(100.00003) << 8;
+        QTest::newRow("the target decides")
+            << QVariant(100.0) << QVariant(100.000002) << QVariant(100.00003) << 9;
+    }
+    void digitsApart() {
+        QFETCH(QVariant, lower);
+        QFETCH(QVariant, target);
+        QFETCH(QVariant, upper);
+        QFETCH(int, digits);
+        SpecLimits spec{Limit(lower), Limit(upper)};
+        spec.target = Limit(target);
+        QCOMPARE(DigitsApart(spec), digits);
+    }
+
+    // "Datos del proceso": the limits and the target as the method keeps them, in the session's
+    // decimal mark; the mean with the digits that tell the limits apart.
+    void processData_data() {
+        QTest::addColumn<QChar>("mark");
+        QTest::addColumn<QStringList>("lots");
+        QTest::addColumn<QVariantList>("spec");  // lower, target, upper
+        QTest::addColumn<QStringList>("stored"); // their texts in the file
+        QTest::addColumn<QStringList>("shown");  // LIE, Objetivo, LSE, Media
+        const QVariant none;
+        QTest::newRow("a unit apart near 1E6, typed")
+            << QChar(',') << QStringList{"999999,9", "1000000,1", "1000000,3", "999999,7"}
+            << QVariantList{999999.5, none, 1000000.5} << QStringList{}
+            << QStringList{"999999,5", "—", "1000000,5", "1000000"};
+        QTest::newRow("a unit apart near 1E6, from the file")
+            << QChar('.') << QStringList{"999999.9", "1000000.1", "1000000.3", "999999.7"}
+            << QVariantList{999999.5, 1000000.0, 1000000.5}
+            << QStringList{"999999.5", "1000000", "1000000.5"}
+            << QStringList{"999999.5", "1000000", "1000000.5", "1000000"};
+        QTest::newRow("apart in the eighth digit")
+            << QChar(',') << QStringList{"100,00001", "100,00003"}
+            << QVariantList{100.00001, none, 100.00003} << QStringList{}
+            << QStringList{"100,00001", "—", "100,00003", "100,00002"};
+        QTest::newRow("the file's own texts")
+            << QChar(',') << QStringList{"99", "101"} << QVariantList{98.0, 100.0, 102.0}
+            << QStringList{"98.00", "1e2", "102.0"} << QStringList{"98,00", "1e2", "102,0", "100"};
+        QTest::newRow("a text that no longer reads as the value")
+            << QChar(',') << QStringList{"99", "101"} << QVariantList{98.0, none, 102.5}
+            << QStringList{"97.5", QString(), "102.50"} << QStringList{"98", "—", "102,50", "100"};
+    }
+    void processData() {
+        QFETCH(QChar, mark);
+        QFETCH(QStringList, lots);
+        QFETCH(QVariantList, spec);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, shown);
+        SetDecimalSeparator(mark);
+        SpecLimits limits{Limit(spec[0]), Limit(spec[2])};
+        limits.target = Limit(spec[1]);
+        limits.texts = {stored.value(0), stored.value(2), stored.value(1)};
+        const FakeRecord record(lots);
+        const CapabilityData data =
+            MethodCapabilityData(record, limits, CapabilityLots::All, QString());
+        QVERIFY2(data.fault.isEmpty(), qPrintable(data.fault));
+        const QList<QStringList> rows = CapabilityTables(data)[0].rows;
+        QCOMPARE(rows.mid(0, 4), (QList<QStringList>{{"LIE", shown[0]},
+                                                     {"Objetivo", shown[1]},
+                                                     {"LSE", shown[2]},
+                                                     {"Media", shown[3]}}));
+        // The limits out of order are named as they are shown.
+        std::swap(limits.lower, limits.upper);
+        std::swap(limits.texts.lower, limits.texts.upper);
+        limits.target.reset();
+        const QString fault = MethodCapabilityData(record, limits, CapabilityLots::All, {}).fault;
+        QVERIFY2(fault.contains(QStringLiteral("(%1) debe ser menor que el límite superior (%2)")
+                                    .arg(shown[2], shown[0])),
+                 qPrintable(fault));
+    }
+
     // The expected share beyond each limit adds up to the total, and no figure of the report
     // is written with an exponent.
     void reportTables() {
