@@ -246,6 +246,23 @@ std::vector<int> ReportSection::Paginate(int lastLine, int firstShift) const {
         // that no page holds an empty list.
         if (take == remaining && last > 0)
             take = remaining - std::min(remaining - 1, last);
+        // A wrapped row stays whole: it goes to the next page, or where it begins the page, it
+        // keeps its lines here if they fit, else it fills this page and goes on.
+        const auto start = static_cast<std::size_t>(static_cast<int>(rows.size()) - remaining);
+        const auto continues = [&](int row) {
+            const std::size_t index = start + static_cast<std::size_t>(row);
+            return index < continued.size() && continued[index];
+        };
+        int kept = take;
+        while (kept > 0 && continues(kept))
+            --kept;
+        int whole = take;
+        while (whole < remaining && continues(whole))
+            ++whole;
+        if (kept > 0)
+            take = kept;
+        else if (whole < remaining && whole <= capacity(false, shift))
+            take = whole;
         pages.push_back(take);
         remaining -= take;
     }
@@ -321,6 +338,40 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style, const Rep
     FillSignatures(section, device.NextLabels(), pageWidth, style.bodyFontSize);
     // The trace line, where it takes room at the page's bottom, is below the last line.
     const int lastLine = LayoutHeight(device) / lineHeight - 1;
+    const auto measureBody = [&style](const QString& text) {
+        return PrintedTextWidth(kFace, style.bodyFontSize, text);
+    };
+    if (section.wrapRows) {
+        std::vector<std::vector<ReportText>> wrapped;
+        std::vector<bool> continued;
+        for (const std::vector<ReportText>& row : section.rows) {
+            if (row.size() != 1 || row.front().column < 0) {
+                wrapped.push_back(row);
+                continued.push_back(false);
+                continue;
+            }
+            const ReportText& text = row.front();
+            // A little short of the page, as the preface's lines are.
+            const int width = (pageWidth - text.column * kColumnUnit) * 49 / 50;
+            const QStringList lines = WrapText(text.text, width, measureBody);
+            if (lines.size() <= 1) {
+                wrapped.push_back(row);
+                continued.push_back(false);
+                continue;
+            }
+            wrapped.push_back({{text.line, text.column, lines.front()}});
+            continued.push_back(false);
+            const int indent = text.column + kWrapIndent;
+            const int rest = (pageWidth - indent * kColumnUnit) * 49 / 50;
+            for (const QString& line :
+                 WrapText(text.text.mid(lines.front().size()).trimmed(), rest, measureBody)) {
+                wrapped.push_back({{text.line, indent, line}});
+                continued.push_back(true);
+            }
+        }
+        section.rows = std::move(wrapped);
+        section.continued = std::move(continued);
+    }
 
     QStringList prefaceLines;
     if (!section.preface.isEmpty()) {
@@ -512,6 +563,8 @@ ReportSection MovingRangesSection(const ReportStyle& style, const MethodRecord& 
             line += QStringLiteral("   ") + RangeLots(annotations, k);
         section.rows.push_back({{0, style.left, line + UnusedRangeNote(unused, k)}});
     }
+    // Long identities and notes go on under their range rather than off the page.
+    section.wrapRows = true;
     section.listHeading.push_back(style.rangesHeading);
     section.preface = SelectionLines(record);
     section.prefaceLine = style.firstRangeLine;
@@ -553,6 +606,7 @@ ReportSection StagedLimitsSection(const ReportStyle& style, const MethodRecord& 
             section.rows.push_back({{0, style.left, text}});
         }
     }
+    section.wrapRows = true;
     section.preface = SelectionLines(record);
     section.prefaceLine = section.listLine;
     section.pageMethod = PageMethod(style, record);

@@ -99,6 +99,10 @@ public:
     // The second text of each row (and of the list's heading) stands in one column, past the
     // widest first text.
     bool valuesAfterLabels = false;
+    // A row of one text wider than the page goes on in the rows under it, indented, all on the
+    // row's page; continued[i] marks a row that goes on row i - 1 (none: no row does).
+    bool wrapRows = false;
+    std::vector<bool> continued;
 
     // The rows that go on each page, so that nothing overprints anything nor leaves the page; on
     // the first page the list and what follows it stand firstShift lines lower.
@@ -132,3 +136,5 @@ int LineHeight(int resolution);
 inline constexpr int kColumnUnit = 12;
 // The line under the page header's rule, free on every page of every layout.
 inline constexpr int kPageMarksLine = 9;
+// How far, in columns, the lines a row wraps into stand right of the row.
+inline constexpr int kWrapIndent = 4;

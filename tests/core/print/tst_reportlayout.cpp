@@ -2,6 +2,8 @@
 #include "print/Uprint.h"
 #include "print/Uprint1.h"
 #include "stats/LotSelection.h"
+#include "stats/ResultLines.h"
+#include "stats/Stages.h"
 #include "support/FakeRecord.h"
 #include "support/LayoutFaults.h"
 #include "support/RecordingPrintDevice.h"
@@ -672,6 +674,63 @@ private slots:
         full.endFails = true;
         QVERIFY_THROWS_EXCEPTION(FileError, Uprint1::PrintGeneralInfo(full, Record({"98", "99"})));
         QCOMPARE(full.jobsEnded, 0);
+    }
+    // 40 lots with 26-character identities, a stage at 26 and lot 32 excluded: every range's line
+    // is printed whole, going on indented under itself, each on one page, nothing past the page's
+    // edge nor over another text.
+    void longIdentitiesWrap_data() {
+        QTest::addColumn<bool>("laser");
+        QTest::newRow("laser") << true;
+        QTest::newRow("DeskJet") << false;
+    }
+    void longIdentitiesWrap() {
+        QFETCH(bool, laser);
+        FakeRecord record = Record(Lots(40));
+        for (int lot = 1; lot <= 40; ++lot)
+            record.notes.ids[lot] =
+                QStringLiteral("LOTE-2026-ABCDEFGHIJK-%1").arg(lot, 4, 10, QLatin1Char('0'));
+        QCOMPARE(record.notes.ids[7].size(), 26);
+        record.notes.stages[26] = QStringLiteral("Columna nueva");
+        record.notes.exclusions[32] = QStringLiteral("Error de dilución");
+        const ReportStyle& style = laser ? Uprint1::Style() : Uprint::Style(0);
+        MovingRanges ranges;
+        CalcMovingRanges(record, ranges);
+        RecordingPrintDevice device;
+        PrintMovingRangeValues(device, style, record, ranges);
+        const int left = style.left * kColumnUnit;
+        const int indent = (style.left + kWrapIndent) * kColumnUnit;
+        const std::vector<QString> unused = UnusedRanges(record);
+        QStringList printed;
+        int continuations = 0;
+        for (qsizetype page = 0; page < device.pages.size(); ++page) {
+            const RecordingCanvas& canvas = device.pages[page];
+            const QStringList faults = LayoutFaults(canvas, {0, 0, 5100, 6600});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            bool first = true;
+            for (const RecordingCanvas::Text& text : canvas.texts) {
+                QVERIFY2(!text.text.endsWith(QStringLiteral("...")), qPrintable(text.text));
+                if (text.box.left == left &&
+                    text.text.startsWith(QStringLiteral("Amplitud Móvil"))) {
+                    printed.append(text.text);
+                    first = false;
+                } else if (text.box.left == indent) {
+                    // A range's line goes on on its own page, never at the top of the next.
+                    QVERIFY2(!first, qPrintable(text.text));
+                    printed.last() += QLatin1Char(' ') + text.text;
+                    ++continuations;
+                }
+            }
+        }
+        QCOMPARE(printed.size(), 39);
+        QVERIFY(continuations > 0);
+        for (int k = 1; k <= 39; ++k) {
+            const QString full = style.rangeLine.arg(k).arg(FormatGeneral(ranges[k], 6)) +
+                                 QStringLiteral("   ") + RangeLots(record.notes, k) +
+                                 UnusedRangeNote(unused, k);
+            QCOMPARE(printed[k - 1].simplified(), full.simplified());
+        }
+        QVERIFY(printed[24].endsWith(QStringLiteral("no se usa: une las etapas 1 y 2")));
+        QVERIFY(printed[30].endsWith(QStringLiteral("no se usa: lote 32 excluido")));
     }
 };
 
