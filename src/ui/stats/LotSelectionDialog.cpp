@@ -77,7 +77,9 @@ TLotSelectionDialog::TLotSelectionDialog(QWidget* parent) : QDialog(parent) {
     connect(table_, &QTableWidget::itemChanged, this, [this] { UpdateAceptar(); });
     layout->addWidget(table_);
 
-    auto* range = new QHBoxLayout;
+    baseline_ = new QWidget(this);
+    auto* range = new QHBoxLayout(baseline_);
+    range->setContentsMargins(0, 0, 0, 0);
     first_ = new QSpinBox(this);
     first_->setObjectName(QStringLiteral("spnprimero"));
     last_ = new QSpinBox(this);
@@ -94,7 +96,11 @@ TLotSelectionDialog::TLotSelectionDialog(QWidget* parent) : QDialog(parent) {
     range->addStretch();
     connect(first_, &QSpinBox::valueChanged, this, [this] { UpdateAceptar(); });
     connect(last_, &QSpinBox::valueChanged, this, [this] { UpdateAceptar(); });
-    layout->addLayout(range);
+    layout->addWidget(baseline_);
+    stagesNote_ = new QLabel(this);
+    stagesNote_->setObjectName(QStringLiteral("lbletapas"));
+    stagesNote_->setWordWrap(true);
+    layout->addWidget(stagesNote_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -125,6 +131,26 @@ void TLotSelectionDialog::Show(const MethodRecord& record) {
         box->setRange(1, std::max(lotCount_, 1));
     first_->setValue(annotations.first);
     last_->setValue(annotations.last == 0 ? lotCount_ : annotations.last);
+    // While there are stages, they set the limits: the baseline is kept as it is, not offered.
+    const std::vector<std::pair<int, int>> stages =
+        StageBounds(annotations.Within(lotCount_), lotCount_);
+    const bool staged = stages.size() > 1;
+    QStringList lots;
+    for (std::size_t i = 0; i < stages.size() && staged; ++i)
+        lots.append(QStringLiteral("etapa %1: lotes %2 a %3")
+                        .arg(i + 1)
+                        .arg(stages[i].first)
+                        .arg(stages[i].second));
+    stagesNote_->setText(
+        staged ? QStringLiteral("Los límites se calculan por etapas, cada una con sus lotes no "
+                                "excluidos (%1); la base de los lotes %2 a %3 no se usa mientras "
+                                "haya etapas.")
+                     .arg(lots.join(QStringLiteral("; ")))
+                     .arg(first_->value())
+                     .arg(last_->value())
+               : QString());
+    baseline_->setVisible(!staged);
+    stagesNote_->setVisible(staged);
     UpdateAceptar();
 }
 

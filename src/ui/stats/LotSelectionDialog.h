@@ -1,8 +1,9 @@
 #pragma once
 
 // "Lotes del cálculo": a row per lot with its identity, its value, whether it is left out of the
-// limits and why, and the lots the limits come from. The values are only shown; identities,
-// exclusions and the baseline are the analyst's notes on them.
+// limits and why, and the lots the limits come from (the baseline, or while there are stages, each
+// stage's own lots). The values are only shown; identities, exclusions and the baseline are the
+// analyst's notes on them.
 
 #include "capture/LotAnnotations.h"
 
@@ -12,6 +13,7 @@
 #include <optional>
 
 class MethodRecord;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -39,6 +41,8 @@ private:
     QTableWidget* table_ = nullptr;
     QSpinBox* first_ = nullptr;
     QSpinBox* last_ = nullptr;
+    QWidget* baseline_ = nullptr;  // the baseline's row, offered while there are no stages
+    QLabel* stagesNote_ = nullptr; // what sets the limits while there are stages
     QPushButton* aceptar_ = nullptr;
     int lotCount_ = 0;
     std::map<int, QString> stages_; // kept as they are: another dialog sets them

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -125,6 +126,43 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), first);
         QCOMPARE(Cell(dialog, 4, TLotSelectionDialog::IdColumn)->text(), QStringLiteral("L-04"));
         QCOMPARE(Cell(dialog, 2, TLotSelectionDialog::IdColumn)->text(), QStringLiteral("L-02"));
+    }
+
+    // With stages the baseline is not offered: a note says that the stages set the limits and
+    // the baseline is set aside, whole within the dialog; the baseline is kept as it was.
+    void stagesSetTheLimits_data() {
+        QTest::addColumn<bool>("staged");
+        QTest::newRow("stages") << true;
+        QTest::newRow("no stages") << false;
+    }
+    void stagesSetTheLimits() {
+        QFETCH(bool, staged);
+        FakeRecord record = Record();
+        if (staged)
+            record.notes.stages[5] = QStringLiteral("Columna nueva");
+        TLotSelectionDialog dialog;
+        dialog.Show(record);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* first = dialog.findChild<QSpinBox*>(QStringLiteral("spnprimero"));
+        auto* last = dialog.findChild<QSpinBox*>(QStringLiteral("spnultimo"));
+        auto* note = dialog.findChild<QLabel*>(QStringLiteral("lbletapas"));
+        QVERIFY(note != nullptr);
+        QCOMPARE(first->isVisible(), !staged);
+        QCOMPARE(last->isVisible(), !staged);
+        QCOMPARE(note->isVisible(), staged);
+        QVERIFY(dialog.Chosen() == record.notes);
+        if (!staged)
+            return;
+        QCOMPARE(note->text(),
+                 QStringLiteral("Los límites se calculan por etapas, cada una con sus lotes no "
+                                "excluidos (etapa 1: lotes 1 a 4; etapa 2: lotes 5 a 8); la base "
+                                "de los lotes 1 a 7 no se usa mientras haya etapas."));
+        const QRect box = note->geometry();
+        QVERIFY(box.left() >= 0 && box.right() < dialog.width() && box.bottom() < dialog.height());
+        QVERIFY(note->heightForWidth(box.width()) <= box.height());
+        const QRect table = dialog.findChild<QTableWidget*>(QStringLiteral("tbllotes"))->geometry();
+        QVERIFY(!box.intersects(table));
     }
 
     void fromTheMenu() {
