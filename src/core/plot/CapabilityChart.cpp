@@ -222,6 +222,48 @@ int CaptionTop(const CanvasRect& plot, int f) {
     return TickLabelTop(plot, f) + f + f / 4;
 }
 
+// What the line under the probability plot says: the line drawn, and the normality test.
+QString ProbabilityLine(const Capability& c) {
+    const QString line = QStringLiteral("Línea: normal con la media y S general; ");
+    if (c.adStatistic && c.adPValue)
+        return line + QStringLiteral("A² = ") + FigureText(c.adStatistic) + QStringLiteral(", ") +
+               PValueClause(*c.adPValue);
+    if (c.n < kMinNormalityLots)
+        return line + QStringLiteral("A²: no aplica (hacen falta al menos %1 lotes)")
+                          .arg(kMinNormalityLots);
+    return line + QStringLiteral("A²: no aplica");
+}
+
+const std::pair<Rgb, QString> kLegend[] = {{kWithinColor, QStringLiteral("Normal (S dentro)")},
+                                           {kOverallColor, QStringLiteral("Normal (S general)")}};
+
+int LegendSample(int f) {
+    return 3 * f;
+}
+
+// Whether the plots' column shows its lines whole: the captions, the legend and the line under
+// the probability plot, which are cut to the column where it is narrower.
+bool PlotLinesWhole(Canvas& canvas, const Geometry& g, const CapabilityData& data) {
+    const CapabilityLayout& l = g.layout;
+    const int f = l.fontHeight;
+    const int columnRight = l.tables.left - f;
+    canvas.SetFont(kFace, f);
+    // The legend comes with the curves, which values all equal do not have.
+    int legend = l.histogram.left;
+    if (data.figures.sigmaOverall > 0) {
+        legend -= f;
+        for (const auto& [color, text] : kLegend)
+            legend += f + LegendSample(f) + f / 3 + canvas.TextWidth(text);
+    }
+    const QString caption =
+        data.valueCaption.isEmpty() ? QStringLiteral("Valor") : data.valueCaption;
+    const int plotWidth = l.probability.right - l.probability.left;
+    return legend <= columnRight &&
+           l.probability.left + canvas.TextWidth(ProbabilityLine(data.figures)) <= columnRight &&
+           canvas.TextWidth(caption) <= plotWidth &&
+           canvas.TextWidth(QStringLiteral("Gráfica de probabilidad normal")) <= plotWidth;
+}
+
 Geometry Arrange(Canvas& canvas, const CanvasRect& rect, const CapabilityData& data) {
     const int height = rect.bottom - rect.top;
     const int width = rect.right - rect.left;
@@ -285,7 +327,8 @@ Geometry Arrange(Canvas& canvas, const CanvasRect& rect, const CapabilityData& d
         const bool roomy = tables.empty() || (l.histogram.bottom - l.histogram.top > 3 * f &&
                                               l.probability.bottom - l.probability.top > 3 * f &&
                                               l.histogram.right - l.histogram.left > 6 * f);
-        if ((fits && roomy) || f <= 4)
+        // The font shrinks rather than cut the lines of the plots' column.
+        if ((fits && roomy && (tables.empty() || PlotLinesWhole(canvas, g, data))) || f <= 4)
             return g;
     }
 }
@@ -493,11 +536,8 @@ void DrawHistogram(Canvas& canvas, const Geometry& g, const CapabilityData& data
         return;
     int x = plot.left;
     const int y = captionTop + LineStep(f) + f / 4;
-    const std::pair<Rgb, QString> legend[] = {
-        {kWithinColor, QStringLiteral("Normal (S dentro)")},
-        {kOverallColor, QStringLiteral("Normal (S general)")}};
-    for (const auto& [color, text] : legend) {
-        const int sample = 3 * f;
+    for (const auto& [color, text] : kLegend) {
+        const int sample = LegendSample(f);
         ThickPath(canvas, {{x, y + f / 2}, {x + sample, y + f / 2}}, thick, color,
                   color == kOverallColor ? f : 0, f / 2);
         x += sample + f / 3;
@@ -566,17 +606,8 @@ void DrawProbabilityPlot(Canvas& canvas, const Geometry& g, const CapabilityData
     const int captionTop = CaptionTop(plot, f);
     Centred(canvas, data.valueCaption.isEmpty() ? QStringLiteral("Valor") : data.valueCaption,
             plot.left, plot.right, captionTop);
-    QString test = QStringLiteral("Línea: normal con la media y S general; ");
-    if (c.adStatistic && c.adPValue)
-        test += QStringLiteral("A² = ") + FigureText(c.adStatistic) + QStringLiteral(", ") +
-                PValueClause(*c.adPValue);
-    else if (c.n < kMinNormalityLots)
-        test +=
-            QStringLiteral("A²: no aplica (hacen falta al menos %1 lotes)").arg(kMinNormalityLots);
-    else
-        test += QStringLiteral("A²: no aplica");
     Text(canvas, plot.left, captionTop + LineStep(f) + f / 4,
-         Elided(canvas, test, columnRight - plot.left));
+         Elided(canvas, ProbabilityLine(c), columnRight - plot.left));
 }
 
 void DrawTables(Canvas& canvas, const Geometry& g, const CapabilityData& data) {
@@ -728,6 +759,24 @@ void DrawCapabilityReport(Canvas& canvas, const CanvasRect& rect, const MethodRe
     DrawHistogram(canvas, g, data);
     DrawProbabilityPlot(canvas, g, data);
     DrawTables(canvas, g, data);
+}
+
+int CapabilityReportWidth(Canvas& canvas, int height, const CapabilityData& data, int narrowest,
+                          int widest) {
+    const auto font = [&](int width) {
+        return Arrange(canvas, CanvasRect{0, 0, width, height}, data).layout.fontHeight;
+    };
+    const int full = font(widest);
+    if (narrowest >= widest || font(narrowest) >= full)
+        return std::min(narrowest, widest);
+    // The font only grows with the width, so halving finds where it reaches its full size.
+    int low = narrowest; // a smaller font
+    int high = widest;   // the full one
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (font(middle) >= full ? high : low) = middle;
+    }
+    return high;
 }
 
 ChartParameters CapabilityChartParameters() {

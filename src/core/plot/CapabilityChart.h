@@ -47,6 +47,13 @@ struct CapabilityLayout {
 CapabilityLayout CapabilityReportLayout(Canvas& canvas, const CanvasRect& rect,
                                         const CapabilityData& data);
 
+// The report shrinks its font where its tables, or the captions, the legend and the normality
+// line of its plots, would not fit whole. The narrowest width from `narrowest` to `widest` at
+// which the report of that height keeps the font it has at `widest`: a window gives its drawing
+// this much before its other panes.
+int CapabilityReportWidth(Canvas& canvas, int height, const CapabilityData& data, int narrowest,
+                          int widest);
+
 // What fills the "Realizó" and "Revisó" lines: the signatures that cover the printed content;
 // empty, the lines stay blank.
 struct ReportSignatures {

@@ -9,6 +9,7 @@
 #include "stats/CapabilityLines.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr int kHelpContext = 40;
+// The drawing's least width beside the text pane, at which its figures and plots read well.
+constexpr int kDrawingWidth = 600;
 
 class PictureBox final : public QWidget {
 public:
@@ -58,7 +61,8 @@ TCapabilityWindow::TCapabilityWindow(const MethodRecord& record, CapabilityData 
     memo_->setObjectName(QStringLiteral("memocapacidad"));
     memo_->setReadOnly(true);
     memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Lines wrap when the drawing leaves the pane less than the longest needs.
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setPlainText(CapabilityLines(data_).join(QLatin1Char('\n')));
     box_ = new PictureBox(this);
 
@@ -122,8 +126,23 @@ void TCapabilityWindow::showEvent(QShowEvent* event) {
         frame->move(std::max(0, std::min(frame->x(), area.width() - frame->width())),
                     std::max(0, std::min(frame->y(), area.height() - frame->height())));
     }
-    const int text = TextPaneWidth();
-    splitter_->setSizes({text, std::max(1, splitter_->width() - text)});
+    // The drawing first, at least kDrawingWidth and as wide as it needs to keep its font at its
+    // height; the text pane takes the rest, up to the width of its longest line.
+    if (QLayout* own = layout())
+        own->activate();
+    const int total = splitter_->width() - splitter_->handleWidth();
+    const int textMinimum = memo_->minimumSizeHint().width();
+    const int widest = std::max(1, total - textMinimum);
+    const int drawing = DrawingWidth(splitter_->height(), std::min(kDrawingWidth, widest), widest);
+    const int text = std::max(textMinimum, std::min(TextPaneWidth(), total - drawing));
+    splitter_->setSizes({text, std::max(1, total - text)});
+}
+
+int TCapabilityWindow::DrawingWidth(int height, int narrowest, int widest) const {
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter painter(&probe);
+    QtCanvas canvas(painter);
+    return CapabilityReportWidth(canvas, height, data_, narrowest, widest);
 }
 
 QStringList TCapabilityWindow::Lines() const {
@@ -132,6 +151,10 @@ QStringList TCapabilityWindow::Lines() const {
 
 void TCapabilityWindow::Render(QPainter& painter, const QSize& size) {
     QtCanvas canvas(painter);
+    Render(canvas, size);
+}
+
+void TCapabilityWindow::Render(Canvas& canvas, const QSize& size) {
     DrawCapabilityReport(canvas, CanvasRect{0, 0, size.width(), size.height()}, record_, data_,
                          true);
 }

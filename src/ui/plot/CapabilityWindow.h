@@ -32,8 +32,12 @@ public:
     void ExportarClick();
     // Draws the picture as the window shows it.
     void Render(class QPainter& painter, const QSize& size);
+    void Render(Canvas& canvas, const QSize& size);
     // The text pane's width that shows its longest line whole.
     int TextPaneWidth() const;
+    // The drawing's narrowest width from `narrowest` to `widest` at which it keeps the font it
+    // has at that height when it is widest.
+    int DrawingWidth(int height, int narrowest, int widest) const;
     QSize sizeHint() const override;
 
 protected:

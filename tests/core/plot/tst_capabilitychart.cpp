@@ -1,6 +1,7 @@
 #include "platform/RegionalSettings.h"
 #include "plot/CapabilityChart.h"
 #include "plot/ChartPrinting.h"
+#include "stats/CapabilityLines.h"
 #include "stats/NormalModel.h"
 #include "support/FakeRecord.h"
 #include "support/LayoutFaults.h"
@@ -28,6 +29,14 @@ FakeRecord Method() {
 }
 
 const CanvasRect kScreen{0, 0, 900, 560};
+
+// Forty lots, one in eight far above the others: a normality test rejects them.
+FakeRecord NotNormal() {
+    QStringList values;
+    for (int lot = 1; lot <= 40; ++lot)
+        values.append(QString::number(lot % 8 == 0 ? 101.5 + lot / 40.0 : 99 + lot % 3 / 10.0));
+    return FakeRecord(values);
+}
 
 CapabilityData Report(const MethodRecord& record, const SpecLimits& spec) {
     return MethodCapabilityData(record, spec, CapabilityLots::All, QStringLiteral("Volumen (mL)"));
@@ -235,6 +244,54 @@ private slots:
         QVERIFY(lines.begin()->first > bars.front().right);
         const QStringList faults = LayoutFaults(canvas, kScreen);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A narrow report shrinks its font rather than cut the line under the probability plot or
+    // the legend, which a rejected normality test makes longest.
+    void plotLinesWhole_data() {
+        QTest::addColumn<int>("width");
+        for (const int width : {420, 560, 700, 1000})
+            QTest::addRow("%d wide", width) << width;
+    }
+    void plotLinesWhole() {
+        QFETCH(int, width);
+        const FakeRecord record = NotNormal();
+        const CapabilityData data = Report(record, {98.0, 102.0, 100.0});
+        QVERIFY(*data.figures.adPValue < 0.05);
+        const CanvasRect rect{0, 0, width, 584};
+        RecordingCanvas canvas;
+        DrawCapabilityReport(canvas, rect, record, data, true);
+        RecordingCanvas measure;
+        const CapabilityLayout layout = CapabilityReportLayout(measure, rect, data);
+        const Capability& c = data.figures;
+        for (const QString& line :
+             {QStringLiteral("Línea: normal con la media y S general; A² = ") +
+                  FigureText(c.adStatistic) + QStringLiteral(", ") + PValueClause(*c.adPValue),
+              QStringLiteral("Normal (S dentro)"), QStringLiteral("Normal (S general)")}) {
+            const RecordingCanvas::Text* text = FindText(canvas, line);
+            QVERIFY2(text, qPrintable(line));
+            QVERIFY2(text->box.left >= layout.histogram.left &&
+                         text->box.right <= layout.tables.left,
+                     qPrintable(line));
+        }
+        const QStringList faults = LayoutFaults(canvas, rect);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The width a window gives the report: the narrowest that keeps the font it has at its
+    // widest.
+    void drawingWidth() {
+        const FakeRecord record = NotNormal();
+        const CapabilityData data = Report(record, {98.0, 102.0, 100.0});
+        RecordingCanvas canvas;
+        const auto font = [&](int width) {
+            return CapabilityReportLayout(canvas, {0, 0, width, 584}, data).fontHeight;
+        };
+        const int width = CapabilityReportWidth(canvas, 584, data, 360, 1300);
+        QVERIFY2(width > 360 && width < 1300, qPrintable(QString::number(width)));
+        QCOMPARE(font(width), font(1300));
+        QVERIFY(font(width - 1) < font(1300));
+        QCOMPARE(CapabilityReportWidth(canvas, 584, data, 1200, 1300), 1200);
     }
 
     // Near 1E6 with limits a unit apart, the values' tick labels of both plots read as the
