@@ -1,6 +1,7 @@
 #include "CNumbers.h"
 
 #include <charconv>
+#include <cstdlib>
 
 QString CFixed(long double value, int decimals) {
     char text[512];
@@ -15,6 +16,12 @@ long double CParse(const QString& text) {
     const char* begin = bytes.constData();
     if (*begin == '+')
         ++begin;
+#ifdef __MINGW32__
+    // MinGW's from_chars reads a long double through a double; its own strtold is whole (and the
+    // tests never set the C library's locale).
+    value = __mingw_strtold(begin, nullptr);
+#else
     std::from_chars(begin, bytes.constData() + bytes.size(), value);
+#endif
     return value;
 }

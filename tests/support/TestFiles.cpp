@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QtGlobal>
 
+#ifndef Q_OS_WIN
 #include <csignal>
+#include <sys/resource.h>
+#endif
 
 QByteArray FileContents(const QString& path) {
     QFile file(path);
@@ -20,16 +23,27 @@ void MakeReadOnlyFile(const QString& path, const QByteArray& bytes) {
     QFile::setPermissions(path, QFile::ReadOwner);
 }
 
-FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+#ifdef Q_OS_WIN
+FileSizeLimit::FileSizeLimit(qint64) {}
+
+FileSizeLimit::~FileSizeLimit() = default;
+#else
+FileSizeLimit::FileSizeLimit(qint64 bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
-    if (getrlimit(RLIMIT_FSIZE, &before_) != 0)
+    rlimit before{};
+    if (getrlimit(RLIMIT_FSIZE, &before) != 0)
         return;
-    rlimit small = before_;
-    small.rlim_cur = bytes;
+    before_ = static_cast<qint64>(before.rlim_cur);
+    beforeMax_ = static_cast<qint64>(before.rlim_max);
+    rlimit small = before;
+    small.rlim_cur = static_cast<rlim_t>(bytes);
     set_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
 }
 
 FileSizeLimit::~FileSizeLimit() {
-    if (set_)
-        setrlimit(RLIMIT_FSIZE, &before_);
+    if (!set_)
+        return;
+    const rlimit before{static_cast<rlim_t>(before_), static_cast<rlim_t>(beforeMax_)};
+    setrlimit(RLIMIT_FSIZE, &before);
 }
+#endif

@@ -4,8 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
-
-#include <sys/resource.h>
+#include <QtGlobal>
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray FileContents(const QString& path);
@@ -15,10 +14,11 @@ QByteArray FileContents(const QString& path);
 void MakeReadOnlyFile(const QString& path, const QByteArray& bytes);
 
 // While it lives, no file this process writes grows beyond a number of bytes: a write past it fails
-// as on a full disk (the signal the system would send instead is ignored).
+// as on a full disk (the signal the system would send instead is ignored). Windows has no such
+// limit: it is never set there.
 class FileSizeLimit final {
 public:
-    explicit FileSizeLimit(rlim_t bytes);
+    explicit FileSizeLimit(qint64 bytes);
     ~FileSizeLimit();
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
@@ -27,6 +27,7 @@ public:
     bool IsSet() const { return set_; }
 
 private:
-    rlimit before_{};
+    qint64 before_ = 0;
+    qint64 beforeMax_ = 0;
     bool set_ = false;
 };

@@ -74,6 +74,11 @@ struct Account {
 };
 Account CurrentAccount();
 
+// A program started from a console writes its command-line answers there: the Windows program is
+// one of windows, which the system starts without a console, so it takes its parent's when its
+// output goes nowhere else. Nothing on Linux.
+void UseParentConsole();
+
 // Whether the descriptor (2 for the standard error) is a terminal or console.
 bool IsTerminal(int fd);
 // A writer of a pipe whose reader went away gets an error to report, not a signal that ends the

@@ -232,6 +232,8 @@ Account CurrentAccount() {
     return account;
 }
 
+void UseParentConsole() {}
+
 bool IsTerminal(int fd) {
     return ::isatty(fd) == 1;
 }

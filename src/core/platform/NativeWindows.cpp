@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -263,6 +264,24 @@ Account CurrentAccount() {
     if (account.login.isEmpty())
         account.login = qEnvironmentVariable("USERNAME");
     return account;
+}
+
+void UseParentConsole() {
+    const auto unset = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    // Outputs sent to a file or a pipe stay there.
+    if (!unset(STD_OUTPUT_HANDLE) && !unset(STD_ERROR_HANDLE))
+        return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (unset(STD_OUTPUT_HANDLE) && std::freopen("CONOUT$", "w", stdout) != nullptr)
+        SetStdHandle(STD_OUTPUT_HANDLE, HandleOf(_fileno(stdout)));
+    if (unset(STD_ERROR_HANDLE) && std::freopen("CONOUT$", "w", stderr) != nullptr)
+        SetStdHandle(STD_ERROR_HANDLE, HandleOf(_fileno(stderr)));
+    if (unset(STD_INPUT_HANDLE) && std::freopen("CONIN$", "r", stdin) != nullptr)
+        SetStdHandle(STD_INPUT_HANDLE, HandleOf(_fileno(stdin)));
 }
 
 bool IsTerminal(int fd) {

@@ -11,6 +11,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/Native.h"
 #include "platform/ProgramVersion.h"
 #include "platform/QtDialogs.h"
 #include "platform/RegionalSettings.h"
@@ -47,6 +48,7 @@ public:
 } // namespace
 
 int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
+    native::UseParentConsole();
     // A batch report, the usage and an option error need no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+Q_DECLARE_METATYPE(ImportChoice)
+
 namespace {
 
 QByteArray Fixture(const QString& name) {
@@ -379,8 +381,6 @@ private slots:
         QCOMPARE(lots.faulty, QList<int>{1});
     }
 };
-
-Q_DECLARE_METATYPE(ImportChoice)
 
 QTEST_GUILESS_MAIN(TestTableImport)
 #include "tst_tableimport.moc"

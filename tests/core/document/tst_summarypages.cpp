@@ -362,12 +362,15 @@ private slots:
         const QDateTime time(QDate(2026, 12, 14), QTime(15, 20), QTimeZone(3600));
         QCOMPARE(SummaryTrace(QStringLiteral("/lab/metodos"), 5000, time, QStringLiteral("jperez"),
                               QStringLiteral("3.1.0")),
-                 QStringLiteral("carpeta /lab/metodos · 5000 archivos · impreso 2026-12-14 15:20 "
-                                "+01:00 por jperez · evalhist 3.1.0"));
+                 QStringLiteral("carpeta ") +
+                     QDir::toNativeSeparators(QStringLiteral("/lab/metodos")) +
+                     QStringLiteral(" · 5000 archivos · impreso 2026-12-14 15:20 "
+                                    "+01:00 por jperez · evalhist 3.1.0"));
         QCOMPARE(
             SummaryTrace(QStringLiteral("/a"), 1, time, QStringLiteral("x"), QStringLiteral("1")),
-            QStringLiteral("carpeta /a · 1 archivo · impreso 2026-12-14 15:20 +01:00 por x · "
-                           "evalhist 1"));
+            QStringLiteral("carpeta ") + QDir::toNativeSeparators(QStringLiteral("/a")) +
+                QStringLiteral(
+                    " · 1 archivo · impreso 2026-12-14 15:20 +01:00 por x · evalhist 1"));
     }
 };
 
