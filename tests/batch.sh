@@ -10,6 +10,9 @@ out=$3
 rm -rf "$out"
 mkdir -p "$out"
 failures=0
+# Set by scripts/windows/test, which runs these cases with the Windows program under Wine: the
+# cases of Linux's own (no display, pipes, links, descriptors, owners' permissions) are left out.
+windows=${EVALHIST_UNDER_WINE:-}
 
 fail() {
     echo "batch: $*" >&2
@@ -25,12 +28,21 @@ run() {
 expect_text() { # file text
     grep -qF -- "$2" "$1" || fail "'$2' not in $(basename "$1")"
 }
+# The message of the run, its paths as this machine writes them: Windows names /tmp/x as \tmp\x,
+# and a folder it made whole as Z:\tmp.
+message() {
+    if [ -n "$windows" ]; then
+        sed -e 's|Z:\\|/|g' -e 's|\\|/|g' "$out/stderr"
+    else
+        cat "$out/stderr"
+    fi
+}
 expect_failure() { # message, then the arguments
     local message=$1
     shift
     run "$@"
     [ "$status" -ne 0 ] || fail "status 0 for $*"
-    [ "$(cat "$out/stderr")" = "$message" ] || fail "for $*: message '$(cat "$out/stderr")', not '$message'"
+    [ "$(message)" = "$message" ] || fail "for $*: message '$(message)', not '$message'"
     [ ! -s "$out/stdout" ] || fail "output on stdout for $*"
 }
 
@@ -62,7 +74,7 @@ expect_usage_error() { # message, then the arguments
     shift
     run "$@"
     [ "$status" -eq 2 ] || fail "status $status, not 2, for $*: $(cat "$out/stderr")"
-    [ "$(cat "$out/stderr")" = "$message" ] || fail "for $*: message '$(cat "$out/stderr")', not '$message'"
+    [ "$(message)" = "$message" ] || fail "for $*: message '$(message)', not '$message'"
     [ ! -s "$out/stdout" ] || fail "output on stdout for $*"
 }
 expect_usage_error "Opción desconocida «pfd».
@@ -170,9 +182,11 @@ run --csv - "$method"
 [ "$status" -eq 0 ] || fail "--csv -: status $status: $(cat "$out/stderr")"
 cmp -s "$out/stdout" "$out/datos.csv" || fail "--csv - does not write the CSV on stdout"
 [ ! -e ./- ] && [ ! -e "$out/-" ] || fail "--csv - wrote a file named -"
-run --csv /dev/stdout "$method"
-[ "$status" -eq 0 ] || fail "--csv /dev/stdout: status $status: $(cat "$out/stderr")"
-cmp -s "$out/stdout" "$out/datos.csv" || fail "--csv /dev/stdout does not write the CSV"
+if [ -z "$windows" ]; then
+    run --csv /dev/stdout "$method"
+    [ "$status" -eq 0 ] || fail "--csv /dev/stdout: status $status: $(cat "$out/stderr")"
+    cmp -s "$out/stdout" "$out/datos.csv" || fail "--csv /dev/stdout does not write the CSV"
+fi
 run --pdf - "$method"
 [ "$status" -eq 0 ] || fail "--pdf -: status $status: $(cat "$out/stderr")"
 [ "$(pdfinfo "$out/stdout" 2>/dev/null | sed -n 's/^Pages: *//p')" = 5 ] || fail "--pdf - is no 5-page PDF"
@@ -223,7 +237,7 @@ printf 'Corto\r\nAnalista\r\n1\r\n1/1/2026\r\n99.8\r\n' >"$out/uno.w10"
 expect_failure "No se puede leer el archivo del método «$out/no-existe.w10»: el archivo no existe." \
     --pdf "$out/informe.pdf" --csv "$out/datos.csv" "$out/no-existe.w10"
 # The window without a display: a message in Spanish naming what runs without one, status 2.
-for line in "" "--" "$out/mal.w10"; do
+[ -n "$windows" ] || for line in "" "--" "$out/mal.w10"; do
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 "$program" $line \
         >"$out/stdout" 2>"$out/stderr"
     status=$?
@@ -275,7 +289,7 @@ ln -sf informe.pdf "$out/enlace.pdf"
 expect_usage_error "La salida PDF «$out/informe.pdf» y la salida CSV «$out/enlace.pdf» son el mismo archivo: no se escribe nada." \
     --pdf "$out/informe.pdf" --csv "$out/enlace.pdf" "$method"
 [ "$(cat "$out/informe.pdf")" = anterior ] || fail "the PDF was overwritten"
-expect_usage_error "La salida PDF «-» y la salida CSV «/dev/stdout» son el mismo archivo: no se escribe nada." \
+[ -n "$windows" ] || expect_usage_error "La salida PDF «-» y la salida CSV «/dev/stdout» son el mismo archivo: no se escribe nada." \
     --pdf - --csv /dev/stdout "$method"
 
 leftovers=$(find "$out" -name '.*evalhist-*' | wc -l)
@@ -359,9 +373,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 LC_ALL=C.UTF-8
 [ $? -le 1 ] || fail "-platform xcb --verify: $(cat "$out/stderr")"
 
 # A folder that takes no new file is named as such, never as a file that does not exist.
-run --pdf /proc/evalhist-prueba.pdf "$method"
-[ "$status" -eq 1 ] || fail "/proc output: status $status"
-expect_text "$out/stderr" "la carpeta «/proc» no admite archivos nuevos"
+if [ -z "$windows" ]; then
+    run --pdf /proc/evalhist-prueba.pdf "$method"
+    [ "$status" -eq 1 ] || fail "/proc output: status $status"
+    expect_text "$out/stderr" "la carpeta «/proc» no admite archivos nuevos"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "batch: all checks passed"

@@ -74,10 +74,11 @@ struct Account {
 };
 Account CurrentAccount();
 
-// A program started from a console writes its command-line answers there: the Windows program is
-// one of windows, which the system starts without a console, so it takes its parent's when its
-// output goes nowhere else. Nothing on Linux.
-void UseParentConsole();
+// The standard streams as the command line needs them. On Windows the program is one of windows,
+// which the system starts without a console: it takes its parent's when its output goes nowhere
+// else; and its input and output carry bytes as they are (a CSV or a PDF on standard output),
+// never with the C library's CR before each LF. Nothing on Linux.
+void PrepareStandardStreams();
 
 // Whether the descriptor (2 for the standard error) is a terminal or console.
 bool IsTerminal(int fd);

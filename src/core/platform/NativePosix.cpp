@@ -232,7 +232,7 @@ Account CurrentAccount() {
     return account;
 }
 
-void UseParentConsole() {}
+void PrepareStandardStreams() {}
 
 bool IsTerminal(int fd) {
     return ::isatty(fd) == 1;

@@ -266,22 +266,23 @@ Account CurrentAccount() {
     return account;
 }
 
-void UseParentConsole() {
+void PrepareStandardStreams() {
     const auto unset = [](DWORD which) {
         const HANDLE handle = GetStdHandle(which);
         return handle == nullptr || handle == INVALID_HANDLE_VALUE;
     };
     // Outputs sent to a file or a pipe stay there.
-    if (!unset(STD_OUTPUT_HANDLE) && !unset(STD_ERROR_HANDLE))
-        return;
-    if (!AttachConsole(ATTACH_PARENT_PROCESS))
-        return;
-    if (unset(STD_OUTPUT_HANDLE) && std::freopen("CONOUT$", "w", stdout) != nullptr)
-        SetStdHandle(STD_OUTPUT_HANDLE, HandleOf(_fileno(stdout)));
-    if (unset(STD_ERROR_HANDLE) && std::freopen("CONOUT$", "w", stderr) != nullptr)
-        SetStdHandle(STD_ERROR_HANDLE, HandleOf(_fileno(stderr)));
-    if (unset(STD_INPUT_HANDLE) && std::freopen("CONIN$", "r", stdin) != nullptr)
-        SetStdHandle(STD_INPUT_HANDLE, HandleOf(_fileno(stdin)));
+    if ((unset(STD_OUTPUT_HANDLE) || unset(STD_ERROR_HANDLE)) &&
+        AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (unset(STD_OUTPUT_HANDLE) && std::freopen("CONOUT$", "w", stdout) != nullptr)
+            SetStdHandle(STD_OUTPUT_HANDLE, HandleOf(_fileno(stdout)));
+        if (unset(STD_ERROR_HANDLE) && std::freopen("CONOUT$", "w", stderr) != nullptr)
+            SetStdHandle(STD_ERROR_HANDLE, HandleOf(_fileno(stderr)));
+        if (unset(STD_INPUT_HANDLE) && std::freopen("CONIN$", "r", stdin) != nullptr)
+            SetStdHandle(STD_INPUT_HANDLE, HandleOf(_fileno(stdin)));
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stdin), _O_BINARY);
 }
 
 bool IsTerminal(int fd) {

@@ -77,7 +77,7 @@ QString SaveFolder() {
 std::pair<TFinforma*, std::shared_ptr<MethodDocument>> OpenMethod(const QString& path) {
     auto document = std::make_shared<MethodDocument>(MethodDocument::FromFile(path));
     auto capture = std::make_unique<TFinforma>();
-    capture->setWindowTitle(path);
+    capture->setWindowTitle(QDir::toNativeSeparators(path));
     capture->ShowRecord(document);
     capture->MakeReadOnly();
     return {capture.release(), document};
@@ -580,7 +580,7 @@ bool TMainForm::FileSaveAs() {
     // caption does not say.
     saveFileName_ = path;
     HoldFile(path);
-    Finforma->setWindowTitle(path);
+    Finforma->setWindowTitle(QDir::toNativeSeparators(path));
     ApplyCommandEvent(CommandEvent::Saved);
     return true;
 }

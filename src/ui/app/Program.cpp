@@ -48,7 +48,7 @@ public:
 } // namespace
 
 int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
-    native::UseParentConsole();
+    native::PrepareStandardStreams();
     // A batch report, the usage and an option error need no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -73,9 +73,17 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
     }
 #endif
     if (NeedsNoWindow(arguments)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
         for (const QString& argument : WithoutWindowSystemOptions(arguments))
             kept.push_back(argument.toLocal8Bit());
+            // The line's own choice wins over the environment's, whatever it names. On Windows the
+        // system's own platform, which shows no window unless asked: its offscreen and minimal
+        // ones find no fonts there, and their pages would show boxes.
+#ifdef Q_OS_WIN
+        const QByteArray platform("windows");
+#else
+        const QByteArray platform("offscreen");
+#endif
+        kept.insert(kept.begin() + 1, {QByteArray("-platform"), platform});
         for (QByteArray& argument : kept)
             noWindowArgv.push_back(argument.data());
         noWindowArgv.push_back(nullptr);
