@@ -1,4 +1,5 @@
-; The Windows installer of evalhist, made by scripts/windows/build, which defines VERSION, FILES
+; The Windows installer of evalhist, made by scripts/windows/build, which defines VERSION (and
+; NUMERIC, its four numbers for Windows' version fields), FILES
 ; and REMOVAL (the lists of the program folder's files), OUTFILE, SIZE (in KiB) and ICON.
 ; Per machine, into Program Files; silent with /S. The uninstaller removes the program's own files
 ; only: the laboratory's folder (%PROGRAMDATA%\evalhist) and each account's settings and key
@@ -32,11 +33,12 @@ BrandingText "evalhist ${VERSION}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Spanish"
 
-VIProductVersion "0.0.0.0"
+VIProductVersion "${NUMERIC}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "ProductName" "evalhist"
 VIAddVersionKey /LANG=${LANG_SPANISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "FileDescription" "Instalador de evalhist"
 VIAddVersionKey /LANG=${LANG_SPANISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "LegalCopyright" "evalhist"
 
 Function .onInit
     ${IfNot} ${RunningX64}
