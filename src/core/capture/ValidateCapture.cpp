@@ -26,11 +26,11 @@ std::optional<CaptureFault> CheckCapture(const MethodRecord& record) {
     return std::nullopt;
 }
 
-void ValidateCapture(CaptureOperations& capture) {
+bool ValidateCapture(CaptureOperations& capture) {
     CaptureError = 0;
     const std::optional<CaptureFault> fault = CheckCapture(capture);
     if (!fault)
-        return;
+        return true;
     AppDialogs().PlainMessage(fault->message);
     CaptureError = 1;
     capture.ShowPage(fault->page);
@@ -38,4 +38,5 @@ void ValidateCapture(CaptureOperations& capture) {
         capture.FocusLotCount();
     else
         capture.FocusGrid();
+    return false;
 }

@@ -35,10 +35,9 @@ struct CaptureFault {
 // throws the conversion's error.
 std::optional<CaptureFault> CheckCapture(const MethodRecord& record);
 
-// Set to 0 when ValidateCapture starts and to 1 when it finds a fault; the caller reads it right
-// after the call.
+// Set to 0 when ValidateCapture starts and to 1 when it finds a fault.
 extern std::uint8_t CaptureError;
 
-// Checks the record; on a fault shows its plain message, brings its page to the front and puts
-// the focus on its field.
-void ValidateCapture(CaptureOperations& capture);
+// Checks the record; on a fault shows its plain message, brings its page to the front, puts the
+// focus on its field and returns false.
+bool ValidateCapture(CaptureOperations& capture);

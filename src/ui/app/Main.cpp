@@ -10,6 +10,7 @@
 #include "capture/ImportChooser.h"
 #include "datafile/ExportCommands.h"
 #include "document/JobLabels.h"
+#include "document/OutputOptions.h"
 #include "platform/ChildForm.h"
 #include "platform/CommandGuard.h"
 #include "platform/HelpContext.h"
@@ -410,39 +411,45 @@ void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> d
     AddChild(capture);
 }
 
+const MethodDocument* TMainForm::ValidDocument() const {
+    if (Finforma == nullptr || !ValidateCapture(*Finforma))
+        return nullptr;
+    return Document();
+}
+
 bool TMainForm::CaptureValid() const {
-    if (Finforma == nullptr)
-        return false;
-    ValidateCapture(*Finforma);
-    return CaptureError == 0;
+    return ValidDocument() != nullptr;
 }
 
 void TMainForm::mnuamovilClick() {
-    if (!CaptureValid())
+    const MethodDocument* document = ValidDocument();
+    if (document == nullptr)
         return;
-    CalcMovingRanges(*Finforma, ranges_);
+    CalcMovingRanges(*document, ranges_);
     auto* window = new TFamovil;
     window->AppendLines(WithSelection(
-        *Finforma, MovingRangeLines(ranges_, CheckedLotCount(*Finforma), Finforma->annotations(),
-                                    UnusedRanges(*Finforma))));
+        *document, MovingRangeLines(ranges_, CheckedLotCount(*document), document->annotations(),
+                                    UnusedRanges(*document))));
     AddChild(window);
 }
 
 void TMainForm::mnuehistoricaClick() {
-    if (!CaptureValid())
+    const MethodDocument* document = ValidDocument();
+    if (document == nullptr)
         return;
-    CalcRecordLimits(*Finforma, controlLimits_, ranges_);
+    CalcRecordLimits(*document, controlLimits_, ranges_);
     auto* window = new TFcontrol;
-    window->AppendLines(WithSelection(*Finforma, RecordLimitLines(*Finforma, controlLimits_)));
+    window->AppendLines(WithSelection(*document, RecordLimitLines(*document, controlLimits_)));
     AddChild(window);
 }
 
 void TMainForm::mnusenalesClick() {
-    if (!CaptureValid())
+    const MethodDocument* document = ValidDocument();
+    if (document == nullptr)
         return;
-    CalcRecordLimits(*Finforma, controlLimits_, ranges_);
+    CalcRecordLimits(*document, controlLimits_, ranges_);
     auto* window = new TSignalWindow;
-    window->AppendLines(SignalLines(*Finforma, controlLimits_, ranges_, SignalRulesSetting()));
+    window->AppendLines(SignalLines(*document, controlLimits_, ranges_, SignalRulesSetting()));
     AddChild(window);
 }
 
@@ -503,45 +510,44 @@ void TMainForm::mnuespecificacionClick() {
 }
 
 void TMainForm::mnucapacidadClick() {
-    if (!CaptureValid())
+    if (ValidDocument() == nullptr)
         return;
     // Without a specification there is nothing to compare with: the user gives one first.
     const auto specified = [this] {
         const SpecLimits spec = Extras().spec;
         return spec.lower || spec.upper;
     };
-    if (!specified() && (!EditSpecification() || Finforma == nullptr || !specified()))
+    if (!specified() && (!EditSpecification() || Document() == nullptr || !specified()))
         return;
-    const MethodExtras extras = Extras();
-    CapabilityData data =
-        MethodCapabilityData(*Finforma, extras.spec, extras.capabilityLots,
-                             Document() != nullptr ? Document()->Captions()[0].yLabel : QString());
+    const MethodDocument& document = *Document();
+    const MethodExtras& extras = document.Extras();
+    CapabilityData data = MethodCapabilityData(document, extras.spec, extras.capabilityLots,
+                                               document.Captions()[0].yLabel);
     // The labels of the method as the window shows it: a later save changes the method, not
     // what this window prints.
-    std::function<JobLabels()> labels;
-    if (Document() != nullptr) {
-        auto snapshot = std::make_shared<const MethodDocument>(*Document());
-        labels = [snapshot] {
-            return MethodJobLabels(*snapshot, TraceSetting(), LaboratorySigners());
-        };
-    }
+    auto snapshot = std::make_shared<const MethodDocument>(document);
+    std::function<JobLabels()> labels = [snapshot] {
+        return MethodJobLabels(*snapshot, AccountOutputOptions().trace, LaboratorySigners());
+    };
     AddChild(new TCapabilityWindow(
-        *Finforma, std::move(data),
+        document, std::move(data),
         [] { return Finforma != nullptr ? Finforma->windowTitle() : QString(); },
         std::move(labels)));
 }
 
 void TMainForm::mnugcontrolClick() {
-    if (!CaptureValid() || PlotForm == nullptr)
+    const MethodDocument* document = ValidDocument();
+    if (document == nullptr || PlotForm == nullptr)
         return;
-    LoadControlChart(PlotForm->Plotter(), *Finforma, controlLimits_, ranges_);
+    LoadControlChart(PlotForm->Plotter(), *document, controlLimits_, ranges_);
     PlotForm->ShowModal();
 }
 
 void TMainForm::mnugamClick() {
-    if (!CaptureValid() || FrmPlot == nullptr)
+    const MethodDocument* document = ValidDocument();
+    if (document == nullptr || FrmPlot == nullptr)
         return;
-    LoadMovingRangeChart(FrmPlot->Plotter(), *Finforma, controlLimits_, ranges_);
+    LoadMovingRangeChart(FrmPlot->Plotter(), *document, controlLimits_, ranges_);
     FrmPlot->ShowModal();
 }
 
@@ -553,9 +559,10 @@ void TMainForm::PrintLasserClick() {
 }
 
 void TMainForm::FileExportCsv() {
-    if (!CaptureValid())
+    const MethodDocument* document = ValidDocument();
+    if (document == nullptr)
         return;
-    ExportCsvCommand(*Finforma, Finforma->windowTitle(), CsvOrigin());
+    ExportCsvCommand(*document, Finforma->windowTitle(), CsvOrigin());
 }
 
 void TMainForm::FilePrint() {
@@ -571,14 +578,15 @@ void TMainForm::mnuoprtClick() {
 }
 
 void TMainForm::mnuinformeClick() {
-    if (!CaptureValid())
+    const MethodDocument* document = ValidDocument();
+    if (document == nullptr)
         return;
     // The window exists before the computations: a failure leaves the lines already written.
     auto* window = new Tfrminforme;
     AddChild(window);
     // The lines already written stay when a computation fails.
     try {
-        WriteReport(*Finforma, ranges_, controlLimits_,
+        WriteReport(*document, ranges_, controlLimits_,
                     [window](const QString& line) { window->AppendLine(line); });
     } catch (...) {
         window->ShowFromTop();

@@ -162,6 +162,8 @@ private:
     void EditStages(int newStart);
     // Validates the current record; false when the command must stop.
     bool CaptureValid() const;
+    // The current method once its record passes the check; null when the command must stop.
+    const MethodDocument* ValidDocument() const;
     // Writes the current method to the file with the extras of the save, while the file still
     // holds `expected` (none: no file there yet).
     void WriteDocument(const QString& path, const MethodExtras& extras,

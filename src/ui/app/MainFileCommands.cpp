@@ -11,6 +11,7 @@
 #include "document/HistoryPrint.h"
 #include "document/JobLabels.h"
 #include "document/Notices.h"
+#include "document/OutputOptions.h"
 #include "document/Signing.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -97,7 +98,7 @@ JobLabels TMainForm::PrintLabels() const {
     const MethodDocument* document = Document();
     if (document == nullptr)
         return {};
-    return MethodJobLabels(*document, TraceSetting(), LaboratorySigners());
+    return MethodJobLabels(*document, AccountOutputOptions().trace, LaboratorySigners());
 }
 
 CsvSource TMainForm::CsvOrigin() const {
@@ -423,7 +424,7 @@ void TMainForm::FilePrintHistory() {
     // The file on the disk, as the history window reads it.
     QStringList lines =
         ReportHistory(ReadFileBytes(saveFileName_), QString(), LaboratorySigners()).lines;
-    if (Finforma->IsModified())
+    if (Document()->IsModified())
         lines.append(QStringLiteral("Hay cambios sin guardar."));
     PrintHistory(device, QFileInfo(saveFileName_).fileName(), lines);
 }

@@ -119,8 +119,7 @@ void TSectionChooser::BitBtn1Click() {
     if (found == nullptr)
         return;
     CaptureOperations& record = *found;
-    ValidateCapture(record);
-    if (CaptureError != 0)
+    if (!ValidateCapture(record))
         return;
     PrintDevice& device = AppPrintDevice();
     // The report is laid out for a portrait page.

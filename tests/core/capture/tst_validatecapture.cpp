@@ -67,8 +67,9 @@ private slots:
         FakeRecord record(values);
         record.countText = countText;
         CaptureError = 1; // left over from an earlier failed check
-        ValidateCapture(record);
+        const bool passed = ValidateCapture(record);
 
+        QCOMPARE(passed, message.isEmpty());
         QCOMPARE(CaptureError, message.isEmpty() ? 0 : 1);
         QCOMPARE(dialogs.messages, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(record.shownPage, page);
