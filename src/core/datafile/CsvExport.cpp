@@ -6,6 +6,8 @@
 #include "platform/RegionalSettings.h"
 #include "platform/TextExcerpt.h"
 #include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
+#include "stats/StageLines.h"
 #include "stats/Stages.h"
 #include "stats/Ucalculo.h"
 

@@ -15,6 +15,7 @@
 #include "stats/CapabilityData.h"
 #include "stats/CapabilityLines.h"
 #include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
 #include "stats/RuleList.h"
 #include "stats/Stages.h"
 

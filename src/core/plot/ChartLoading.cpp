@@ -5,6 +5,8 @@
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
 #include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
+#include "stats/StageLines.h"
 #include "stats/Stages.h"
 
 namespace {

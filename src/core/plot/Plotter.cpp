@@ -7,7 +7,9 @@
 #include "platform/TextFit.h"
 #include "stats/ChartSettings.h"
 #include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
 #include "stats/SignalLines.h"
+#include "stats/StageLines.h"
 #include "stats/Stages.h"
 
 #include <algorithm>

@@ -8,7 +8,9 @@
 #include "platform/PrintDevice.h"
 #include "platform/TextFit.h"
 #include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
 #include "stats/ResultLines.h"
+#include "stats/StageLines.h"
 #include "stats/Stages.h"
 
 #include <QStringList>

@@ -47,11 +47,3 @@ LotSelection RecordSelection(const MethodRecord& record);
 
 // What every output says first of a method whose extra data could not be read.
 QString UnreadableExtrasLine();
-
-// The record's limits: with stages, those of the last stage (the process as it is now); else from
-// the lots its annotations choose, else from every lot exactly as CalcControlLimits computes them.
-void CalcRecordLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges);
-
-// What a result says first when a selection is in force: the summary line, then one line per
-// excluded lot with its reason ("Lote 7 (L-2301-045) excluido: Columna dañada"). None otherwise.
-QStringList SelectionLines(const MethodRecord& record);

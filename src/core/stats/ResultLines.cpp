@@ -1,6 +1,8 @@
 #include "ResultLines.h"
 
 #include "LotSelection.h"
+#include "RecordLimits.h"
+#include "StageLines.h"
 #include "Stages.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"

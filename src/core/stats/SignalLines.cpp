@@ -2,6 +2,7 @@
 
 #include "ResultLines.h"
 
+#include "RecordLimits.h"
 #include "RuleList.h"
 #include "Stages.h"
 

@@ -101,15 +101,9 @@ void CheckStages(const LotAnnotations& annotations, int count) {
         throw RangeError(faults.constFirst());
 }
 
-std::vector<StageLimits> CalcStageLimits(const MethodRecord& record) {
+std::vector<StageLimits> CalcEachStageLimits(const MethodRecord& record) {
     const int count = CheckedLotCount(record);
     const LotAnnotations annotations = record.annotations().Within(count);
-    if (annotations.stages.empty()) {
-        StageLimits whole{1, count, {}, {}};
-        MovingRanges ranges;
-        CalcRecordLimits(record, whole.limits, ranges);
-        return {whole};
-    }
     const std::vector<std::pair<int, int>> bounds = StageBounds(annotations, count);
     std::vector<StageLimits> stages;
     stages.reserve(bounds.size());
@@ -140,46 +134,6 @@ LotSelection CurrentStageSelection(const MethodRecord& record) {
     if (selection.last == count)
         selection.last = 0;
     return selection;
-}
-
-QString StageHeading(const LotAnnotations& annotations, std::size_t index,
-                     const StageLimits& stage) {
-    const QString heading =
-        QStringLiteral("Etapa %1 (lotes %2 a %3)").arg(index + 1).arg(stage.first).arg(stage.last);
-    const auto reason = annotations.stages.find(stage.first);
-    return index == 0 || reason == annotations.stages.end()
-               ? heading
-               : heading + QStringLiteral(": ") + reason->second;
-}
-
-QString StageLabel(const LotAnnotations& annotations, std::size_t index, int first) {
-    const auto reason = annotations.stages.find(first);
-    const QString label = QStringLiteral("Etapa %1").arg(index + 1);
-    return reason == annotations.stages.end() ? label
-                                              : label + QStringLiteral(": ") + reason->second;
-}
-
-QString StagesSummary(const MethodRecord& record) {
-    const int count = CheckedLotCount(record);
-    const LotAnnotations annotations = record.annotations().Within(count);
-    if (annotations.unreadable || annotations.stages.empty())
-        return QString();
-    QString text = QStringLiteral("Límites calculados por etapas (%1 etapas)")
-                       .arg(annotations.stages.size() + 1);
-    if (!annotations.exclusions.empty()) {
-        QStringList numbers;
-        for (const auto& [lot, reason] : annotations.exclusions)
-            numbers.append(QString::number(lot));
-        text += QStringLiteral("; excluidos: ") + numbers.join(QStringLiteral(", "));
-    }
-    if (annotations.first != 1 || annotations.last != 0)
-        text += QStringLiteral("; no se usa la base de los lotes %1 a %2")
-                    .arg(annotations.first)
-                    .arg(annotations.last == 0 ? count : annotations.last);
-    // A stage without limits is said here, in every output, and its own place says why.
-    for (const QString& fault : StageFaults(annotations, count))
-        text += QStringLiteral("; ") + LowerFirst(fault.section(QStringLiteral(": "), 0, 0));
-    return text;
 }
 
 std::vector<QString> UnusedRanges(const MethodRecord& record) {

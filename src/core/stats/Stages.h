@@ -2,6 +2,7 @@
 
 // The stages of a method: the periods between its changes (a new column, a new standard), each
 // with its own control limits from its own lots, and each lot judged against its stage's limits.
+// Their texts are in StageLines; which limits a record uses is RecordLimits' to say.
 
 #include "LotSelection.h"
 #include "Signals.h"
@@ -27,10 +28,10 @@ struct StageLimits {
     bool HasLimits() const { return fault.isEmpty(); }
 };
 
-// One entry per stage in lot order; a method without stages gives one stage of all its lots
-// whose limits equal CalcRecordLimits. A stage that leaves no limits is kept with its fault, so
-// that the other stages and every output go on.
-std::vector<StageLimits> CalcStageLimits(const MethodRecord& record);
+// One entry per stage in lot order, each with the limits of its own lots less the excluded ones
+// (a method without stages is one such stage: its baseline is not read here). A stage that leaves
+// no limits is kept with its fault, so that the other stages and every output go on.
+std::vector<StageLimits> CalcEachStageLimits(const MethodRecord& record);
 
 // Whether the record's lots are split into stages (a start beyond its lots is ignored).
 bool StagesInForce(const MethodRecord& record);
@@ -50,19 +51,6 @@ std::size_t StageIndexOf(const std::vector<StageLimits>& stages, int lot);
 // The lots of the last stage less the excluded ones, the process as it is now: every lot not
 // excluded for a method without stages.
 LotSelection CurrentStageSelection(const MethodRecord& record);
-
-// "Etapa 2 (lotes 26 a 40): Columna nueva C18-0042", over a stage's figures; the first stage,
-// which no change starts, has no reason.
-QString StageHeading(const LotAnnotations& annotations, std::size_t index,
-                     const StageLimits& stage);
-// "Etapa 2: Columna nueva C18-0042", at the stage's start on the charts.
-QString StageLabel(const LotAnnotations& annotations, std::size_t index, int first);
-
-// The line that says the limits come from stages, said once in every output: "Límites calculados
-// por etapas (3 etapas); excluidos: 7, 12; no se usa la base de los lotes 1 a 20; la etapa 3
-// (lotes 38 a 38) no deja límites" (the baseline is named only when one is set, a stage only when
-// it leaves no limits). Empty for a method without stages.
-QString StagesSummary(const MethodRecord& record);
 
 // Why the limits leave out each moving range, entry k for the range between lots k and k + 1
 // (entry 0 unused): "une las etapas 1 y 2", "lote 32 excluido", "fuera de la base de los lotes 1

@@ -22,7 +22,7 @@
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
 #include "print/Uprint1.h"
-#include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
 #include "stats/Stages.h"
 
 #include <QFileInfo>

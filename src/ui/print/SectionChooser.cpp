@@ -5,7 +5,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/PrintDevice.h"
-#include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
 #include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
 #include "stats/Ucalculo.h"
 #include "support/TestFiles.h"
 

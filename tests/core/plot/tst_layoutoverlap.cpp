@@ -5,7 +5,7 @@
 #include "plot/Plotter.h"
 #include "print/Uprint.h"
 #include "print/Uprint1.h"
-#include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
 #include "support/FakeRecord.h"
 #include "support/LayoutFaults.h"
 #include "support/RecordingPrintDevice.h"

@@ -5,6 +5,7 @@
 #include "plot/ChartLoading.h"
 #include "plot/PlotMapping.h"
 #include "plot/Plotter.h"
+#include "stats/RecordLimits.h"
 #include "stats/Stages.h"
 #include "support/LayoutFaults.h"
 #include "support/RecordedCharts.h"

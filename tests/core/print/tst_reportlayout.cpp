@@ -2,6 +2,7 @@
 #include "print/Uprint.h"
 #include "print/Uprint1.h"
 #include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
 #include "stats/ResultLines.h"
 #include "stats/Stages.h"
 #include "support/FakeRecord.h"

@@ -5,6 +5,7 @@
 #include "print/ReportLayout.h"
 #include "print/Uprint1.h"
 #include "stats/LotSelection.h"
+#include "stats/RecordLimits.h"
 #include "stats/ResultLines.h"
 #include "stats/SignalLines.h"
 #include "support/FakeRecord.h"

@@ -6,6 +6,7 @@
 #include "print/ReportLayout.h"
 #include "print/Uprint.h"
 #include "print/Uprint1.h"
+#include "stats/RecordLimits.h"
 #include "stats/ResultLines.h"
 #include "stats/SignalLines.h"
 #include "stats/Stages.h"

@@ -2,6 +2,8 @@
 // computation of their own.
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
+#include "stats/RecordLimits.h"
+#include "stats/StageLines.h"
 #include "stats/Stages.h"
 #include "support/CNumbers.h"
 #include "support/FakeRecord.h"
@@ -170,6 +172,10 @@ private slots:
         MovingRanges ranges;
         CalcRecordLimits(record, limits, ranges);
         QVERIFY(SameBits(stages[0].limits, limits));
+        // Computed as a stage, the lots carry no baseline: every lot less the excluded ones.
+        const std::vector<StageLimits> each = CalcEachStageLimits(record);
+        QCOMPARE(each.size(), std::size_t{1});
+        QVERIFY(SameBits(each[0].limits, Expected(TwentyLots(), 1, 20, excluded)));
         // The capability's lots: every lot not excluded, whatever the baseline.
         const LotSelection current = CurrentStageSelection(record);
         QCOMPARE(current.first, 1);
