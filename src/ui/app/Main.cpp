@@ -395,11 +395,11 @@ void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> d
     const std::pair<const char*, void (TMainForm::*)()> commands[] = {
         {"pmnuamovil", &TMainForm::mnuamovilClick},
         {"pmnuehistorica", &TMainForm::mnuehistoricaClick},
-        {"pmnusenales", &TMainForm::mnusenalesClick},
+        {"pmnusenales", &TMainForm::ShowSignals},
         {"pmnugcontrol", &TMainForm::mnugcontrolClick},
         {"pmnugam", &TMainForm::mnugamClick},
-        {"pmnulotes", &TMainForm::mnulotesClick},
-        {"pmnuetapa", &TMainForm::pmnuetapaClick}};
+        {"pmnulotes", &TMainForm::ChooseLots},
+        {"pmnuetapa", &TMainForm::StageFromCurrentLot}};
     for (QAction* item : capture->PopupItems()) {
         for (const auto& [name, command] : commands) {
             if (item->objectName() == QLatin1String(name))
@@ -443,7 +443,7 @@ void TMainForm::mnuehistoricaClick() {
     AddChild(window);
 }
 
-void TMainForm::mnusenalesClick() {
+void TMainForm::ShowSignals() {
     const MethodDocument* document = ValidDocument();
     if (document == nullptr)
         return;
@@ -453,7 +453,7 @@ void TMainForm::mnusenalesClick() {
     AddChild(window);
 }
 
-bool TMainForm::EditSpecification() {
+bool TMainForm::RunSpecDialog() {
     if (Finforma == nullptr)
         return false;
     MethodExtras extras = Extras();
@@ -469,7 +469,7 @@ bool TMainForm::EditSpecification() {
     return true;
 }
 
-void TMainForm::mnulotesClick() {
+void TMainForm::ChooseLots() {
     if (Finforma == nullptr)
         return;
     // Notes this version cannot write back are kept as they came, so they cannot change.
@@ -483,16 +483,16 @@ void TMainForm::mnulotesClick() {
         Finforma->SetAnnotations(*chosen);
 }
 
-void TMainForm::mnuetapasClick() {
-    EditStages(0);
+void TMainForm::EditStages() {
+    RunStagesDialog(0);
 }
 
-void TMainForm::pmnuetapaClick() {
+void TMainForm::StageFromCurrentLot() {
     if (Finforma != nullptr)
-        EditStages(Finforma->CurrentLot());
+        RunStagesDialog(Finforma->CurrentLot());
 }
 
-void TMainForm::EditStages(int newStart) {
+void TMainForm::RunStagesDialog(int newStart) {
     if (Finforma == nullptr)
         return;
     const QString readOnly = Extras().WhyReadOnly();
@@ -505,11 +505,11 @@ void TMainForm::EditStages(int newStart) {
         Finforma->SetAnnotations(*chosen);
 }
 
-void TMainForm::mnuespecificacionClick() {
-    EditSpecification();
+void TMainForm::EditSpecLimits() {
+    RunSpecDialog();
 }
 
-void TMainForm::mnucapacidadClick() {
+void TMainForm::ShowCapability() {
     if (ValidDocument() == nullptr)
         return;
     // Without a specification there is nothing to compare with: the user gives one first.
@@ -517,7 +517,7 @@ void TMainForm::mnucapacidadClick() {
         const SpecLimits spec = Extras().spec;
         return spec.lower || spec.upper;
     };
-    if (!specified() && (!EditSpecification() || Document() == nullptr || !specified()))
+    if (!specified() && (!RunSpecDialog() || Document() == nullptr || !specified()))
         return;
     const MethodDocument& document = *Document();
     const MethodExtras& extras = document.Extras();

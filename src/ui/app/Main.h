@@ -49,13 +49,17 @@ public:
     void WindowCascade();
     void mnuamovilClick();
     void mnuehistoricaClick();
-    void mnusenalesClick();
-    void mnuespecificacionClick();
-    void mnucapacidadClick();
-    void mnulotesClick();
+    // "Señales fuera de control": the out-of-control signals of the lots in a window.
+    void ShowSignals();
+    // "Límites de especificación...".
+    void EditSpecLimits();
+    // "Capacidad del método": against the specification, asked first when there is none.
+    void ShowCapability();
+    // "Lotes del cálculo...": the lots the limits use, and their identities.
+    void ChooseLots();
     // "Etapas...", and from the grid's pop-up a new stage from the current lot.
-    void mnuetapasClick();
-    void pmnuetapaClick();
+    void EditStages();
+    void StageFromCurrentLot();
     void mnuinformeClick();
     void mnugcontrolClick();
     void mnugamClick();
@@ -157,9 +161,9 @@ private:
     void SyncCommandStates();
 
     // "Límites de especificación...": false when the user cancelled.
-    bool EditSpecification();
+    bool RunSpecDialog();
     // "Etapas", with a new stage from the lot when one is given.
-    void EditStages(int newStart);
+    void RunStagesDialog(int newStart);
     // Validates the current record; false when the command must stop.
     bool CaptureValid() const;
     // The current method once its record passes the check; null when the command must stop.

@@ -82,7 +82,7 @@ constexpr MenuRow kMenuRows[] = {
      kNone, G::Calculations, Run<&TMainForm::mnuehistoricaClick>},
     {Item, "mnucalculos", "mnusenales", u"&Señales fuera de control",
      u"Cálculos|Busca las señales fuera de control en los lotes", 15, kNone, G::Calculations,
-     Run<&TMainForm::mnusenalesClick>},
+     Run<&TMainForm::ShowSignals>},
     SeparatorIn("mnucalculos"),
     {Item, "mnucalculos", "mnugcontrol", u"Gráfica de &cartas de control",
      u"Cálculos|Presenta la Gráfica de carta de control ", 13, kNone, G::Calculations,
@@ -148,17 +148,17 @@ constexpr MenuRow kCalculationTailRows[] = {
     SeparatorIn("mnucalculos"),
     {Item, "mnucalculos", "mnulotes", u"&Lotes del cálculo...",
      u"Cálculos|Elige los lotes con los que se calculan los límites y anota su identificación", 46,
-     kNone, G::Calculations, Run<&TMainForm::mnulotesClick>},
+     kNone, G::Calculations, Run<&TMainForm::ChooseLots>},
     {Item, "mnucalculos", "mnuetapas", u"E&tapas...",
      u"Cálculos|Divide los lotes en etapas, cada una con sus propios límites, tras un cambio en el "
      u"método",
-     47, kNone, G::Calculations, Run<&TMainForm::mnuetapasClick>},
+     47, kNone, G::Calculations, Run<&TMainForm::EditStages>},
     {Item, "mnucalculos", "mnuespecificacion", u"Límites de es&pecificación...",
      u"Cálculos|Escribe los límites de especificación del método", 41, kNone, G::Calculations,
-     Run<&TMainForm::mnuespecificacionClick>},
+     Run<&TMainForm::EditSpecLimits>},
     {Item, "mnucalculos", "mnucapacidad", u"Capaci&dad del método",
      u"Cálculos|Calcula la capacidad del método frente a su especificación", 40, kNone,
-     G::Calculations, Run<&TMainForm::mnucapacidadClick>},
+     G::Calculations, Run<&TMainForm::ShowCapability>},
 };
 
 } // namespace
