@@ -2,7 +2,7 @@
 
 #include "ImportChooser.h"
 #include "capture/Conversions.h"
-#include "capture/FieldTests.h"
+#include "capture/FieldChecks.h"
 #include "capture/NumberRuns.h"
 #include "capture/PasteColumn.h"
 #include "platform/CommandGuard.h"

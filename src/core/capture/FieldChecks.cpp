@@ -1,4 +1,4 @@
-#include "FieldTests.h"
+#include "FieldChecks.h"
 
 #include "Conversions.h"
 #include "platform/Errors.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The tests the capture window runs on its fields as the focus leaves them.
+// The checks the capture window runs on its fields as the focus leaves them.
 
 #include "MethodRecord.h"
 
