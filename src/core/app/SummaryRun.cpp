@@ -1,17 +1,14 @@
-#include "SummaryBatch.h"
+#include "SummaryRun.h"
 
 #include "document/ArchiveSummary.h"
 #include "document/SummaryPages.h"
 #include "platform/Errors.h"
 #include "platform/Native.h"
 #include "platform/OutputFiles.h"
-#include "platform/PdfBook.h"
-#include "platform/QtPrintDevice.h"
 #include "platform/SignerRegister.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QTextStream>
 #include <QThread>
 
@@ -30,7 +27,7 @@ constexpr qsizetype kStreamChunk = 16 * 1024;
 
 } // namespace
 
-int RunSummary(const SummaryRequest& request, QTextStream& errors) {
+int RunSummary(const SummaryRequest& request, QTextStream& errors, const PdfMaker& pdf) {
     const QString folder = QDir::cleanPath(QFileInfo(request.folder).absoluteFilePath());
     std::vector<OutputFile> outputs;
     if (!request.pdf.isEmpty())
@@ -106,11 +103,11 @@ int RunSummary(const SummaryRequest& request, QTextStream& errors) {
         flushCsv();
         for (OutputFile& output : outputs) {
             if (output.role == FileRole::PdfOutput) {
-                PdfBook pdf(AppPrinter().pageLayout());
-                pdf.SetLabels(
-                    SummaryJobLabels(folder, static_cast<int>(files.size()), request.trace));
-                PrintArchiveSummary(pdf, book);
-                output.bytes = pdf.Finish();
+                output.bytes = pdf([&](PrintDevice& device) {
+                    device.SetLabels(
+                        SummaryJobLabels(folder, static_cast<int>(files.size()), request.trace));
+                    PrintArchiveSummary(device, book);
+                });
             } else {
                 output.bytes = csv;
             }
