@@ -7,6 +7,10 @@ QString LotCountRangeMessage() {
     return QStringLiteral("Datos fuera de rango, 2-100 Lotes");
 }
 
+long double MethodRecord::lotValue(int lot) const {
+    return StrToFloat(LotText(*this, lot));
+}
+
 int LotCount(const MethodRecord& record) {
     return StrToInt(record.lotCountText());
 }

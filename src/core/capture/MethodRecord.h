@@ -22,6 +22,10 @@ public:
     virtual QString cellText(int column, int row) const = 0;
     // The lots' identities, exclusions and baseline; none unless the holder keeps them.
     virtual LotAnnotations annotations() const { return {}; }
+    // Lot i's value, the decimal conversion of its text, or the error that conversion throws. A
+    // holder of texts converts each once and gives the same value or error until they change;
+    // every computation reads its values here.
+    virtual long double lotValue(int lot) const;
 };
 
 // A method holds 2 to 100 lots.

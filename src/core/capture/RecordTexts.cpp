@@ -37,7 +37,7 @@ RecordTexts::RecordTexts(const RecordTexts& other)
     : MethodRecord(other), annotations_(other.annotations_), methodName_(other.methodName_),
       analyst_(other.analyst_), date_(other.date_), lotCountText_(other.lotCountText_),
       values_(other.values_), sessionTexts_(other.sessionTexts_), modified_(other.modified_),
-      lotValues_(other.lotValues_) {}
+      converted_(other.converted_), convertedMark_(other.convertedMark_) {}
 
 RecordTexts& RecordTexts::operator=(const RecordTexts& other) {
     if (this != &other) {
@@ -49,7 +49,8 @@ RecordTexts& RecordTexts::operator=(const RecordTexts& other) {
         values_ = other.values_;
         sessionTexts_ = other.sessionTexts_;
         modified_ = other.modified_;
-        lotValues_ = other.lotValues_;
+        converted_ = other.converted_;
+        convertedMark_ = other.convertedMark_;
     }
     return *this;
 }
@@ -68,7 +69,7 @@ QString RecordTexts::cellText(int column, int row) const {
 }
 
 void RecordTexts::Changed() {
-    lotValues_.reset();
+    converted_.clear();
     if (quiet_ == 0 && !modified_)
         SetModified(true);
     if (changeListener_)
@@ -145,19 +146,36 @@ void RecordTexts::SetReadTexts(const QString& methodName, const QString& analyst
         if (const std::optional<QString> text = WithOtherMark(values[i]))
             sessionTexts_[static_cast<int>(i) + 1] = *text;
     }
-    lotValues_.reset();
+    converted_.clear();
 }
 
-const std::vector<long double>& RecordTexts::LotValues() const {
-    if (!lotValues_) {
-        const int count = CheckedLotCount(*this);
-        std::vector<long double> values;
-        values.reserve(static_cast<std::size_t>(count));
-        for (int lot = 1; lot <= count; ++lot)
-            values.push_back(StrToFloat(LotText(*this, lot)));
-        lotValues_ = std::move(values);
+long double RecordTexts::lotValue(int lot) const {
+    if (convertedMark_ != DecimalSeparator()) {
+        converted_.clear();
+        convertedMark_ = DecimalSeparator();
     }
-    return *lotValues_;
+    auto found = converted_.find(lot);
+    if (found == converted_.end()) {
+        Converted converted;
+        try {
+            converted.value = StrToFloat(LotText(*this, lot));
+        } catch (...) {
+            converted.error = std::current_exception();
+        }
+        found = converted_.emplace(lot, converted).first;
+    }
+    if (found->second.error)
+        std::rethrow_exception(found->second.error);
+    return found->second.value;
+}
+
+std::vector<long double> RecordTexts::LotValues() const {
+    const int count = CheckedLotCount(*this);
+    std::vector<long double> values;
+    values.reserve(static_cast<std::size_t>(count));
+    for (int lot = 1; lot <= count; ++lot)
+        values.push_back(lotValue(lot));
+    return values;
 }
 
 void RecordTexts::SetModified(bool modified) {

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     // the session reads it.
     QString cellText(int column, int row) const override;
     LotAnnotations annotations() const override { return annotations_; }
+    // Converted on first reading, with the session's decimal mark, and kept until a change.
+    long double lotValue(int lot) const override;
 
     // Each change marks the record modified when it changes anything.
     void SetMethodName(const QString& text);
@@ -42,10 +45,9 @@ public:
     // The value texts as typed or read, lot 1 first, whatever the session's decimal mark.
     const QStringList& ValueTexts() const { return values_; }
 
-    // The lot values converted once, in lot order, for the lots the count names; the first text
-    // that does not convert throws the conversion's error, as a calculation reading the record
-    // would.
-    const std::vector<long double>& LotValues() const;
+    // The lot values in lot order, for the lots the count names, as lotValue gives them; the
+    // first text that does not convert throws the conversion's error.
+    std::vector<long double> LotValues() const;
 
     // Whether some value texts were written with the other decimal mark (a method saved in a
     // session with a point, read in one with a comma, or the reverse): the record reads them with
@@ -96,7 +98,13 @@ private:
     std::map<int, QString> sessionTexts_;
     bool modified_ = false;
     int quiet_ = 0;
-    mutable std::optional<std::vector<long double>> lotValues_;
+    // Each lot's value or its conversion's error, by lot, and the decimal mark they were read with.
+    struct Converted {
+        long double value = 0;
+        std::exception_ptr error;
+    };
+    mutable std::map<int, Converted> converted_;
+    mutable QChar convertedMark_;
     std::function<void(bool)> modifiedListener_;
     std::function<void()> changeListener_;
 };

@@ -1,6 +1,5 @@
 #include "Notices.h"
 
-#include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
@@ -36,7 +35,7 @@ std::optional<int> UnreadableLot(const MethodRecord& record) {
     }
     for (int lot = 1; lot <= count && lot < record.rowCount(); ++lot) {
         try {
-            StrToFloat(LotText(record, lot));
+            record.lotValue(lot);
         } catch (const ConversionError&) {
             return lot;
         }

@@ -1,7 +1,6 @@
 #include "ChartLoading.h"
 
 #include "Plotter.h"
-#include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
 #include "stats/LotSelection.h"
@@ -76,7 +75,7 @@ void LoadControlChart(TPlotter& plotter, const MethodRecord& record, TControlLim
     AddLimitLine(plotter, record, stages, 3, &TControlLimits::UpperLimit, kOpenDiamond, false);
     AddLimitLine(plotter, record, stages, 4, &TControlLimits::LowerLimit, kOpenDiamond, false);
     for (int lot = 1; lot <= LotCount(record); ++lot)
-        plotter.AddPoint(1, lot, Checked::Store(StrToFloat(LotText(record, lot))), 0, 0);
+        plotter.AddPoint(1, lot, Checked::Store(record.lotValue(lot)), 0, 0);
     FinishDataCurve(plotter, QStringLiteral("Porcentaje Recuperado"));
 }
 

@@ -333,8 +333,11 @@ int TPlotter::StatisticsRoom(Canvas& canvas) const {
 }
 
 void TPlotter::RefreshStatistics(const MethodRecord& record) {
-    CalcRecordLimits(record, Limits, Ranges);
-    StageStatistics = StagesInForce(record) ? CalcStageLimits(record) : std::vector<StageLimits>{};
+    RecordStatistics statistics = ComputeStatistics(record);
+    Limits = statistics.limits;
+    Ranges = statistics.ranges;
+    StageStatistics = statistics.byStages ? statistics.stages : std::vector<StageLimits>{};
+    JudgingStages = std::move(statistics.stages);
 }
 
 QStringList TPlotter::StatisticsTexts(int lines) const {
@@ -383,7 +386,6 @@ QStringList TPlotter::StatisticsTexts(int lines) const {
 }
 
 bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record) {
-    RefreshStatistics(record);
     canvas.SetPenColor(kBlack);
     canvas.SetPenStyle(PenStyle::Solid);
 
@@ -602,14 +604,13 @@ void TPlotter::DrawSignals(Canvas& canvas, const CanvasRect& rect, const MethodR
     QString count;
     QString rules;
     if (parameters_.MarksRanges) {
-        const std::vector<int> found = FindStageRangeSignals(Ranges, CalcStageLimits(record));
+        const std::vector<int> found = FindStageRangeSignals(Ranges, JudgingStages);
         for (const int k : found)
             flagged.emplace_back(k, QString::number(static_cast<int>(SignalRule::BeyondLimits)));
         count = RangeSignalCountText(found.size());
         rules = RulesSummary({SignalRule::BeyondLimits});
     } else {
-        const std::vector<Signal> found =
-            FindStageSignals(record, CalcStageLimits(record), *MarkRules);
+        const std::vector<Signal> found = FindStageSignals(record, JudgingStages, *MarkRules);
         for (const Signal& s : found) {
             const QString number = QString::number(static_cast<int>(s.rule));
             if (!flagged.empty() && flagged.back().first == s.lot)

@@ -6,6 +6,7 @@
 #include "PlotMapping.h"
 #include "platform/Canvas.h"
 #include "stats/Capability.h"
+#include "stats/RecordLimits.h"
 #include "stats/Signals.h"
 #include "stats/Stages.h"
 #include "stats/Ucalculo.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -118,7 +120,8 @@ public:
     // reference copy.
     void RestoreReference();
     void SetupGeometry(Canvas& canvas, const CanvasRect& rect);
-    // Returns false when an axis could not be scaled (the failure is on the chart).
+    // Returns false when an axis could not be scaled (the failure is on the chart). Draws the
+    // statistics that Draw computed for this drawing.
     bool DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRecord& record);
     void DrawCurves(Canvas& canvas, const CanvasRect& rect);
     void DrawSymbol(Canvas& canvas, int x, int y, int code, int ex, int ey) const;
@@ -212,6 +215,10 @@ public:
     TControlLimits Limits;
     MovingRanges Ranges;
     std::vector<StageLimits> StageStatistics;
+    // The limits each lot is judged by at this drawing: its stage's, or one stage of every lot.
+    std::vector<StageLimits> JudgingStages;
+    // How a drawing computes the statistics above, once; a test counts the calls.
+    std::function<RecordStatistics(const MethodRecord&)> ComputeStatistics = CalcRecordStatistics;
     // The lines of the statistics column as they fit the height at the right of the plot: the
     // chart's figures, or with stages each stage's under "Etapa k".
     QStringList StatisticsTexts(int lines) const;

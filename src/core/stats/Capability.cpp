@@ -1,7 +1,6 @@
 #include "Capability.h"
 
 #include "NormalModel.h"
-#include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
 
@@ -94,7 +93,7 @@ Capability CalcCapability(const MethodRecord& record, const LotSelection& select
     std::vector<double> values;
     values.reserve(used.size());
     for (const int lot : used)
-        values.push_back(Checked::Store(StrToFloat(LotText(record, lot))));
+        values.push_back(Checked::Store(record.lotValue(lot)));
     const long double n = result.n;
 
     long double sum = 0;

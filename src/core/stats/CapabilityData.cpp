@@ -3,7 +3,6 @@
 #include "LotSelection.h"
 #include "SpecLimitsInput.h"
 #include "Ucalculo.h"
-#include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
 
@@ -16,7 +15,7 @@ CapabilityData CalcCapabilityData(const MethodRecord& record, const LotSelection
     data.figures = CalcCapability(record, selection, spec);
     data.spec = spec;
     for (const int lot : UsedLots(selection, CheckedLotCount(record)))
-        data.values.push_back(Checked::Store(StrToFloat(LotText(record, lot))));
+        data.values.push_back(Checked::Store(record.lotValue(lot)));
     return data;
 }
 

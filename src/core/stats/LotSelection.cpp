@@ -1,6 +1,5 @@
 #include "LotSelection.h"
 
-#include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
 #include "platform/Errors.h"
@@ -76,7 +75,7 @@ void CalcSelectedLimits(const MethodRecord& record, const LotSelection& selectio
 
     double valueSum = 0;
     for (const int lot : used)
-        valueSum = Checked::Store(valueSum + StrToFloat(LotText(record, lot)));
+        valueSum = Checked::Store(valueSum + record.lotValue(lot));
     limits.Mean = Checked::Store(Checked::Divide(valueSum, static_cast<long double>(used.size())));
 
     // A range that touches a left-out lot says nothing of the common-cause variation.

@@ -5,28 +5,45 @@
 #include "capture/LotAnnotations.h"
 #include "capture/MethodRecord.h"
 
-void CalcRecordLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges) {
-    const LotAnnotations all = record.annotations();
-    // With stages, the limits of the process as it is now (zeros when its stage leaves none,
-    // which every output of stages shows by stage).
-    if (StagesInForce(record)) {
-        limits = CalcEachStageLimits(record).back().limits;
-        CalcMovingRanges(record, ranges);
-    } else if (all.SelectsAllLots())
+namespace {
+
+// Without stages: from the lots the annotations choose, else from every lot.
+void LimitsWithoutStages(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges) {
+    if (record.annotations().SelectsAllLots())
         CalcControlLimits(record, limits, ranges);
     else
         CalcSelectedLimits(record, RecordSelection(record), limits, ranges);
 }
 
-std::vector<StageLimits> CalcStageLimits(const MethodRecord& record) {
-    const int count = CheckedLotCount(record);
-    if (record.annotations().Within(count).stages.empty()) {
-        StageLimits whole{1, count, {}, {}};
-        MovingRanges ranges;
-        CalcRecordLimits(record, whole.limits, ranges);
-        return {whole};
+} // namespace
+
+RecordStatistics CalcRecordStatistics(const MethodRecord& record) {
+    RecordStatistics statistics;
+    statistics.byStages = StagesInForce(record);
+    if (statistics.byStages) {
+        // The limits of the process as it is now (zeros when its stage leaves none, which every
+        // output of stages shows by stage).
+        statistics.stages = CalcEachStageLimits(record);
+        statistics.limits = statistics.stages.back().limits;
+        CalcMovingRanges(record, statistics.ranges);
+    } else {
+        LimitsWithoutStages(record, statistics.limits, statistics.ranges);
+        statistics.stages.push_back({1, CheckedLotCount(record), statistics.limits, {}});
     }
-    return CalcEachStageLimits(record);
+    return statistics;
+}
+
+void CalcRecordLimits(const MethodRecord& record, TControlLimits& limits, MovingRanges& ranges) {
+    if (StagesInForce(record)) {
+        const RecordStatistics statistics = CalcRecordStatistics(record);
+        limits = statistics.limits;
+        ranges = statistics.ranges;
+    } else
+        LimitsWithoutStages(record, limits, ranges);
+}
+
+std::vector<StageLimits> CalcStageLimits(const MethodRecord& record) {
+    return CalcRecordStatistics(record).stages;
 }
 
 QStringList SelectionLines(const MethodRecord& record) {

@@ -20,6 +20,15 @@ void CalcRecordLimits(const MethodRecord& record, TControlLimits& limits, Moving
 // gives one stage of all its lots whose limits are CalcRecordLimits'.
 std::vector<StageLimits> CalcStageLimits(const MethodRecord& record);
 
+// What CalcRecordLimits and CalcStageLimits give, computed once for an output that needs both.
+struct RecordStatistics {
+    TControlLimits limits{};
+    MovingRanges ranges;
+    std::vector<StageLimits> stages;
+    bool byStages = false; // whether the stages set the limits
+};
+RecordStatistics CalcRecordStatistics(const MethodRecord& record);
+
 // What a result says first when a selection or stages are in force: the summary line, then one
 // line per excluded lot with its reason ("Lote 7 (L-2301-045) excluido: Columna dañada"). None
 // otherwise.

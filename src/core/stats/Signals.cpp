@@ -1,6 +1,5 @@
 #include "Signals.h"
 
-#include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/Errors.h"
 
@@ -47,7 +46,7 @@ public:
         long double previous = 0;
         int previousStep = 0;
         for (int i = 1; i <= count; ++i) {
-            const long double x = StrToFloat(LotText(record, i));
+            const long double x = record.lotValue(i);
             const int side = SideOf(x, mean);
             const int beyondOne = SideOf(x, upperOne) > 0 ? 1 : (SideOf(x, lowerOne) < 0 ? -1 : 0);
             const int beyondTwo = SideOf(x, upperTwo) > 0 ? 1 : (SideOf(x, lowerTwo) < 0 ? -1 : 0);

@@ -23,6 +23,10 @@ public:
         return row < 1 || row > last_ - first_ + 1 ? QString()
                                                    : record_.cellText(column, first_ + row - 1);
     }
+    long double lotValue(int lot) const override {
+        return lot < 1 || lot > last_ - first_ + 1 ? MethodRecord::lotValue(lot)
+                                                   : record_.lotValue(first_ + lot - 1);
+    }
 
 private:
     const MethodRecord& record_;

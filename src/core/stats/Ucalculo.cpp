@@ -1,6 +1,5 @@
 #include "Ucalculo.h"
 
-#include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
 #include "platform/Errors.h"
@@ -26,7 +25,7 @@ int StatisticsLotCount(const MethodRecord& record) {
 }
 
 long double LotValue(const MethodRecord& record, int lot) {
-    return StrToFloat(LotText(record, lot));
+    return record.lotValue(lot);
 }
 
 } // namespace

@@ -46,6 +46,7 @@ public:
     int rowCount() const override { return record_->rowCount(); }
     QString cellText(int column, int row) const override { return record_->cellText(column, row); }
     LotAnnotations annotations() const override { return record_->annotations(); }
+    long double lotValue(int lot) const override { return record_->lotValue(lot); }
 
     // The record the window edits: a new one of its own until it is given one to show.
     const std::shared_ptr<RecordTexts>& Record() const { return record_; }

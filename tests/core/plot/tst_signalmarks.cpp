@@ -1,4 +1,6 @@
 #include "stats/ChartSettings.h"
+#include "stats/RecordLimits.h"
+#include "stats/SignalLines.h"
 #include "support/LayoutFaults.h"
 #include "support/RecordedCharts.h"
 #include "support/RecordingCanvas.h"
@@ -185,6 +187,62 @@ private slots:
         plotter.Draw(canvas, kRecordedScreen, record, true);
         QCOMPARE(canvas.Calls("ellipse").filter("ff0000").size(), 0);
         QCOMPARE(canvas.Calls("text").filter(" Sin señales (reglas 1-4)").size(), 1);
+    }
+
+    // A drawing computes its limits once, and judges the lots by those: given limits drawn tight
+    // about the mean, it flags what those limits flag, not what limits of its own would.
+    void computesItsLimitsOncePerDrawing_data() {
+        QTest::addColumn<bool>("controlChart");
+        QTest::addColumn<int>("excluded");
+        QTest::addColumn<int>("stage");
+        QTest::newRow("control chart") << true << 0 << 0;
+        QTest::newRow("control chart, lot 3 excluded") << true << 3 << 0;
+        QTest::newRow("control chart, a stage from lot 6") << true << 0 << 6;
+        QTest::newRow("moving ranges") << false << 0 << 0;
+        QTest::newRow("moving ranges, a stage from lot 6") << false << 0 << 6;
+    }
+    void computesItsLimitsOncePerDrawing() {
+        QFETCH(bool, controlChart);
+        QFETCH(int, excluded);
+        QFETCH(int, stage);
+        FakeRecord record = RecordedMethod();
+        if (excluded != 0)
+            record.notes.exclusions[excluded] = QStringLiteral("Fuera de la serie");
+        if (stage != 0)
+            record.notes.stages[stage] = QStringLiteral("Columna nueva");
+        TPlotter plotter = LoadedChart(controlChart, record);
+        plotter.MarkRules = std::vector<SignalRule>{SignalRule::BeyondLimits};
+        int computed = 0;
+        const auto tight = [&computed](const MethodRecord& of) {
+            ++computed;
+            RecordStatistics statistics = CalcRecordStatistics(of);
+            for (StageLimits& each : statistics.stages) {
+                each.limits.UpperLimit = each.limits.Mean;
+                each.limits.LowerLimit = each.limits.Mean;
+                each.limits.RangeUpperLimit = 0;
+            }
+            return statistics;
+        };
+        plotter.ComputeStatistics = tight;
+        RecordingCanvas canvas;
+        plotter.Draw(canvas, kRecordedPage, record, false);
+        QCOMPARE(computed, 1);
+        plotter.Draw(canvas, kRecordedPage, record, false);
+        QCOMPARE(computed, 2);
+
+        const auto countText = [&](const RecordStatistics& statistics) {
+            return controlChart
+                       ? SignalCountText(
+                             FindStageSignals(record, statistics.stages, *plotter.MarkRules))
+                       : RangeSignalCountText(
+                             FindStageRangeSignals(statistics.ranges, statistics.stages).size());
+        };
+        const QString expected = countText(tight(record));
+        QVERIFY(expected != countText(CalcRecordStatistics(record)));
+        const QRegularExpression said(QStringLiteral("^text \\d+,\\d+ ") +
+                                      QRegularExpression::escape(expected) +
+                                      QStringLiteral(" \\(regla 1\\)$"));
+        QCOMPARE(canvas.calls.filter(said).size(), 2);
     }
 };
 
