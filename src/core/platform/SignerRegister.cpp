@@ -22,6 +22,11 @@ QString Shown(const QString& text) {
     return ShownText(TextExcerpt(text, 120));
 }
 
+// A folder as the system writes it (backslashes on Windows).
+QString ShownFolder(const QString& folder) {
+    return Shown(QDir::toNativeSeparators(folder));
+}
+
 std::optional<QDate> IsoDate(const QString& text) {
     static const QRegularExpression kIso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
     if (!kIso.match(text).hasMatch())
@@ -168,7 +173,7 @@ SignerRegister ReadSignerRegister(const QString& folder) {
     const QDir dir(folder);
     if (!dir.exists()) {
         signers.faults.append(
-            QStringLiteral("La carpeta del registro «%1» no existe.").arg(Shown(folder)));
+            QStringLiteral("La carpeta del registro «%1» no existe.").arg(ShownFolder(folder)));
         return signers;
     }
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::System, QDir::Name);
@@ -192,11 +197,11 @@ SignerRegister ReadSignerRegister(const QString& folder) {
         signers.entries.push_back(entry);
     }
     if (files.isEmpty() && !dir.isReadable())
-        signers.faults.append(
-            QStringLiteral("La carpeta del registro «%1» no se puede leer.").arg(Shown(folder)));
+        signers.faults.append(QStringLiteral("La carpeta del registro «%1» no se puede leer.")
+                                  .arg(ShownFolder(folder)));
     else if (files.isEmpty())
         signers.faults.append(
-            QStringLiteral("El registro «%1» no tiene entradas.").arg(Shown(folder)));
+            QStringLiteral("El registro «%1» no tiene entradas.").arg(ShownFolder(folder)));
     FindClashes(signers.entries);
     return signers;
 }
@@ -260,7 +265,8 @@ SignerJudgement JudgeSigner(const SignerRegister& signers, const QByteArray& pub
 
 RegisterListing ListSignerRegister(const SignerRegister& signers) {
     RegisterListing listing;
-    listing.lines.append(QStringLiteral("Registro de firmantes: %1").arg(Shown(signers.folder)));
+    listing.lines.append(
+        QStringLiteral("Registro de firmantes: %1").arg(ShownFolder(signers.folder)));
     for (const RegisterEntry& entry : signers.entries) {
         const auto orNone = [](const QString& text) {
             return text.isEmpty() ? QStringLiteral("—") : Shown(text);
