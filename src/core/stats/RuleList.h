@@ -9,9 +9,6 @@
 #include <optional>
 #include <vector>
 
-// Rules are numbered 1 to this.
-inline constexpr int kSignalRuleCount = 8;
-
 // The rules once each, ascending; numbers that name no rule left out.
 std::vector<SignalRule> DistinctRules(const std::vector<SignalRule>& rules);
 

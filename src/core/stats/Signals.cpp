@@ -13,7 +13,6 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace {
 
-constexpr int kRuleCount = 8;
 static_assert(MovingRanges::kSize + 1 == kMaxLots);
 
 int Sign(long double difference) {
@@ -135,10 +134,10 @@ private:
 
 std::vector<Signal> FindSignals(const MethodRecord& record, const TControlLimits& limits,
                                 const std::vector<SignalRule>& rules) {
-    std::array<bool, kRuleCount + 1> chosen{};
+    std::array<bool, kSignalRuleCount + 1> chosen{};
     for (const SignalRule rule : rules) {
         const int number = static_cast<int>(rule);
-        if (number >= 1 && number <= kRuleCount)
+        if (number >= 1 && number <= kSignalRuleCount)
             chosen[static_cast<std::size_t>(number)] = true;
     }
 
@@ -149,7 +148,7 @@ std::vector<Signal> FindSignals(const MethodRecord& record, const TControlLimits
 
     const Lots lots(record, count, limits);
     for (int lot = 1; lot <= count; ++lot) {
-        for (int number = 1; number <= kRuleCount; ++number) {
+        for (int number = 1; number <= kSignalRuleCount; ++number) {
             const auto rule = static_cast<SignalRule>(number);
             if (chosen[static_cast<std::size_t>(number)] && lots.Holds(rule, lot))
                 found.push_back({lot, rule});

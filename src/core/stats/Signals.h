@@ -19,6 +19,9 @@ enum class SignalRule {
     EightOutsideOneSigma
 };
 
+// Rules are numbered 1 to this: the parser offers them and the search finds them.
+inline constexpr int kSignalRuleCount = 8;
+
 struct Signal {
     int lot;
     SignalRule rule;

@@ -1,6 +1,7 @@
 #include "capture/Conversions.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
+#include "stats/RuleList.h"
 #include "stats/Signals.h"
 #include "support/CNumbers.h"
 #include "support/FakeRecord.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -126,6 +128,22 @@ QString FramedSignals(const FakeRecord& record, const QList<int>& rules, qsizety
     if (!FrameHolds(limits))
         return QStringLiteral("limits outside the frame");
     return Text(FindSignals(record, limits, Rules(rules)), static_cast<int>(lastLot));
+}
+
+// Lots whose last one breaks the rule and no earlier one does; none for a rule not known here.
+QList<qint64> Breaking(int rule) {
+    static const std::map<int, QList<qint64>> patterns = {
+        {1, {0, kLimit + 1}},
+        {2, {0, kTwo + 1, kTwo + 1}},
+        {3, Repeated(kOne + 1, 5)},
+        {4, Repeated(1, 8)},
+        {5, Rising(6)},
+        {6, Alternating(0, 1, 14)},
+        {7, Repeated(0, 15)},
+        {8, Alternating(kOne + 1, -kOne - 1, 8)},
+    };
+    const auto found = patterns.find(rule);
+    return found == patterns.end() ? QList<qint64>() : found->second;
 }
 
 QString FailureOf(const FakeRecord& record, const TControlLimits& limits) {
@@ -270,6 +288,27 @@ private slots:
 
         const FakeRecord record = Record(Framed(pattern), separator);
         QCOMPARE(FramedSignals(record, rules, pattern.size()), expected);
+    }
+
+    // Every rule a command line can name is one the search knows: each number the parser takes
+    // finds its rule on a pattern made to break it, and the number past the last is refused.
+    void everyParsedRuleIsFound_data() {
+        QTest::addColumn<int>("rule");
+        for (int n = 1; n <= kSignalRuleCount + 1; ++n)
+            QTest::addRow("rule %d", n) << n;
+    }
+    void everyParsedRuleIsFound() {
+        QFETCH(int, rule);
+        const std::optional<std::vector<SignalRule>> parsed = ParseRuleList(QString::number(rule));
+        if (rule > kSignalRuleCount) {
+            QVERIFY(!parsed);
+            return;
+        }
+        QVERIFY(parsed && parsed->size() == 1 && static_cast<int>(parsed->front()) == rule);
+        const QList<qint64> pattern = Breaking(rule);
+        QVERIFY2(!pattern.isEmpty(), "no pattern here breaks this rule");
+        QCOMPARE(FramedSignals(Record(Framed(pattern)), {rule}, pattern.size()),
+                 QStringLiteral("%1:%2").arg(pattern.size()).arg(rule));
     }
 
     // A lot that agrees with an edge or the Mean to 12 significant digits is tied with it: neither
