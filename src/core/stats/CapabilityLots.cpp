@@ -1,5 +1,6 @@
 #include "CapabilityLots.h"
 
+#include "ExcludedNote.h"
 #include "Stages.h"
 
 #include <QStringList>
@@ -63,14 +64,7 @@ QString CapabilityLotsLine(const LotAnnotations& annotations, int lotCount, Capa
     else
         text = QStringLiteral("Capacidad con los lotes %1 a %2");
     text = text.arg(selection.first).arg(LastOf(selection, lotCount));
-    const std::set<int> excluded = ExcludedWithin(selection, lotCount);
-    if (!excluded.empty()) {
-        QStringList numbers;
-        for (const int lot : excluded)
-            numbers.append(QString::number(lot));
-        text += QStringLiteral("; excluidos: ") + numbers.join(QStringLiteral(", "));
-    }
-    return text;
+    return text + ExcludedNote(ExcludedWithin(selection, lotCount));
 }
 
 QString CapabilityLotsShort(const LotSelection& selection, int lotCount) {

@@ -1,5 +1,6 @@
 #include "LotSelection.h"
 
+#include "ExcludedNote.h"
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
 #include "platform/Errors.h"
@@ -99,14 +100,7 @@ QString SelectionSummary(const LotSelection& selection, int lotCount) {
     QString text = QStringLiteral("Límites calculados con los lotes %1 a %2")
                        .arg(selection.first)
                        .arg(LastOf(selection, lotCount));
-    const std::vector<int> excluded = Excluded(selection);
-    if (!excluded.empty()) {
-        QStringList numbers;
-        for (const int lot : excluded)
-            numbers.append(QString::number(lot));
-        text += QStringLiteral("; excluidos: ") + numbers.join(QStringLiteral(", "));
-    }
-    return text;
+    return text + ExcludedNote(Excluded(selection));
 }
 
 LotSelection SelectionOf(const LotAnnotations& annotations) {

@@ -1,5 +1,6 @@
 #include "StageLines.h"
 
+#include "ExcludedNote.h"
 #include "capture/LotAnnotations.h"
 #include "capture/MethodRecord.h"
 
@@ -37,12 +38,7 @@ QString StagesSummary(const MethodRecord& record) {
         return QString();
     QString text = QStringLiteral("Límites calculados por etapas (%1 etapas)")
                        .arg(annotations.stages.size() + 1);
-    if (!annotations.exclusions.empty()) {
-        QStringList numbers;
-        for (const auto& [lot, reason] : annotations.exclusions)
-            numbers.append(QString::number(lot));
-        text += QStringLiteral("; excluidos: ") + numbers.join(QStringLiteral(", "));
-    }
+    text += ExcludedNote(annotations.exclusions);
     if (annotations.first != 1 || annotations.last != 0)
         text += QStringLiteral("; no se usa la base de los lotes %1 a %2")
                     .arg(annotations.first)
