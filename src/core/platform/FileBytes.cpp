@@ -11,33 +11,51 @@
 
 namespace {
 
-QString FileErrorText(int error, bool folderMissing) {
-    switch (error) {
-    case ENOENT:
-        return folderMissing ? QStringLiteral("Invalid filename")
-                             : QStringLiteral("File not found");
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL:
-        return QStringLiteral("Invalid filename");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("Too many open files");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-        return QStringLiteral("File access denied");
-    case ENOSPC:
+// Each system error a file operation meets, with the run time's English message that every
+// failure carries and the Spanish reason that the messages naming a file give. nullptr for an
+// error with no message of its own, which reads as "I/O error N".
+struct SystemErrorTexts {
+    int error;
+    const char* message;
+    const char* reason;
+};
+
+constexpr SystemErrorTexts kSystemErrors[] = {
+    {ENOENT, "File not found", "el archivo no existe"},
+    {ENOTDIR, "Invalid filename", "una parte de la ruta no es una carpeta"},
+    {ENAMETOOLONG, "Invalid filename", "el nombre es demasiado largo"},
+    {EINVAL, "Invalid filename", "el nombre no es válido"},
+    {EISDIR, "File access denied", "es una carpeta"},
+    {EACCES, "File access denied", "no hay permiso de acceso"},
+    {EPERM, "File access denied", "no hay permiso de acceso"},
+    {EROFS, "File access denied", "el sistema de archivos es de sólo lectura"},
+    {ETXTBSY, "File access denied", "el archivo está en uso"},
+    {EMFILE, "Too many open files", "hay demasiados archivos abiertos"},
+    {ENFILE, "Too many open files", "hay demasiados archivos abiertos"},
+    {ENOSPC, "Disk full", "el disco está lleno"},
 #ifdef EDQUOT
-    case EDQUOT:
+    {EDQUOT, "Disk full", "el disco está lleno"},
 #endif
-    case EFBIG:
-        return QStringLiteral("Disk full");
-    default:
-        return QStringLiteral("I/O error %1").arg(error);
+    {EFBIG, "Disk full", "el disco está lleno"},
+    {ELOOP, nullptr, "hay demasiados enlaces simbólicos en la ruta"},
+    {EPIPE, nullptr, "quien leía la salida la cerró antes del final"},
+};
+
+const SystemErrorTexts* TextsOf(int error) {
+    for (const SystemErrorTexts& texts : kSystemErrors) {
+        if (texts.error == error)
+            return &texts;
     }
+    return nullptr;
+}
+
+QString FileErrorText(int error, bool folderMissing) {
+    if (error == ENOENT && folderMissing)
+        return QStringLiteral("Invalid filename");
+    const SystemErrorTexts* texts = TextsOf(error);
+    if (texts == nullptr || texts->message == nullptr)
+        return QStringLiteral("I/O error %1").arg(error);
+    return QString::fromUtf8(texts->message);
 }
 
 bool FolderMissing(const QString& path) {
@@ -79,6 +97,13 @@ QString FinalTarget(const QString& path) {
 }
 
 } // namespace
+
+QString SystemErrorReason(int error) {
+    const SystemErrorTexts* texts = TextsOf(error);
+    if (texts == nullptr)
+        return QStringLiteral("error de entrada y salida %1").arg(error);
+    return QString::fromUtf8(texts->reason);
+}
 
 FileReplacement::FileReplacement(const QString& path, const QByteArray& bytes) : path_(path) {
     if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())

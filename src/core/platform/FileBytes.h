@@ -22,6 +22,10 @@ inline constexpr ReadSizeLimit kImportFileLimit{16 * 1024 * 1024,
 // larger than the limit.
 QByteArray ReadFileBytes(const QString& path, ReadSizeLimit limit = kMethodFileLimit);
 
+// Why a system error (an errno number) stopped a file, as a message naming the file says it in
+// Spanish: "el disco está lleno", "error de entrada y salida 5".
+QString SystemErrorReason(int error);
+
 // Why a file that is not a regular one (a device, a pipe, a socket) is never opened to be read.
 QString NotRegularFileMessage(const QString& path);
 

@@ -67,40 +67,12 @@ QString Reason(const FileError& error, const QString& path, bool output) {
         if (output)
             return QStringLiteral("la carpeta %1 no admite archivos nuevos")
                 .arg(Quoted(info.absolutePath()));
-        return QStringLiteral("el archivo no existe");
+        return SystemErrorReason(ENOENT);
     }
-    case ENOTDIR:
-        return QStringLiteral("una parte de la ruta no es una carpeta");
-    case ENAMETOOLONG:
-        return QStringLiteral("el nombre es demasiado largo");
-    case EINVAL:
-        return QStringLiteral("el nombre no es válido");
-    case EISDIR:
-        return QStringLiteral("es una carpeta");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("no hay permiso de acceso");
-    case EROFS:
-        return QStringLiteral("el sistema de archivos es de sólo lectura");
-    case ETXTBSY:
-        return QStringLiteral("el archivo está en uso");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("hay demasiados archivos abiertos");
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-    case EFBIG:
-        return QStringLiteral("el disco está lleno");
-    case ELOOP:
-        return QStringLiteral("hay demasiados enlaces simbólicos en la ruta");
-    case EPIPE:
-        return QStringLiteral("quien leía la salida la cerró antes del final");
     case 0:
         return error.message();
     default:
-        return QStringLiteral("error de entrada y salida %1").arg(error.SystemError());
+        return SystemErrorReason(error.SystemError());
     }
 }
 

@@ -81,6 +81,40 @@ private slots:
         }
     }
 
+    // A message that names a file says in its own words why the system refused it.
+    void failureReasons_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ENOTDIR") << ENOTDIR << "una parte de la ruta no es una carpeta";
+        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "el nombre es demasiado largo";
+        QTest::newRow("EINVAL") << EINVAL << "el nombre no es válido";
+        QTest::newRow("EISDIR") << EISDIR << "es una carpeta";
+        QTest::newRow("EACCES") << EACCES << "no hay permiso de acceso";
+        QTest::newRow("EPERM") << EPERM << "no hay permiso de acceso";
+        QTest::newRow("EROFS") << EROFS << "el sistema de archivos es de sólo lectura";
+        QTest::newRow("ETXTBSY") << ETXTBSY << "el archivo está en uso";
+        QTest::newRow("EMFILE") << EMFILE << "hay demasiados archivos abiertos";
+        QTest::newRow("ENFILE") << ENFILE << "hay demasiados archivos abiertos";
+        QTest::newRow("ENOSPC") << ENOSPC << "el disco está lleno";
+#ifdef EDQUOT
+        QTest::newRow("EDQUOT") << EDQUOT << "el disco está lleno";
+#endif
+        QTest::newRow("EFBIG") << EFBIG << "el disco está lleno";
+        QTest::newRow("ELOOP") << ELOOP << "hay demasiados enlaces simbólicos en la ruta";
+        QTest::newRow("EPIPE") << EPIPE << "quien leía la salida la cerró antes del final";
+        QTest::newRow("EIO") << EIO << QStringLiteral("error de entrada y salida %1").arg(EIO);
+    }
+    void failureReasons() {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        const QString path = dir_.filePath(QStringLiteral("salida.csv"));
+        const QString message =
+            FileFailure(FileRole::CsvOutput, path, FileError(QStringLiteral("Error"), error));
+        QVERIFY2(message.startsWith(QStringLiteral("No se puede escribir la salida CSV «")),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral("»: ") + reason), qPrintable(message));
+    }
+
     void oneFileByTwoNamesIsOneFile() {
         const QString first = Make(QStringLiteral("primero.w10"), "uno");
         const QString other = Make(QStringLiteral("otro.w10"), "uno");
@@ -167,7 +201,9 @@ private slots:
         QVERIFY(typed == 98.59L);
     }
 
-    void theAccountHasALogin() { QVERIFY(!native::CurrentAccount().login.isEmpty()); }
+    void theAccountHasALogin() {
+        QVERIFY(!native::CurrentAccount().login.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNativeFiles)
