@@ -12,3 +12,12 @@ QString FakeRecord::cellText(int column, int row) const {
         return row == 0 ? QStringLiteral("Lotes") : values[row - 1];
     return QString();
 }
+
+FakeRecord TwoStageRecord() {
+    FakeRecord record(QStringList{"100.0", "100.1", "100.0", "100.1", "100.0", "100.1",
+                                  "100.8", "100.1", "100.0", "100.1", "100.0", "100.1",
+                                  "99.0",  "101.0", "98.5",  "100.5", "99.0",  "97.5",
+                                  "99.5",  "101.0", "98.0",  "99.0"});
+    record.notes.stages[13] = kStageReason;
+    return record;
+}

@@ -36,3 +36,10 @@ public:
     int shownPage = -1;
     QString focused;
 };
+
+// The reason the second stage of TwoStageRecord() starts for.
+inline const QString kStageReason = QStringLiteral("Columna nueva C18-0042");
+
+// 22 lots in two stages, the second from lot 13 for kStageReason: a steady first stage of 12 lots
+// with lot 7 beyond its upper limit, then a noisier one about a lower mean; range 12 joins them.
+FakeRecord TwoStageRecord();

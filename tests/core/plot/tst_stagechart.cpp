@@ -18,16 +18,9 @@
 
 namespace {
 
-const QString kReason = QStringLiteral("Columna nueva C18-0042");
-
-// A steady first stage of 12 lots with lot 7 high, then a noisier one about a lower mean.
 FakeRecord TwoStages() {
-    FakeRecord record(QStringList{"100.0", "100.1", "100.0", "100.1", "100.0", "100.1",
-                                  "100.8", "100.1", "100.0", "100.1", "100.0", "100.1",
-                                  "99.0",  "101.0", "98.5",  "100.5", "99.0",  "97.5",
-                                  "99.5",  "101.0", "98.0",  "99.0"});
+    FakeRecord record = TwoStageRecord();
     record.name = QStringLiteral("Valoración por HPLC");
-    record.notes.stages[13] = kReason;
     return record;
 }
 
@@ -101,7 +94,7 @@ private slots:
         // The label stands right of the line, above the plot and inside the frame.
         const RecordingCanvas::Text* label = FindLabel(canvas, plotter, QStringLiteral("Etapa 2"));
         QVERIFY(label != nullptr);
-        QCOMPARE(label->text, QStringLiteral("Etapa 2: ") + kReason);
+        QCOMPARE(label->text, QStringLiteral("Etapa 2: ") + kStageReason);
         QCOMPARE(label->box.left, step + 2);
         QVERIFY(label->box.bottom <= top);
         QVERIFY(label->box.right <= plotter.PlotLeft + plotter.PlotWidth);
@@ -137,7 +130,7 @@ private slots:
         QFETCH(bool, precision);
         FakeRecord record = TwoStages();
         for (const int start : starts)
-            record.notes.stages[start] = kReason;
+            record.notes.stages[start] = kStageReason;
         const std::vector<StageLimits> stages = CalcStageLimits(record);
         TPlotter plotter = LoadedChart(controlChart, record);
         const CanvasRect frame = page ? kRecordedPage : kRecordedScreen;
@@ -299,8 +292,8 @@ private slots:
     void labelsFitTheirRoom() {
         QFETCH(bool, controlChart);
         FakeRecord record = TwoStages();
-        record.notes.stages[13] = kReason + QStringLiteral(", tras el mantenimiento anual del "
-                                                           "equipo y la recalificación");
+        record.notes.stages[13] = kStageReason + QStringLiteral(", tras el mantenimiento anual del "
+                                                                "equipo y la recalificación");
         record.notes.stages[17] = QStringLiteral("Estándar de referencia nuevo");
         record.notes.stages[19] = QStringLiteral("Otro analista");
         TPlotter plotter = LoadedChart(controlChart, record);

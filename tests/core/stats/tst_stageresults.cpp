@@ -18,16 +18,9 @@
 
 namespace {
 
-const QString kReason = QStringLiteral("Columna nueva C18-0042");
-
-// Lot 7 is beyond the first stage's upper limit; range 12 joins the stages.
 FakeRecord TwoStages() {
-    FakeRecord record(QStringList{"100.0", "100.1", "100.0", "100.1", "100.0", "100.1",
-                                  "100.8", "100.1", "100.0", "100.1", "100.0", "100.1",
-                                  "99.0",  "101.0", "98.5",  "100.5", "99.0",  "97.5",
-                                  "99.5",  "101.0", "98.0",  "99.0"});
+    FakeRecord record = TwoStageRecord();
     record.name = QStringLiteral("Valoración");
-    record.notes.stages[13] = kReason;
     record.notes.exclusions[20] = QStringLiteral("Error de dilución");
     record.notes.last = 10; // set aside while there are stages
     return record;
@@ -61,7 +54,7 @@ private slots:
         QCOMPARE(lines.filter(QStringLiteral("base")).size(), 1);
         const qsizetype first = lines.indexOf(QStringLiteral("Etapa 1 (lotes 1 a 12)"));
         const qsizetype second =
-            lines.indexOf(QStringLiteral("Etapa 2 (lotes 13 a 22): ") + kReason);
+            lines.indexOf(QStringLiteral("Etapa 2 (lotes 13 a 22): ") + kStageReason);
         QVERIFY(first > 0 && second > first);
         for (const auto& [from, stage] :
              {std::pair{first, stages[0]}, std::pair{second, stages[1]}}) {
@@ -84,7 +77,8 @@ private slots:
         TControlLimits limits;
         WriteReport(record, ranges, limits, [&lines](const QString& line) { lines.append(line); });
         QCOMPARE(lines.filter(QStringLiteral("por etapas")).size(), 1);
-        QCOMPARE(lines.filter(QStringLiteral("Etapa 2 (lotes 13 a 22): ") + kReason).size(), 1);
+        QCOMPARE(lines.filter(QStringLiteral("Etapa 2 (lotes 13 a 22): ") + kStageReason).size(),
+                 1);
         QCOMPARE(lines.filter(QStringLiteral("COEFICIENTE DE VARIACIÓN = ")).size(), 2);
     }
 
@@ -142,7 +136,7 @@ private slots:
         record.notes = {};
         record.notes.ids[5] = QStringLiteral("L-05");
         for (const int lot : starts)
-            record.notes.stages[lot] = kReason;
+            record.notes.stages[lot] = kStageReason;
         for (const int lot : excluded)
             record.notes.exclusions[lot] = QStringLiteral("Error de dilución");
         record.notes.last = baselineLast;
@@ -233,7 +227,7 @@ private slots:
                      qPrintable(QString::number(sum / count)));
         }
         const qsizetype second =
-            rows.indexOf(QStringLiteral("Etapa 2 (lotes 13 a 22): ") + kReason);
+            rows.indexOf(QStringLiteral("Etapa 2 (lotes 13 a 22): ") + kStageReason);
         QVERIFY(second > title);
         QCOMPARE(rows[second + 1],
                  QStringLiteral("Media aritmética,") + Figure(stages[1].limits.Mean));
@@ -326,7 +320,7 @@ private slots:
         };
         const qsizetype summary = find(kSummary);
         const qsizetype first = find(QStringLiteral("Etapa 1 (lotes 1 a 12)"));
-        const qsizetype second = find(QStringLiteral("Etapa 2 (lotes 13 a 22): ") + kReason);
+        const qsizetype second = find(QStringLiteral("Etapa 2 (lotes 13 a 22): ") + kStageReason);
         const QString cvText = laser ? QStringLiteral("Coeficiente de Variación = ")
                                      : QStringLiteral("COEFICIENTE DE VARIACIÓN = ");
         const qsizetype firstCv = find(cvText + Figure(stages[0].limits.CoefVar));
