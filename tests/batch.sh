@@ -4,30 +4,12 @@
 # that leave no file behind and end with a message and a non-zero status.
 set -uo pipefail
 
-program=$1
-fixtures=$2
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
+test_name=batch
+source "$(dirname "${BASH_SOURCE[0]}")/support/commandline.sh"
 # Set by scripts/windows/test, which runs these cases with the Windows program under Wine: the
 # cases of Linux's own (no display, pipes, links, descriptors, owners' permissions) are left out.
 windows=${EVALHIST_UNDER_WINE:-}
 
-fail() {
-    echo "batch: $*" >&2
-    failures=$((failures + 1))
-}
-# Runs the program with no display at all; stdout, stderr and the status are kept. The method
-# files here use the decimal point, so the regional settings are pinned to a locale that does.
-run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LANG="${session:-C.UTF-8}" \
-        LC_ALL="${session:-C.UTF-8}" "$program" "$@" >"$out/stdout" 2>"$out/stderr"
-    status=$?
-}
-expect_text() { # file text
-    grep -qF -- "$2" "$1" || fail "'$2' not in $(basename "$1")"
-}
 # The message of the run, its paths as this machine writes them: Windows names /tmp/x as \tmp\x,
 # and a folder it made whole as Z:\tmp.
 message() {
@@ -45,10 +27,6 @@ expect_failure() { # message, then the arguments
     [ "$(message)" = "$message" ] || fail "for $*: message '$(message)', not '$message'"
     [ ! -s "$out/stdout" ] || fail "output on stdout for $*"
 }
-
-# Qt warns on stderr without a runtime folder, which a desktop session always has.
-export XDG_RUNTIME_DIR="$out/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 method="$out/valoracion-9-lotes.w10"
 cp "$fixtures/w10/valoracion-9-lotes.w10" "$method"

@@ -4,32 +4,13 @@
 # and a folder left exactly as it was.
 set -uo pipefail
 
-program=$1
-fixtures=$2
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
-
-fail() {
-    echo "summary: $*" >&2
-    failures=$((failures + 1))
-}
-run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LANG="${session:-C.UTF-8}" \
-        LC_ALL="${session:-C.UTF-8}" timeout 120 "$program" "$@" >"$out/stdout" 2>"$out/stderr"
-    status=$?
-}
-expect_text() { # file text
-    grep -qF -- "$2" "$1" || fail "'$2' not in $(basename "$1")"
-}
+test_name=summary
+run_timeout=120
+source "$(dirname "${BASH_SOURCE[0]}")/support/commandline.sh"
 # Every entry of the folder with its kind, size, permissions and times.
 snapshot() {
     find "$archive" -printf '%P %y %s %m %T@ %C@\n' | sort
 }
-
-export XDG_RUNTIME_DIR="$out/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 archive="$out/archivo"
 mkdir -p "$archive/coma" "$archive/otros" "$out/fuera"
