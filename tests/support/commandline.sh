@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154
 # The start of a test of the program from the command line, sourced by it with the arguments
 # PROGRAM FIXTURES OUT: a fresh output folder, a count of failures, and the program run with no
 # display. The test sets before: test_name (what its messages start with) and, when a run may
