@@ -31,15 +31,15 @@
 
 namespace {
 
-bool HasSpecification(const SpecLimits& spec) {
+bool HasSpecLimits(const SpecLimits& spec) {
     return spec.lower || spec.upper;
 }
 
-// The capability report on a page of its own, as its window prints it, for a method with a
-// specification.
+// The capability report on a page of its own, as its window prints it, for a method with
+// specification limits.
 void AddCapabilityPage(PrintDevice& device, const MethodDocument& record) {
     const MethodExtras& extras = record.Extras();
-    if (!HasSpecification(extras.spec))
+    if (!HasSpecLimits(extras.spec))
         return;
     PrintCapabilityReport(device, record,
                           MethodCapabilityData(record, extras.spec, extras.capabilityLots,

@@ -44,8 +44,8 @@ struct BatchBook {
     JobLabels labels;
 };
 // The batch PDF's pages on a device: the report sections in the order of the section chooser,
-// then the two charts, each on its own pages, and the capability page of a method with a
-// specification, numbered across the document. A chart that cannot be drawn adds its page and
-// message to failures.
+// then the two charts, each on its own pages, and the capability page of a method with
+// specification limits, numbered across the document. A chart that cannot be drawn adds its page
+// and message to failures.
 void PrintBatchBook(PrintDevice& device, const MethodDocument& document, const BatchBook& book,
                     QStringList& failures);

@@ -197,46 +197,46 @@ private slots:
         QVERIFY(!pdfWritten);
     }
 
-    // The chart's axis cannot be scaled: its page says so, the other pages are written, and the
-    // run reports the failure.
-    void aChartThatCannotBeDrawn() {
-        const QString method = dir_.filePath(QStringLiteral("enorme.w10"));
-        QFile file(method);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Enorme\r\nAnalista\r\n2\r\n1/1/2026\r\n"
-                   "100000000000000000\r\n100000000000000000\r\n");
-        file.close();
-        const QString pdf = dir_.filePath(QStringLiteral("enorme.pdf"));
-        const QString csv = dir_.filePath(QStringLiteral("enorme.csv"));
-        QString errors;
-        QTextStream stream(&errors);
-        QCOMPARE(RunBatch({method, pdf, csv, {}}, stream), 1);
-        QCOMPARE(errors, QStringLiteral("Página 4: No es posible escalar el eje Y con esos "
-                                        "límites.\n"));
-        QVERIFY(FileContents(pdf).startsWith("%PDF"));
-        QVERIFY(FileContents(csv).contains("Media aritmética"));
+    // A part that cannot be made says so where it stands: the other pages and the CSV are
+    // written, and the run reports the failure and fails. An axis that cannot be scaled; a last
+    // stage of one lot, which leaves no limits.
+    void aPartThatCannotBeMade_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("csvText");
+        QTest::newRow("chart") << "enorme"
+                               << QByteArray("Enorme\r\nAnalista\r\n2\r\n1/1/2026\r\n"
+                                             "100000000000000000\r\n100000000000000000\r\n")
+                               << "Página 4: No es posible escalar el eje Y con esos límites.\n"
+                               << "Media aritmética";
+        QTest::newRow("stage")
+            << "etapas"
+            << FileContents(QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10")) +
+                   "\x1a\r\n{\"evalhist\": 1, \"stages\": {\"9\": \"Columna nueva\"}}\r\n"
+            << "La etapa 2 (lotes 9 a 9) no deja límites: quedan menos de dos lotes para calcular "
+               "los límites.\n"
+            << "la etapa 2 (lotes 9 a 9) no deja límites";
     }
-
-    // A last stage of one lot leaves no limits: the PDF and the CSV are written, saying so, and
-    // the run reports it and fails.
-    void aStageWithoutLimits() {
-        const QString method = dir_.filePath(QStringLiteral("etapas.w10"));
+    void aPartThatCannotBeMade() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QFETCH(QString, csvText);
+        const QString method = dir_.filePath(name + QStringLiteral(".w10"));
         QFile file(method);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(FileContents(QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10")) +
-                   "\x1a\r\n{\"evalhist\": 1, \"stages\": {\"9\": \"Columna nueva\"}}\r\n");
+        file.write(bytes);
         file.close();
-        const QString pdf = dir_.filePath(QStringLiteral("etapas.pdf"));
-        const QString csv = dir_.filePath(QStringLiteral("etapas.csv"));
+        const QString pdf = dir_.filePath(name + QStringLiteral(".pdf"));
+        const QString csv = dir_.filePath(name + QStringLiteral(".csv"));
         QString errors;
         QTextStream stream(&errors);
         QCOMPARE(RunBatch({method, pdf, csv, {}}, stream), 1);
-        QCOMPARE(errors, QStringLiteral("La etapa 2 (lotes 9 a 9) no deja límites: quedan menos de "
-                                        "dos lotes para calcular los límites.\n"));
+        QCOMPARE(errors, error);
         QVERIFY(FileContents(pdf).startsWith("%PDF"));
         const QString rows = QString::fromUtf8(FileContents(csv));
-        QVERIFY2(rows.contains(QStringLiteral("la etapa 2 (lotes 9 a 9) no deja límites")),
-                 qPrintable(rows));
+        QVERIFY2(rows.contains(csvText), qPrintable(rows));
         QCOMPARE(rows.count(QStringLiteral("Media aritmética")), 1);
     }
 

@@ -54,6 +54,17 @@ class TestSummaryWindow : public QObject, private ProgramFixture {
         return window->findChild<T*>(QLatin1String(name));
     }
 
+    // A folder of 300 methods, long enough to read that the window is seen while it reads.
+    QString ManyMethods(const QString& name) const {
+        const QString many = dir_.filePath(name);
+        QDir().mkpath(many);
+        for (int i = 0; i < 300; ++i) {
+            QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/cien-lotes.w10"),
+                        QStringLiteral("%1/m%2.w10").arg(many).arg(i, 3, 10, QLatin1Char('0')));
+        }
+        return many;
+    }
+
 private slots:
     void initTestCase() {
         folder_ = dir_.filePath(QStringLiteral("archivo"));
@@ -189,12 +200,7 @@ private slots:
     // When the reading ends the buttons stay where they were: none takes the place of
     // "Cancelar". A refused output's box belongs to the summary's window.
     void theButtonsStayInPlace() {
-        const QString many = dir_.filePath(QStringLiteral("sitio"));
-        QDir().mkpath(many);
-        for (int i = 0; i < 300; ++i) {
-            QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/cien-lotes.w10"),
-                        QStringLiteral("%1/m%2.w10").arg(many).arg(i, 3, 10, QLatin1Char('0')));
-        }
+        const QString many = ManyMethods(QStringLiteral("sitio"));
         TSummaryWindow window(many);
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         QSignalSpy ended(&window, &TSummaryWindow::ReadingEnded);
@@ -222,12 +228,7 @@ private slots:
     }
 
     void cancelStopsTheReading() {
-        const QString many = dir_.filePath(QStringLiteral("muchos"));
-        QDir().mkpath(many);
-        for (int i = 0; i < 300; ++i) {
-            QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/cien-lotes.w10"),
-                        QStringLiteral("%1/m%2.w10").arg(many).arg(i, 3, 10, QLatin1Char('0')));
-        }
+        const QString many = ManyMethods(QStringLiteral("muchos"));
         TSummaryWindow window(many);
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         QSignalSpy ended(&window, &TSummaryWindow::ReadingEnded);
