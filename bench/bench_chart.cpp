@@ -4,7 +4,7 @@
 #include "platform/QtPrintDevice.h"
 #include "plot/ChartLoading.h"
 #include "plot/Plotter.h"
-#include "print/Uprint1.h"
+#include "print/LaserReport.h"
 #include "support/FakeRecord.h"
 
 #include <QApplication>
@@ -82,15 +82,15 @@ void ReportSection(benchmark::State& state) {
     for (auto _ : state) {
         switch (state.range(0)) {
         case 0:
-            Uprint1::PrintGeneralInfo(device, record);
+            LaserReport::PrintGeneralInfo(device, record);
             break;
         case 1:
             CalcMovingRanges(record, ranges);
-            Uprint1::PrintMovingRangeValues(device, record, ranges);
+            LaserReport::PrintMovingRangeValues(device, record, ranges);
             break;
         default:
             CalcControlLimits(record, limits, ranges);
-            Uprint1::PrintControlLimits(device, record, limits);
+            LaserReport::PrintControlLimits(device, record, limits);
             break;
         }
     }

@@ -9,11 +9,11 @@
 #include "platform/FileBytes.h"
 #include "platform/QtPrintDevice.h"
 #include "plot/ChartLoading.h"
+#include "plot/ControlChartOptions.h"
 #include "plot/FrmPlot.h"
-#include "plot/Opciones.h"
-#include "plot/Options.h"
 #include "plot/PlotForm.h"
-#include "print/Uprint1.h"
+#include "plot/RangeChartOptions.h"
+#include "print/LaserReport.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
 
@@ -197,10 +197,10 @@ int main(int argc, char* argv[]) {
             try {
                 TControlLimits limits;
                 MovingRanges ranges;
-                Uprint1::PrintGeneralInfo(device, *Finforma);
+                LaserReport::PrintGeneralInfo(device, *Finforma);
                 CalcControlLimits(*Finforma, limits, ranges);
-                Uprint1::PrintMovingRangeValues(device, *Finforma, ranges);
-                Uprint1::PrintControlLimits(device, *Finforma, limits);
+                LaserReport::PrintMovingRangeValues(device, *Finforma, ranges);
+                LaserReport::PrintControlLimits(device, *Finforma, limits);
             } catch (const EvalError&) {
             }
         });

@@ -19,7 +19,7 @@
 #include "plot/ChartLoading.h"
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
-#include "print/Uprint1.h"
+#include "print/LaserReport.h"
 #include "stats/RecordLimits.h"
 #include "stats/Stages.h"
 
@@ -55,13 +55,13 @@ void PrintBatchBook(PrintDevice& device, const MethodDocument& record, const Bat
         MovingRanges ranges;
         TControlLimits limits;
         target.SetLandscape(false);
-        Uprint1::PrintGeneralInfo(target, record);
+        LaserReport::PrintGeneralInfo(target, record);
         CalcMovingRanges(record, ranges);
         target.SetLandscape(false);
-        Uprint1::PrintMovingRangeValues(target, record, ranges);
+        LaserReport::PrintMovingRangeValues(target, record, ranges);
         CalcRecordLimits(record, limits, ranges);
         target.SetLandscape(false);
-        Uprint1::PrintControlLimits(target, record, limits);
+        LaserReport::PrintControlLimits(target, record, limits);
 
         const MethodCaptions& captions = record.Captions();
         const auto chart = [&](ChartParameters parameters, const ChartCaptions& chartCaptions,

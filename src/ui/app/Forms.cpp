@@ -1,16 +1,16 @@
 #include "Forms.h"
 
-#include "plot/Opciones.h"
-#include "plot/Options.h"
-#include "print/Uopprt.h"
-#include "print/Uopprt1.h"
-#include "print/Uoprt.h"
+#include "plot/ControlChartOptions.h"
+#include "plot/RangeChartOptions.h"
+#include "print/DeskJetChooser.h"
+#include "print/LaserChooser.h"
+#include "print/PrinterOptionsDialog.h"
 
 TFinforma* Finforma = nullptr;
 TPlotForm* PlotForm = nullptr;
 TFrmPlot* FrmPlot = nullptr;
-LazyForm<TOptionsDlg> OptionsDlg;
-LazyForm<Toptdlg> optdlg;
-LazyForm<TFopprt1> Fopprt1;
-LazyForm<TFopprt> Fopprt;
-LazyForm<TFOPRT> FOPRT;
+LazyForm<TControlChartOptions> OptionsDlg;
+LazyForm<TRangeChartOptions> optdlg;
+LazyForm<TLaserChooser> Fopprt1;
+LazyForm<TDeskJetChooser> Fopprt;
+LazyForm<TPrinterOptionsDialog> FOPRT;

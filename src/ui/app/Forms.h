@@ -8,21 +8,21 @@
 // The program's long-lived windows and the current capture window. Only the start-up and the main
 // window set and read these; the windows themselves receive what they need when they are made.
 class TFinforma;
-class TFOPRT;
-class TFopprt;
-class TFopprt1;
+class TPrinterOptionsDialog;
+class TDeskJetChooser;
+class TLaserChooser;
 class TFrmPlot;
-class TOptionsDlg;
+class TControlChartOptions;
 class TPlotForm;
-class Toptdlg;
+class TRangeChartOptions;
 
 // The current capture window, or null while there is none.
 extern TFinforma* Finforma;
 extern TPlotForm* PlotForm;
 extern TFrmPlot* FrmPlot;
 // The dialogs and choosers, made when first used.
-extern LazyForm<TOptionsDlg> OptionsDlg;
-extern LazyForm<Toptdlg> optdlg;
-extern LazyForm<TFopprt1> Fopprt1;
-extern LazyForm<TFopprt> Fopprt;
-extern LazyForm<TFOPRT> FOPRT;
+extern LazyForm<TControlChartOptions> OptionsDlg;
+extern LazyForm<TRangeChartOptions> optdlg;
+extern LazyForm<TLaserChooser> Fopprt1;
+extern LazyForm<TDeskJetChooser> Fopprt;
+extern LazyForm<TPrinterOptionsDialog> FOPRT;

@@ -22,9 +22,9 @@
 #include "plot/ChartLoading.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
-#include "print/Uopprt.h"
-#include "print/Uopprt1.h"
-#include "print/Uoprt.h"
+#include "print/DeskJetChooser.h"
+#include "print/LaserChooser.h"
+#include "print/PrinterOptionsDialog.h"
 #include "stats/ChartSettings.h"
 #include "stats/LotSelectionDialog.h"
 #include "stats/RecordLimits.h"
@@ -551,7 +551,7 @@ void TMainForm::mnugamClick() {
     FrmPlot->ShowModal();
 }
 
-void TMainForm::PrintLasserClick() {
+void TMainForm::PrintLaserReport() {
     if (!CaptureValid() || Fopprt1 == nullptr)
         return;
     Fopprt1->show();

@@ -63,7 +63,7 @@ public:
     void mnuinformeClick();
     void mnugcontrolClick();
     void mnugamClick();
-    void PrintLasserClick();
+    void PrintLaserReport();
     void FilePrint();
     void FileExportCsv();
     // "Importar datos...": a table from a spreadsheet file into a new capture window.

@@ -26,10 +26,10 @@
 #include "platform/SignerRegister.h"
 #include "platform/SigningKey.h"
 #include "platform/TextExcerpt.h"
+#include "plot/ControlChartOptions.h"
 #include "plot/FrmPlot.h"
-#include "plot/Opciones.h"
-#include "plot/Options.h"
 #include "plot/PlotForm.h"
+#include "plot/RangeChartOptions.h"
 
 #include <QApplication>
 #include <QDateTime>

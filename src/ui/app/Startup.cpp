@@ -7,13 +7,13 @@
 #include "document/OutputOptions.h"
 #include "platform/HelpEngine.h"
 #include "platform/WindowKeys.h"
+#include "plot/ControlChartOptions.h"
 #include "plot/FrmPlot.h"
-#include "plot/Opciones.h"
-#include "plot/Options.h"
 #include "plot/PlotForm.h"
-#include "print/Uopprt.h"
-#include "print/Uopprt1.h"
-#include "print/Uoprt.h"
+#include "plot/RangeChartOptions.h"
+#include "print/DeskJetChooser.h"
+#include "print/LaserChooser.h"
+#include "print/PrinterOptionsDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,18 +51,19 @@ void CreateForms() {
     // The other windows belong to the main window, so they end with it. The dialogs and the
     // choosers, which nothing shows at start, are made when first used.
     MainForm = new TMainForm;
-    OptionsDlg.SetMaker([] { return new TOptionsDlg(MainForm); });
+    OptionsDlg.SetMaker([] { return new TControlChartOptions(MainForm); });
     PlotForm = new TPlotForm(MainForm, [] { return OptionsDlg.Get(); });
     Fshow = new TFshow(MainForm);
     FrmPlot = new TFrmPlot(MainForm, [] { return optdlg.Get(); });
-    optdlg.SetMaker([] { return new Toptdlg(MainForm); });
+    optdlg.SetMaker([] { return new TRangeChartOptions(MainForm); });
     FOPRT.SetMaker([] {
-        auto* dialog = new TFOPRT(MainForm);
-        QObject::connect(dialog, &TFOPRT::ChooserWanted, MainForm, [](int printerType) {
-            QWidget* chooser = printerType == 0 ? static_cast<QWidget*>(Fopprt) : Fopprt1;
-            chooser->show();
-            chooser->raise();
-        });
+        auto* dialog = new TPrinterOptionsDialog(MainForm);
+        QObject::connect(
+            dialog, &TPrinterOptionsDialog::ChooserWanted, MainForm, [](int printerType) {
+                QWidget* chooser = printerType == 0 ? static_cast<QWidget*>(Fopprt) : Fopprt1;
+                chooser->show();
+                chooser->raise();
+            });
         return dialog;
     });
 
@@ -73,13 +74,13 @@ void CreateForms() {
         return MainForm != nullptr ? MainForm->PrintLabels() : JobLabels{};
     };
     Fopprt1.SetMaker([capture, labels] {
-        auto* chooser = new TFopprt1(MainForm);
+        auto* chooser = new TLaserChooser(MainForm);
         chooser->SetCaptureSource(capture);
         chooser->SetLabelsSource(labels);
         return chooser;
     });
     Fopprt.SetMaker([capture, labels] {
-        auto* chooser = new TFopprt(MainForm);
+        auto* chooser = new TDeskJetChooser(MainForm);
         chooser->SetCaptureSource(capture);
         chooser->SetLabelsSource(labels);
         chooser->SetMarginSource([] { return FOPRT->MarginChoice(); });

@@ -1,7 +1,7 @@
 #include "platform/PageTrace.h"
 #include "platform/PrintDevice.h"
 #include "platform/RecordSettings.h"
-#include "print/Uprint1.h"
+#include "print/LaserReport.h"
 #include "stats/Ucalculo.h"
 #include "support/FakeRecord.h"
 #include "support/RecordingPrintDevice.h"
@@ -104,13 +104,13 @@ private slots:
     void everyPageOfASectionCarriesItsLine() {
         const FakeRecord record = Record(100);
         RecordingPrintDevice plain;
-        Uprint1::PrintGeneralInfo(plain, record);
+        LaserReport::PrintGeneralInfo(plain, record);
         QVERIFY(plain.pages.size() > 1);
 
         RecordingPrintDevice traced;
         traced.bottomMargin = 300;
         traced.SetLabels({QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("T")});
-        Uprint1::PrintGeneralInfo(traced, record);
+        LaserReport::PrintGeneralInfo(traced, record);
         const qsizetype pages = plain.pages.size();
         QCOMPARE(traced.pages.size(), pages);
         for (qsizetype page = 0; page < pages; ++page) {
@@ -203,7 +203,7 @@ private slots:
         // A trace as long as the page is wide at 7 points: its font alone fits it between them.
         device.SetLabels(
             {QStringLiteral("M"), QStringLiteral("A"), QString(168, QLatin1Char('t'))});
-        Uprint1::PrintGeneralInfo(device, Record(100));
+        LaserReport::PrintGeneralInfo(device, Record(100));
         QVERIFY(device.pages.size() > 1);
         const int start = std::max(0, 142 - left);
         const int end = 5100 - std::max(0, 142 - right);
@@ -231,8 +231,8 @@ private slots:
         MovingRanges ranges;
         CalcMovingRanges(record, ranges);
         const auto print = [&](PrintDevice& device) {
-            Uprint1::PrintGeneralInfo(device, record);
-            Uprint1::PrintMovingRangeValues(device, record, ranges);
+            LaserReport::PrintGeneralInfo(device, record);
+            LaserReport::PrintMovingRangeValues(device, record, ranges);
             PrintJob(device, 1, [](Canvas& canvas, int) { canvas.TextOut(10, 10, "carta"); });
         };
         PageCounter counter(5100, 6600);
@@ -257,7 +257,7 @@ private slots:
         RecordingPrintDevice device;
         device.copies = 2;
         device.SetLabels({QString(), QString(), QStringLiteral("T")});
-        Uprint1::PrintGeneralInfo(device, record);
+        LaserReport::PrintGeneralInfo(device, record);
         const qsizetype pages = device.pages.size() / 2;
         for (qsizetype page = 0; page < device.pages.size(); ++page) {
             QVERIFY(device.Texts(page).last().endsWith(
@@ -266,7 +266,7 @@ private slots:
 
         RecordingPrintDevice plain;
         plain.SetLabels({QStringLiteral("M"), QStringLiteral("A"), QString()});
-        Uprint1::PrintGeneralInfo(plain, record);
+        LaserReport::PrintGeneralInfo(plain, record);
         for (qsizetype page = 0; page < plain.pages.size(); ++page) {
             for (const QString& text : plain.Texts(page))
                 QVERIFY(!text.contains(QStringLiteral("página %1 de").arg(page + 1)) ||

@@ -3,7 +3,7 @@
 #include "datafile/CsvExport.h"
 #include "platform/RegionalSettings.h"
 #include "plot/AxisScale.h"
-#include "print/Uprint1.h"
+#include "print/LaserReport.h"
 #include "stats/Ucalculo.h"
 #include "support/FakeRecord.h"
 #include "support/RecordingPrintDevice.h"
@@ -73,7 +73,7 @@ private slots:
         CalcControlLimits(record, limits, ranges);
 
         RecordingPrintDevice ranged;
-        PrintMovingRangeValues(ranged, Uprint1::Style(), record, ranges);
+        PrintMovingRangeValues(ranged, LaserReport::Style(), record, ranges);
         const QString rangeTexts = ranged.Texts(0).join(QLatin1Char('\n'));
         QVERIFY2(rangeTexts.contains(QStringLiteral("Amplitud Móvil  1 =  0,6")),
                  qPrintable(rangeTexts));
@@ -81,7 +81,7 @@ private slots:
                  qPrintable(rangeTexts));
 
         RecordingPrintDevice limited;
-        PrintControlLimits(limited, Uprint1::Style(), record, limits);
+        PrintControlLimits(limited, LaserReport::Style(), record, limits);
         const QString limitTexts = limited.Texts(0).join(QLatin1Char('\n'));
         QVERIFY2(limitTexts.contains(QStringLiteral("100,025")), qPrintable(limitTexts));
         QVERIFY2(limitTexts.contains(QStringLiteral("95,769")), qPrintable(limitTexts));

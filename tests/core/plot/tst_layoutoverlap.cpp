@@ -3,8 +3,8 @@
 #include "plot/ChartLoading.h"
 #include "plot/ChartPrinting.h"
 #include "plot/Plotter.h"
-#include "print/Uprint.h"
-#include "print/Uprint1.h"
+#include "print/DeskJetReport.h"
+#include "print/LaserReport.h"
 #include "stats/RecordLimits.h"
 #include "support/FakeRecord.h"
 #include "support/LayoutFaults.h"
@@ -369,18 +369,18 @@ private slots:
         device.SetLabels(labels);
         if (layout == 0 || layout == 4) {
             if (section == 0)
-                Uprint1::PrintGeneralInfo(device, *record);
+                LaserReport::PrintGeneralInfo(device, *record);
             else if (section == 1)
-                Uprint1::PrintMovingRangeValues(device, *record, ranges);
+                LaserReport::PrintMovingRangeValues(device, *record, ranges);
             else
-                Uprint1::PrintControlLimits(device, *record, limits);
+                LaserReport::PrintControlLimits(device, *record, limits);
         } else {
             if (section == 0)
-                Uprint::PrintGeneralInfo(device, *record, layout - 1);
+                DeskJetReport::PrintGeneralInfo(device, *record, layout - 1);
             else if (section == 1)
-                Uprint::PrintMovingRangeValues(device, *record, ranges, layout - 1);
+                DeskJetReport::PrintMovingRangeValues(device, *record, ranges, layout - 1);
             else
-                Uprint::PrintControlLimits(device, *record, limits, layout - 1);
+                DeskJetReport::PrintControlLimits(device, *record, limits, layout - 1);
         }
         const CanvasRect page{0, 0, device.PageWidth(), device.PageHeight()};
         QVERIFY(!device.pages.isEmpty());

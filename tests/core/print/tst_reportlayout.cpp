@@ -1,6 +1,6 @@
 #include "platform/Errors.h"
-#include "print/Uprint.h"
-#include "print/Uprint1.h"
+#include "print/DeskJetReport.h"
+#include "print/LaserReport.h"
 #include "stats/LotSelection.h"
 #include "stats/RecordLimits.h"
 #include "stats/ResultLines.h"
@@ -100,7 +100,7 @@ class TestReportLayout : public QObject {
 private slots:
     void laserGeneralInfo() {
         RecordingPrintDevice device;
-        Uprint1::PrintGeneralInfo(device, Record({"98", "99.50"}));
+        LaserReport::PrintGeneralInfo(device, Record({"98", "99.50"}));
         QCOMPARE(device.pages.size(), 1);
         QCOMPARE(device.jobsBegun, 1);
         QCOMPARE(device.jobsEnded, 1);
@@ -129,7 +129,7 @@ private slots:
         RecordingPrintDevice device;
         MovingRanges ranges;
         ranges[1] = 1.5;
-        Uprint1::PrintMovingRangeValues(device, Record({"98", "99.5"}), ranges);
+        LaserReport::PrintMovingRangeValues(device, Record({"98", "99.5"}), ranges);
         QCOMPARE(device.Texts(0).mid(3, 6),
                  (QStringList{
                      "540,1400 Valores de la Amplitud Móvil del Porcentaje Recuperado de los Lotes",
@@ -145,7 +145,7 @@ private slots:
         ranges[1] = 1.5;
         FakeRecord record = Record({"98", "99.5"});
         record.notes.ids[1] = QStringLiteral("L-1");
-        Uprint1::PrintMovingRangeValues(device, record, ranges);
+        LaserReport::PrintMovingRangeValues(device, record, ranges);
         QCOMPARE(device.Texts(0).at(4),
                  QStringLiteral("540,1600 Amplitud Móvil  1 =  1.5   entre los lotes 1 (L-1) y 2"));
     }
@@ -153,7 +153,7 @@ private slots:
     void laserControlLimits() {
         RecordingPrintDevice device;
         TControlLimits limits{99, 102.99, -0.5, 1.5, 4.9005, 1.32979, 0};
-        Uprint1::PrintControlLimits(device, Record({"98", "100", "99"}), limits);
+        LaserReport::PrintControlLimits(device, Record({"98", "100", "99"}), limits);
         const QStringList texts = device.Texts(0);
         QCOMPARE(texts[3], "540,1400 " + kTitle);
         QVERIFY(texts.contains("540,1700 Media Aritmética = 99"));
@@ -216,11 +216,11 @@ private slots:
         MovingRanges ranges;
         CalcMovingRanges(record, ranges);
         if (section == 0)
-            Uprint1::PrintGeneralInfo(device, record);
+            LaserReport::PrintGeneralInfo(device, record);
         else if (section == 1)
-            Uprint1::PrintMovingRangeValues(device, record, ranges);
+            LaserReport::PrintMovingRangeValues(device, record, ranges);
         else
-            Uprint1::PrintControlLimits(device, record, TControlLimits{});
+            LaserReport::PrintControlLimits(device, record, TControlLimits{});
         QCOMPARE(device.pages.size(), lots > 30 ? 2 : 1);
         const int width = device.pageWidth;
         for (const RecordingCanvas& page : device.pages) {
@@ -282,7 +282,7 @@ private slots:
 
     void deskJetGeneralInfo() {
         RecordingPrintDevice device;
-        Uprint::PrintGeneralInfo(device, Record({"98", "100"}), 1);
+        DeskJetReport::PrintGeneralInfo(device, Record({"98", "100"}), 1);
         const QStringList texts = device.Texts(0);
         QCOMPARE(texts.mid(0, 3), (QStringList{Centred("Quendalia", 100, 500),
                                                Centred("Control de Calidad", 100, 600),
@@ -310,7 +310,7 @@ private slots:
         RecordingPrintDevice device;
         MovingRanges ranges;
         ranges[1] = 0;
-        Uprint::PrintMovingRangeValues(device, Record({"98", "98"}), ranges, margin);
+        DeskJetReport::PrintMovingRangeValues(device, Record({"98", "98"}), ranges, margin);
         const QString at = QString::number(x);
         QCOMPARE(device.Texts(0).mid(4),
                  (QStringList{at + ",1200 Amplitud Móvil 1= 0", at + ",1500 Nombre del método: M",
@@ -319,15 +319,15 @@ private slots:
         QCOMPARE(device.pages[0].Calls("line").last(),
                  QStringLiteral("line 0,2300-5100,2300 solid"));
         RecordingPrintDevice listing;
-        Uprint::PrintGeneralInfo(listing, Record({"98", "98"}), margin);
+        DeskJetReport::PrintGeneralInfo(listing, Record({"98", "98"}), margin);
         QVERIFY(listing.Texts(0).contains(
-            QStringLiteral("%1,2000 98").arg((Uprint::MarginFactor(margin) + 30) * 12)));
+            QStringLiteral("%1,2000 98").arg((DeskJetReport::MarginFactor(margin) + 30) * 12)));
     }
 
     void deskJetControlLimits() {
         RecordingPrintDevice device;
-        Uprint::PrintControlLimits(device, Record({"98", "100", "99"}),
-                                   {99, 102.99, 95.01, 1.5, 4.9005, 1.32979, 1.34322}, 1);
+        DeskJetReport::PrintControlLimits(device, Record({"98", "100", "99"}),
+                                          {99, 102.99, 95.01, 1.5, 4.9005, 1.32979, 1.34322}, 1);
         const QStringList texts = device.Texts(0);
         QVERIFY(texts.contains("36,1400 MEDIA ARITMÉTICA = 99"));
         QVERIFY(texts.contains("36,2600 COEFICIENTE DE VARIACIÓN = 1.34322"));
@@ -361,14 +361,14 @@ private slots:
         QStringList values;
         if (section == 0) {
             values = record.values;
-            laser ? Uprint1::PrintGeneralInfo(device, record)
-                  : Uprint::PrintGeneralInfo(device, record, 1);
+            laser ? LaserReport::PrintGeneralInfo(device, record)
+                  : DeskJetReport::PrintGeneralInfo(device, record, 1);
         } else {
             CalcMovingRanges(record, ranges);
             for (int k = 1; k < lots; ++k)
                 values.append(QStringLiteral("%1= %2").arg(k).arg(FormatGeneral(ranges[k], 6)));
-            laser ? Uprint1::PrintMovingRangeValues(device, record, ranges)
-                  : Uprint::PrintMovingRangeValues(device, record, ranges, 1);
+            laser ? LaserReport::PrintMovingRangeValues(device, record, ranges)
+                  : DeskJetReport::PrintMovingRangeValues(device, record, ranges, 1);
             for (QString& value : values)
                 value = value.section(QLatin1Char(' '), 1); // the value after "= "
         }
@@ -434,11 +434,11 @@ private slots:
         CalcMovingRanges(record, ranges);
         RecordingPrintDevice device;
         if (section == 0) {
-            laser ? Uprint1::PrintGeneralInfo(device, record)
-                  : Uprint::PrintGeneralInfo(device, record, 1);
+            laser ? LaserReport::PrintGeneralInfo(device, record)
+                  : DeskJetReport::PrintGeneralInfo(device, record, 1);
         } else {
-            laser ? Uprint1::PrintMovingRangeValues(device, record, ranges)
-                  : Uprint::PrintMovingRangeValues(device, record, ranges, 1);
+            laser ? LaserReport::PrintMovingRangeValues(device, record, ranges)
+                  : DeskJetReport::PrintMovingRangeValues(device, record, ranges, 1);
         }
         QCOMPARE(device.pages.size(), pages);
         const int body = laser ? 83 : 91;
@@ -469,8 +469,8 @@ private slots:
         record.notes.ids[1] = QStringLiteral("L2301-0");
         record.notes.ids[5] = QStringLiteral("L2301-0005-FABRICACION-PLANTA-NORTE");
         RecordingPrintDevice device;
-        laser ? Uprint1::PrintGeneralInfo(device, record)
-              : Uprint::PrintGeneralInfo(device, record, 1);
+        laser ? LaserReport::PrintGeneralInfo(device, record)
+              : DeskJetReport::PrintGeneralInfo(device, record, 1);
         QCOMPARE(device.pages.size(), 1);
         const RecordingCanvas& page = device.pages.front();
         int labelsEnd = 0;
@@ -534,14 +534,14 @@ private slots:
         RecordingPrintDevice device;
         device.SetLabels({QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("traza")});
         if (section == 0)
-            laser ? Uprint1::PrintGeneralInfo(device, record)
-                  : Uprint::PrintGeneralInfo(device, record, 1);
+            laser ? LaserReport::PrintGeneralInfo(device, record)
+                  : DeskJetReport::PrintGeneralInfo(device, record, 1);
         else if (section == 1)
-            laser ? Uprint1::PrintMovingRangeValues(device, record, ranges)
-                  : Uprint::PrintMovingRangeValues(device, record, ranges, 1);
+            laser ? LaserReport::PrintMovingRangeValues(device, record, ranges)
+                  : DeskJetReport::PrintMovingRangeValues(device, record, ranges, 1);
         else
-            laser ? Uprint1::PrintControlLimits(device, record, limits)
-                  : Uprint::PrintControlLimits(device, record, limits, 1);
+            laser ? LaserReport::PrintControlLimits(device, record, limits)
+                  : DeskJetReport::PrintControlLimits(device, record, limits, 1);
 
         // The body's texts in reading order, page after page, without headers, marks and footers.
         QStringList body;
@@ -588,7 +588,7 @@ private slots:
         MovingRanges ranges;
         CalcMovingRanges(record, ranges);
         RecordingPrintDevice device;
-        Uprint1::PrintMovingRangeValues(device, record, ranges);
+        LaserReport::PrintMovingRangeValues(device, record, ranges);
         int rows = 0;
         for (qsizetype page = 0; page < device.pages.size(); ++page) {
             const int onPage =
@@ -604,7 +604,7 @@ private slots:
         FakeRecord record = Record(Lots(40));
         record.name = QString(5000, QLatin1Char('M'));
         RecordingPrintDevice device;
-        Uprint1::PrintGeneralInfo(device, record);
+        LaserReport::PrintGeneralInfo(device, record);
         QCOMPARE(device.pages.size(), 2);
         for (int page = 0; page < 2; ++page) {
             const QStringList marks =
@@ -638,7 +638,7 @@ private slots:
         RecordingPrintDevice device;
         device.copies = 2;
         device.collate = collate;
-        Uprint1::PrintGeneralInfo(device, Record(Lots(40)));
+        LaserReport::PrintGeneralInfo(device, Record(Lots(40)));
         QCOMPARE(device.jobsBegun, 1);
         QCOMPARE(device.jobsEnded, 1);
         QStringList numbers;
@@ -654,7 +654,7 @@ private slots:
         // A one-page section in two copies: the same page twice, without page numbers.
         RecordingPrintDevice twice;
         twice.copies = 2;
-        Uprint1::PrintGeneralInfo(twice, Record({"98", "99"}));
+        LaserReport::PrintGeneralInfo(twice, Record({"98", "99"}));
         QCOMPARE(twice.pages.size(), 2);
         QCOMPARE(twice.Texts(1), twice.Texts(0));
         QVERIFY(twice.Texts(0).filter(QStringLiteral("Página")).isEmpty());
@@ -664,16 +664,17 @@ private slots:
         RecordingPrintDevice device;
         FakeRecord record = Record({"98", "99"});
         record.countText = QStringLiteral("x");
-        QVERIFY_THROWS_EXCEPTION(ConversionError, Uprint1::PrintGeneralInfo(device, record));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, LaserReport::PrintGeneralInfo(device, record));
         QCOMPARE(device.jobsBegun, 0);
         device.beginFails = true;
         QVERIFY_THROWS_EXCEPTION(EvalError,
-                                 Uprint1::PrintGeneralInfo(device, Record({"98", "99"})));
+                                 LaserReport::PrintGeneralInfo(device, Record({"98", "99"})));
         QCOMPARE(device.jobsEnded, 0);
         // A job that cannot be completed is reported, not taken for printed.
         RecordingPrintDevice full;
         full.endFails = true;
-        QVERIFY_THROWS_EXCEPTION(FileError, Uprint1::PrintGeneralInfo(full, Record({"98", "99"})));
+        QVERIFY_THROWS_EXCEPTION(FileError,
+                                 LaserReport::PrintGeneralInfo(full, Record({"98", "99"})));
         QCOMPARE(full.jobsEnded, 0);
     }
     // 40 lots with 26-character identities, a stage at 26 and lot 32 excluded: every range's line
@@ -693,7 +694,7 @@ private slots:
         QCOMPARE(record.notes.ids[7].size(), 26);
         record.notes.stages[26] = QStringLiteral("Columna nueva");
         record.notes.exclusions[32] = QStringLiteral("Error de dilución");
-        const ReportStyle& style = laser ? Uprint1::Style() : Uprint::Style(0);
+        const ReportStyle& style = laser ? LaserReport::Style() : DeskJetReport::Style(0);
         MovingRanges ranges;
         CalcMovingRanges(record, ranges);
         RecordingPrintDevice device;

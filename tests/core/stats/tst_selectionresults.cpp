@@ -2,8 +2,8 @@
 // excluded lots with their reasons, and names every lot with its identity.
 #include "datafile/CsvExport.h"
 #include "platform/RegionalSettings.h"
+#include "print/LaserReport.h"
 #include "print/ReportLayout.h"
-#include "print/Uprint1.h"
 #include "stats/LotSelection.h"
 #include "stats/RecordLimits.h"
 #include "stats/ResultLines.h"
@@ -88,7 +88,7 @@ private slots:
     void printedSections() {
         const FakeRecord record = Annotated();
         RecordingPrintDevice general;
-        PrintGeneralInfo(general, Uprint1::Style(), record);
+        PrintGeneralInfo(general, LaserReport::Style(), record);
         const QString lots = general.Texts(0).join('\n');
         QVERIFY2(lots.contains(QStringLiteral(" Lote 5 (L-05)\n")), qPrintable(lots));
         QVERIFY2(lots.contains(QStringLiteral(" Lote 4\n")), qPrintable(lots));
@@ -97,7 +97,7 @@ private slots:
         MovingRanges ranges;
         CalcRecordLimits(record, limits, ranges);
         RecordingPrintDevice page;
-        PrintControlLimits(page, Uprint1::Style(), record, limits);
+        PrintControlLimits(page, LaserReport::Style(), record, limits);
         const QStringList texts = page.Texts(0);
         const auto yOf = [&texts](const QString& text) {
             for (const QString& call : texts) {

@@ -3,9 +3,9 @@
 // limits in the CSV; the baseline set aside is said once.
 #include "datafile/CsvExport.h"
 #include "platform/RegionalSettings.h"
+#include "print/DeskJetReport.h"
+#include "print/LaserReport.h"
 #include "print/ReportLayout.h"
-#include "print/Uprint.h"
-#include "print/Uprint1.h"
 #include "stats/RecordLimits.h"
 #include "stats/ResultLines.h"
 #include "stats/SignalLines.h"
@@ -157,7 +157,7 @@ private slots:
         WriteReport(record, ranges, limits,
                     [&report](const QString& line) { report.append(line); });
         RecordingPrintDevice device;
-        PrintMovingRangeValues(device, Uprint1::Style(), record, ranges);
+        PrintMovingRangeValues(device, LaserReport::Style(), record, ranges);
         QStringList printed;
         for (qsizetype page = 0; page < device.pages.size(); ++page)
             printed += device.Texts(page);
@@ -282,7 +282,8 @@ private slots:
 
         for (const bool laser : {true, false}) {
             RecordingPrintDevice device;
-            PrintControlLimits(device, laser ? Uprint1::Style() : Uprint::Style(0), record, limits);
+            PrintControlLimits(device, laser ? LaserReport::Style() : DeskJetReport::Style(0),
+                               record, limits);
             QStringList texts;
             for (qsizetype page = 0; page < device.pages.size(); ++page)
                 texts += device.Texts(page);
@@ -306,7 +307,7 @@ private slots:
         MovingRanges ranges;
         CalcRecordLimits(record, limits, ranges);
         RecordingPrintDevice device;
-        const ReportStyle& style = laser ? Uprint1::Style() : Uprint::Style(0);
+        const ReportStyle& style = laser ? LaserReport::Style() : DeskJetReport::Style(0);
         PrintControlLimits(device, style, record, limits);
         QStringList texts;
         for (qsizetype page = 0; page < device.pages.size(); ++page)

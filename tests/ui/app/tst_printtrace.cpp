@@ -7,7 +7,7 @@
 #include "platform/QtPrintDevice.h"
 #include "platform/RecordSettings.h"
 #include "plot/PlotForm.h"
-#include "print/Uprint1.h"
+#include "print/LaserReport.h"
 #include "support/FakeRecord.h"
 #include "support/RecordingPrintDevice.h"
 #include "support/ScriptedDialogs.h"
@@ -75,7 +75,7 @@ private slots:
             values.append(QStringLiteral("99.%1").arg(i));
         FakeRecord record(values);
         record.name = QStringLiteral("Valoración");
-        Uprint1::PrintGeneralInfo(device, record);
+        LaserReport::PrintGeneralInfo(device, record);
 
         QProcess process;
         process.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});

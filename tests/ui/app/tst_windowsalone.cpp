@@ -2,11 +2,11 @@
 // made and reports by its signals.
 #include "capture/Fdatos.h"
 #include "plot/ChartLoading.h"
-#include "plot/Opciones.h"
+#include "plot/ControlChartOptions.h"
 #include "plot/PlotForm.h"
-#include "print/Uopprt.h"
-#include "print/Uopprt1.h"
-#include "print/Uprint.h"
+#include "print/DeskJetChooser.h"
+#include "print/DeskJetReport.h"
+#include "print/LaserChooser.h"
 #include "support/FakeRecord.h"
 #include "support/RecordingPrintDevice.h"
 #include "support/ScriptedDialogs.h"
@@ -52,7 +52,7 @@ private slots:
     }
 
     void chartWindow() {
-        TOptionsDlg options(nullptr);
+        TControlChartOptions options(nullptr);
         TPlotForm chart(nullptr, [&options] { return &options; });
         FakeRecord record({"98", "100", "99", "101", "97"});
         record.name = QStringLiteral("Valoración");
@@ -78,7 +78,7 @@ private slots:
 
     void sectionChooser() {
         ScriptedDialogs dialogs;
-        TFopprt1 chooser(nullptr);
+        TLaserChooser chooser(nullptr);
         chooser.BitBtn1Click(); // no record: nothing happens
         QCOMPARE(dialogs.printDialogs, 0);
         FakeRecord record({"98", "", "99"});
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(printer.Texts(0).join(u'\n').contains(QStringLiteral("Desviación Estándar = ")));
 
         // The DeskJet chooser prints what its layout's routine prints, at the margin it reads.
-        TFopprt deskJet(nullptr);
+        TDeskJetChooser deskJet(nullptr);
         deskJet.SetCaptureSource([&record] { return &record; });
         int margin = 0;
         deskJet.SetMarginSource([&margin] { return margin; });
@@ -118,7 +118,7 @@ private slots:
         const QStringList wide = chooserPage();
         InstallPrintDevice(nullptr);
         RecordingPrintDevice direct;
-        Uprint::PrintGeneralInfo(direct, record, 2);
+        DeskJetReport::PrintGeneralInfo(direct, record, 2);
         QCOMPARE(wide, direct.Texts(0));
         QVERIFY(narrow != wide);
     }

@@ -5,13 +5,13 @@
 #include "datafile/MethodHistory.h"
 #include "document/Autosave.h"
 #include "document/MethodLock.h"
+#include "plot/ControlChartOptions.h"
 #include "plot/FrmPlot.h"
-#include "plot/Opciones.h"
-#include "plot/Options.h"
 #include "plot/PlotForm.h"
-#include "print/Uopprt.h"
-#include "print/Uopprt1.h"
-#include "print/Uoprt.h"
+#include "plot/RangeChartOptions.h"
+#include "print/DeskJetChooser.h"
+#include "print/LaserChooser.h"
+#include "print/PrinterOptionsDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
 #include "support/WindowTesting.h"
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(FOPRT.IfMade() == nullptr);
         dialogs_->openAnswers = {Copy("valoracion-9-lotes.w10")};
         Trigger("FileOpenItem");
-        TOptionsDlg* made = OptionsDlg.IfMade();
+        TControlChartOptions* made = OptionsDlg.IfMade();
         QVERIFY(made != nullptr);
         QCOMPARE(made->parentWidget(), main_.get());
         QCOMPARE(made->TitleText(), PlotForm->Plotter().Title);

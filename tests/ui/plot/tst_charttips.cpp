@@ -1,6 +1,6 @@
 // A point of the control chart shows its lot's identity as a tool tip.
 #include "plot/ChartLoading.h"
-#include "plot/Opciones.h"
+#include "plot/ControlChartOptions.h"
 #include "plot/PlotForm.h"
 #include "plot/PlotMapping.h"
 #include "support/FakeRecord.h"
@@ -14,7 +14,7 @@ class TestChartTips final : public QObject {
 
 private slots:
     void identityOverItsPoint() {
-        TOptionsDlg options(nullptr);
+        TControlChartOptions options(nullptr);
         TPlotForm chart(nullptr, [&options] { return &options; });
         FakeRecord record({"98", "100", "99", "101", "97"});
         record.notes.ids[4] = QStringLiteral("L-2301-045");

@@ -4,9 +4,9 @@
 #include "capture/Fdatos.h"
 #include "platform/Errors.h"
 #include "platform/QtPrintDevice.h"
-#include "print/Uopprt.h"
-#include "print/Uopprt1.h"
-#include "print/Uoprt.h"
+#include "print/DeskJetChooser.h"
+#include "print/LaserChooser.h"
+#include "print/PrinterOptionsDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
 #include "support/WindowTesting.h"
@@ -95,7 +95,7 @@ private slots:
 
     void longListingContinuesInThePdf() {
         Capture(40);
-        main_->PrintLasserClick();
+        main_->PrintLaserReport();
         Fopprt1->BitBtn1Click();
         QCOMPARE(Pages(pdf_), qsizetype{2});
     }
@@ -109,7 +109,7 @@ private slots:
     void enterPressesAceptar() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        main_->PrintLasserClick();
+        main_->PrintLaserReport();
         dialogs_->printAnswer = false;
         QWidget* item = Fopprt1->findChildren<QRadioButton*>().at(1);
         item->setFocus();
@@ -135,7 +135,7 @@ private slots:
     void heldEnterPrintsOnce() {
         QFETCH(QString, focus);
         QFETCH(int, key);
-        main_->PrintLasserClick();
+        main_->PrintLaserReport();
         dialogs_->printAnswer = false;
         QWidget* focused = focus == QLatin1String("section")
                                ? static_cast<QWidget*>(Fopprt1->findChildren<QRadioButton*>().at(1))
@@ -157,7 +157,7 @@ private slots:
 
     void failedPrintIsReportedAndLeavesNoFile() {
         Capture(40);
-        main_->PrintLasserClick();
+        main_->PrintLaserReport();
         QFile old(pdf_);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("%PDF-1.4 anterior\n");
@@ -186,24 +186,24 @@ private slots:
         Capture(40);
         AppPrinter().setCopyCount(2);
         AppPrinter().setCollateCopies(collate);
-        main_->PrintLasserClick();
+        main_->PrintLaserReport();
         Fopprt1->BitBtn1Click();
         AppPrinter().setCopyCount(1);
         QCOMPARE(Pages(pdf_), qsizetype{4});
     }
 
     void selectionKeptAfterCancelar() {
-        main_->PrintLasserClick();
+        main_->PrintLaserReport();
         Fopprt1->SetSection(1);
         Fopprt1->BitBtn2Click();
         QVERIFY(!Fopprt1->isVisible());
-        main_->PrintLasserClick();
+        main_->PrintLaserReport();
         QVERIFY(Fopprt1->isVisible());
         QCOMPARE(Fopprt1->Section(), 1);
     }
 
     void recordChangedSinceTheChooserOpened() {
-        main_->PrintLasserClick();
+        main_->PrintLaserReport();
         Finforma->SetCellText(1, 2, QString());
         Fopprt1->BitBtn1Click();
         QCOMPARE(dialogs_->messages,
@@ -217,7 +217,7 @@ private slots:
     }
 
     void choosersCloseWithTheCapture() {
-        main_->PrintLasserClick();
+        main_->PrintLaserReport();
         main_->FilePrint();
         QVERIFY(Fopprt->isVisible());
         main_->mnucloseClick();

@@ -3,7 +3,7 @@
 #include "capture/Fdatos.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrintDevice.h"
-#include "print/Uopprt1.h"
+#include "print/LaserChooser.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
 
@@ -122,8 +122,8 @@ private slots:
         CountedDialogs dialogs;
         InstallDialogs(&dialogs);
         main_->show();
-        main_->PrintLasserClick();
-        TFopprt1* chooser = Fopprt1.Get();
+        main_->PrintLaserReport();
+        TLaserChooser* chooser = Fopprt1.Get();
         chooser->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(chooser));
         QWidget* focused = focus == QLatin1String("section")

@@ -1,16 +1,16 @@
 #pragma once
 
-// Uopprt, the DeskJet section chooser: picks the report section to print in the DeskJet layout.
+// The DeskJet section chooser: picks the report section to print in the DeskJet layout.
 
 #include "SectionChooser.h"
 
 #include <functional>
 
 // The DeskJet section chooser.
-class TFopprt final : public TSectionChooser {
+class TDeskJetChooser final : public TSectionChooser {
     Q_OBJECT
 public:
-    explicit TFopprt(QWidget* parent);
+    explicit TDeskJetChooser(QWidget* parent);
     // The margin chosen in the printer options dialog, read at the start of every job.
     void SetMarginSource(std::function<int()> margin) { margin_ = std::move(margin); }
 

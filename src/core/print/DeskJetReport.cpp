@@ -1,6 +1,6 @@
-#include "Uprint.h"
+#include "DeskJetReport.h"
 
-namespace Uprint {
+namespace DeskJetReport {
 
 int MarginFactor(int marginChoice) {
     switch (marginChoice) {
@@ -70,4 +70,4 @@ void PrintControlLimits(PrintDevice& device, const MethodRecord& record, TContro
     ::PrintControlLimits(device, Style(marginChoice), record, limits);
 }
 
-} // namespace Uprint
+} // namespace DeskJetReport

@@ -1,6 +1,6 @@
-#include "Uprint1.h"
+#include "LaserReport.h"
 
-namespace Uprint1 {
+namespace LaserReport {
 
 const ReportStyle& Style() {
     static const ReportStyle style = [] {
@@ -59,4 +59,4 @@ void PrintControlLimits(PrintDevice& device, const MethodRecord& record, TContro
     ::PrintControlLimits(device, Style(), record, limits);
 }
 
-} // namespace Uprint1
+} // namespace LaserReport

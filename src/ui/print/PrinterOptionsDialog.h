@@ -1,6 +1,6 @@
 #pragma once
 
-// Uoprt, the printer options dialog: the printer type and the DeskJet margin.
+// The printer options dialog: the printer type and the DeskJet margin.
 
 #include <QDialog>
 
@@ -8,10 +8,10 @@ class QButtonGroup;
 
 // The printer options dialog: the printer type decides which chooser "OK" opens, and the margin
 // is the left edge of the DeskJet layout.
-class TFOPRT final : public QDialog {
+class TPrinterOptionsDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit TFOPRT(QWidget* parent);
+    explicit TPrinterOptionsDialog(QWidget* parent);
 
     int PrinterType() const;
     int MarginChoice() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Uprint, the DeskJet layout of the printed report: its three sections, one page each or more.
+// The DeskJet layout of the printed report: its three sections, one page each or more.
 
 #include "ReportLayout.h"
 
@@ -9,7 +9,7 @@ class PrintDevice;
 
 // The DeskJet layout of the printed report. The margin choice of the printer options dialog
 // (0 "1 cm", 1 "1.5 cm", 2 "2.0 cm") sets the column where the text starts.
-namespace Uprint {
+namespace DeskJetReport {
 
 int MarginFactor(int marginChoice);
 ReportStyle Style(int marginChoice);
@@ -19,4 +19,4 @@ void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record, Mov
 void PrintControlLimits(PrintDevice& device, const MethodRecord& record, TControlLimits limits,
                         int marginChoice);
 
-} // namespace Uprint
+} // namespace DeskJetReport

@@ -1,4 +1,4 @@
-#include "Uoprt.h"
+#include "PrinterOptionsDialog.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -28,7 +28,8 @@ QButtonGroup* RadioGroup(QWidget* dialog, const char* name, const QString& capti
 
 } // namespace
 
-TFOPRT::TFOPRT(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+TPrinterOptionsDialog::TPrinterOptionsDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("FOPRT"));
     setWindowTitle(QStringLiteral("Opciones de impresión"));
     // Modal to the main window only, so that the help stays usable meanwhile.
@@ -52,19 +53,19 @@ TFOPRT::TFOPRT(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOn
     });
 }
 
-int TFOPRT::PrinterType() const {
+int TPrinterOptionsDialog::PrinterType() const {
     return selecprt_->checkedId();
 }
 
-int TFOPRT::MarginChoice() const {
+int TPrinterOptionsDialog::MarginChoice() const {
     return selecmar_->checkedId();
 }
 
-void TFOPRT::SetChoices(int printerType, int margin) {
+void TPrinterOptionsDialog::SetChoices(int printerType, int margin) {
     selecprt_->button(printerType)->setChecked(true);
     selecmar_->button(margin)->setChecked(true);
 }
 
-void TFOPRT::BitBtn1Click() {
+void TPrinterOptionsDialog::BitBtn1Click() {
     emit ChooserWanted(PrinterType());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Uprint1, the laser layout of the printed report: its three sections, one page each or more.
+// The laser layout of the printed report: its three sections, one page each or more.
 
 #include "ReportLayout.h"
 
@@ -8,11 +8,11 @@ class MethodRecord;
 class PrintDevice;
 
 // The laser layout of the printed report.
-namespace Uprint1 {
+namespace LaserReport {
 
 const ReportStyle& Style();
 void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record);
 void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record, MovingRanges ranges);
 void PrintControlLimits(PrintDevice& device, const MethodRecord& record, TControlLimits limits);
 
-} // namespace Uprint1
+} // namespace LaserReport
