@@ -31,7 +31,7 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
                 libqt6sql6-sqlite libgl-dev libsodium-dev pkgconf
-                fonts-liberation qt6-qpa-plugins qt6-translations-l10n)
+                fonts-liberation qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools)
 
 # What scripts/package needs besides: the packaging tools, the drawing of the PNG icons and the
 # stamping of the help collection with the commit's time.

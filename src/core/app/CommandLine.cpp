@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "document/Signing.h"
+#include "platform/Language.h"
 #include "platform/Settings.h"
 #include "stats/RuleList.h"
 
@@ -98,6 +99,13 @@ struct Options {
         QStringLiteral("clave-stdin"),
         QStringLiteral("Con --nueva-clave, --cambiar-frase o --firmar, lee cada frase de paso de "
                        "una línea de la entrada estándar.")};
+    QCommandLineOption language{
+        QStringLiteral("idioma"),
+        QStringLiteral(
+            "El idioma de los textos: \"es\" (español) o \"en\" (inglés); por omisión el "
+            "elegido en Opciones, si no el de la sesión. Los números y las fechas siguen "
+            "la configuración regional de la sesión."),
+        QStringLiteral("idioma")};
     QCommandLineOption noTrace{
         QStringLiteral("sin-traza"),
         QStringLiteral("Con --pdf, sin la línea de trazabilidad al pie de cada página.")};
@@ -110,7 +118,7 @@ struct Options {
         helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOptions({help, helpAll, version, pdf, csv, rules, spec, noTrace, verify,
                            fingerprint, newKey, replace, newPassphrase, sign, passphraseInput,
-                           signers, summary});
+                           signers, summary, language});
         parser.addPositionalArgument(QStringLiteral("archivo.w10"),
                                      QStringLiteral("El método; con --pdf o --csv, uno solo."),
                                      QStringLiteral("[archivo.w10...]"));
@@ -226,6 +234,11 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
                        QCoreApplication::applicationVersion();
         return request;
     }
+    // The language itself was chosen before the parser ran, so that the parser's texts speak it.
+    if (parser.isSet(line.language) && !LanguageOfCode(parser.value(line.language)))
+        return Usage(
+            QCoreApplication::translate("CommandLine", "--idioma espera \"es\" o \"en\", no «%1».")
+                .arg(parser.value(line.language)));
     request.files = parser.positionalArguments();
     const bool outputs = parser.isSet(line.pdf) || parser.isSet(line.csv);
     const bool keys = parser.isSet(line.newKey) || parser.isSet(line.sign) ||

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::array<SettingRow, 8> kRows{{
+const std::array<SettingRow, 9> kRows{{
     {Setting::SignalRules, "senales/reglas", QString()},
     {Setting::MarkSignals, "senales/marcar", false},
     {Setting::ShowSpec, "especificacion/mostrar", false},
@@ -20,6 +20,7 @@ const std::array<SettingRow, 8> kRows{{
     {Setting::ImageFolder, "exportarImagen/carpeta", QString()},
     {Setting::ImageMethod, "exportarImagen/metodo", QString()},
     {Setting::OneSignerPerContent, "firmas/un_firmante_por_contenido", false},
+    {Setting::Language, "interfaz/idioma", QString()},
 }};
 
 const SettingRow& RowOf(Setting setting) {

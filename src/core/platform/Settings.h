@@ -21,6 +21,7 @@ enum class Setting {
     ImageFolder,         // the folder of the last image exported
     ImageMethod,         // the method that image was of
     OneSignerPerContent, // the laboratory's: one person cannot sign one content twice
+    Language,            // "Idioma": "es", "en", or empty for the session's
 };
 
 struct SettingRow {

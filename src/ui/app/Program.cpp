@@ -11,6 +11,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/Language.h"
 #include "platform/Native.h"
 #include "platform/ProgramVersion.h"
 #include "platform/QtDialogs.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
 #include <QTimer>
 
@@ -76,8 +78,8 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
         for (const QString& argument : WithoutWindowSystemOptions(arguments))
             kept.push_back(argument.toLocal8Bit());
             // The line's own choice wins over the environment's, whatever it names. On Windows the
-        // system's own platform, which shows no window unless asked: its offscreen and minimal
-        // ones find no fonts there, and their pages would show boxes.
+            // system's own platform, which shows no window unless asked: its offscreen and minimal
+            // ones find no fonts there, and their pages would show boxes.
 #ifdef Q_OS_WIN
         const QByteArray platform("windows");
 #else
@@ -94,7 +96,9 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
     QApplication::setApplicationName(QStringLiteral("evalhist"));
     QApplication::setApplicationVersion(ProgramVersion());
     LoadRegionalSettings();
-    LoadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    InstallLanguage(
+        ChosenLanguage(QApplication::arguments(), QLocale::system().uiLanguages().value(0)),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QStringList files;
     {
         QTextStream out(stdout);

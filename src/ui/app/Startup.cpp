@@ -6,6 +6,7 @@
 #include "capture/Fdatos.h"
 #include "document/OutputOptions.h"
 #include "platform/HelpEngine.h"
+#include "platform/Language.h"
 #include "platform/WindowKeys.h"
 #include "plot/ControlChartOptions.h"
 #include "plot/FrmPlot.h"
@@ -19,7 +20,6 @@
 #include <QCoreApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace {
 
@@ -116,17 +116,7 @@ void CreateForms() {
 }
 
 bool LoadQtTranslations(const QString& folder) {
-    bool dialogs = false;
-    for (const char* catalogue : {"qtbase_es", "qt_help_es"}) {
-        auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(QLatin1String(catalogue), folder) &&
-            QCoreApplication::installTranslator(translator)) {
-            dialogs = dialogs || qstrcmp(catalogue, "qtbase_es") == 0;
-        } else {
-            delete translator;
-        }
-    }
-    return dialogs;
+    return InstallLanguage(Language::Spanish, folder);
 }
 
 void ShutDown() {
