@@ -72,6 +72,7 @@ public:
     void FileHistory();
     // "Resumen de una carpeta...": every method of a chosen folder in a window of its own.
     void FileSummary();
+    void FileOptions();
     // A method a summary's row names, opened read-only as "&Abrir..." opens it, or the window
     // that shows it already, brought in front of the summary; while another method is open, a
     // message says why it is not.

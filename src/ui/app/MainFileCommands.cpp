@@ -2,6 +2,7 @@
 // "Importar datos...".
 #include "Forms.h"
 #include "Main.h"
+#include "ProgramOptions.h"
 #include "SummaryWindow.h"
 #include "capture/Fdatos.h"
 #include "capture/ImportChooser.h"
@@ -221,6 +222,11 @@ void TMainForm::FileSummary() {
     auto* window = new TSummaryWindow(folder, this);
     connect(window, &TSummaryWindow::OpenRequested, this, &TMainForm::OpenSummaryMethod);
     window->show();
+}
+
+void TMainForm::FileOptions() {
+    TProgramOptions options(this);
+    options.exec();
 }
 
 void TMainForm::OpenSummaryMethod(const QString& path) {

@@ -93,12 +93,12 @@ private slots:
         const qsizetype at = items.indexOf(Action("FileImportItem"));
         QVERIFY(at > 0);
         QCOMPARE(items.at(at - 1), Action("FileExportCsvItem"));
-        // The history, its print, the two signature items, the summary and the two record
-        // settings follow it, then the separator above "&Salir".
+        // The history, its print, the two signature items, the summary, the two record
+        // settings and the program's options follow it, then the separator above "&Salir".
         QCOMPARE(items.at(at + 1), Action("FileHistoryItem"));
         QCOMPARE(items.at(at + 5), Action("FileSummaryItem"));
-        QVERIFY(items.at(at + 8)->isSeparator());
-        QCOMPARE(items.at(at + 9), Action("FileExitItem"));
+        QVERIFY(items.at(at + 9)->isSeparator());
+        QCOMPARE(items.at(at + 10), Action("FileExitItem"));
         QAction* item = Action("FileImportItem");
         QCOMPARE(item->text(), QStringLiteral("I&mportar datos..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));

@@ -139,6 +139,9 @@ private slots:
         QTest::newRow("reason") << "FileMenu"
                                 << "FileReasonItem"
                                 << "&Pedir el motivo al guardar";
+        QTest::newRow("program options") << "FileMenu"
+                                         << "FileOptionsItem"
+                                         << "Opciones de&l programa...";
         QTest::newRow("show spec") << "mnucalculos"
                                    << "mnumostrarespec"
                                    << "M&ostrar la especificación en la carta de control";

@@ -41,11 +41,26 @@ private slots:
 
     void itemBetweenPrintAndExit() {
         QCOMPARE(MenuEntryNames(main_->findChild<QMenu*>(QStringLiteral("FileMenu"))),
-                 (QStringList{"FileNewItem", "FileOpenItem", "mnuclose", "-", "FileSaveItem",
-                              "FileSaveAsItem", "-", "FilePrintItem", "FileExportCsvItem",
-                              "FileImportItem", "FileHistoryItem", "FilePrintHistoryItem",
-                              "FileMyKeyItem", "FileSignItem", "FileSummaryItem", "FileTraceItem",
-                              "FileReasonItem", "-", "FileExitItem"}));
+                 (QStringList{"FileNewItem",
+                              "FileOpenItem",
+                              "mnuclose",
+                              "-",
+                              "FileSaveItem",
+                              "FileSaveAsItem",
+                              "-",
+                              "FilePrintItem",
+                              "FileExportCsvItem",
+                              "FileImportItem",
+                              "FileHistoryItem",
+                              "FilePrintHistoryItem",
+                              "FileMyKeyItem",
+                              "FileSignItem",
+                              "FileSummaryItem",
+                              "FileTraceItem",
+                              "FileReasonItem",
+                              "FileOptionsItem",
+                              "-",
+                              "FileExitItem"}));
         QAction* item = Action("FileExportCsvItem");
         QCOMPARE(item->text(), QStringLiteral("&Exportar datos (CSV)..."));
         QCOMPARE(item->toolTip(), QStringLiteral("Archivo"));
