@@ -19,6 +19,7 @@
 #include "stats/RuleList.h"
 #include "stats/Stages.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -44,23 +45,24 @@ QString FolderFault(const QString& path, int error) {
     QString reason;
     switch (error) {
     case ENOENT:
-        reason = QStringLiteral("no existe");
+        reason = QCoreApplication::translate("ArchiveSummary", "no existe");
         break;
     case ENOTDIR:
-        reason = QStringLiteral("no es una carpeta");
+        reason = QCoreApplication::translate("ArchiveSummary", "no es una carpeta");
         break;
     case EACCES:
     case EPERM:
-        reason = QStringLiteral("no hay permiso de acceso");
+        reason = QCoreApplication::translate("ArchiveSummary", "no hay permiso de acceso");
         break;
     case EMFILE:
     case ENFILE:
-        reason = QStringLiteral("hay demasiados archivos abiertos");
+        reason = QCoreApplication::translate("ArchiveSummary", "hay demasiados archivos abiertos");
         break;
     default:
-        reason = QStringLiteral("error de entrada y salida %1").arg(error);
+        reason = QCoreApplication::translate("ArchiveSummary", "error de entrada y salida %1")
+                     .arg(error);
     }
-    return QStringLiteral("No se puede leer la carpeta «%1»: %2")
+    return QCoreApplication::translate("ArchiveSummary", "No se puede leer la carpeta «%1»: %2")
         .arg(MessageExcerpt(QDir::toNativeSeparators(path)), reason);
 }
 
@@ -91,22 +93,36 @@ void ListFolder(const QString& root, const QString& relative, QStringList& files
 // The lots the limits come from, in the words of the line every output says first, without
 // what every row would repeat.
 QString LimitLots(const MethodRecord& record) {
-    // With stages the figures of the row are the current stage's, and the column says so.
-    const QString prefix = QStringLiteral("Límites calculados con los ");
+    // With stages the figures of the row are the current stage's, and the column says so. The
+    // prefix is the one the selection's line starts with in the language shown.
+    //: The start of the line "Límites calculados con los lotes 1 a 20", up to "lotes".
+    const QString prefix =
+        QCoreApplication::translate("ArchiveSummary", "Límites calculados con los ");
     const auto lotsOf = [&prefix](const QString& line) {
         return line.startsWith(prefix) ? line.mid(prefix.size()) : line;
     };
     if (StagesInForce(record)) {
         const int count = CheckedLotCount(record);
         const std::size_t stages = StageBounds(record.annotations(), count).size();
-        return QStringLiteral("etapa actual (%1 de %1): %2")
+        return QCoreApplication::translate("ArchiveSummary", "etapa actual (%1 de %1): %2")
             .arg(stages)
             .arg(lotsOf(SelectionSummary(CurrentStageSelection(record), count)));
     }
     const QStringList lines = SelectionLines(record);
     if (lines.isEmpty())
-        return QStringLiteral("todos");
+        return QCoreApplication::translate("ArchiveSummary", "todos");
     return lotsOf(lines.constFirst());
+}
+
+QString ExcludedLotText() {
+    return QCoreApplication::translate("ArchiveSummary", "lote %1 (excluido)");
+}
+
+// What stands before the lot's number in that text: "lote " as a run of signals names it, left
+// out where the attention's text names the lots.
+QString ExcludedLotWord() {
+    const QString text = ExcludedLotText();
+    return text.left(std::max<qsizetype>(0, text.indexOf(QLatin1String("%1"))));
 }
 
 // The lots with signals as runs; an excluded lot, which the charts judge against the limits like
@@ -123,7 +139,7 @@ QString SignalLotsText(const std::vector<int>& lots, const LotAnnotations& annot
         if (!run.empty())
             items.append(JoinRuns(run, separators));
         run.clear();
-        items.append(QStringLiteral("lote %1 (excluido)").arg(lot));
+        items.append(ExcludedLotText().arg(lot));
     }
     if (!run.empty())
         items.append(JoinRuns(run, separators));
@@ -135,7 +151,8 @@ QString Named(const QString& path, const QString& message) {
 }
 
 QString LotCount(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 lote") : QStringLiteral("%1 lotes").arg(count);
+    return count == 1 ? QCoreApplication::translate("ArchiveSummary", "1 lote")
+                      : QCoreApplication::translate("ArchiveSummary", "%1 lotes").arg(count);
 }
 
 // The figures of a method that was read, as the batch computes them.
@@ -148,9 +165,10 @@ void FillFigures(SummaryRow& row, const MethodDocument& document, const SummaryO
         StagesInForce(document) ? CalcStageLimits(document) : std::vector<StageLimits>{};
     if (!stages.empty() && !stages.back().HasLimits()) {
         // The current stage leaves no figures; the other stages' signals still count.
-        row.limitLots += QStringLiteral(", que no deja límites");
+        row.limitLots = QCoreApplication::translate("ArchiveSummary", "%1, que no deja límites")
+                            .arg(row.limitLots);
         row.mean = row.stdDev = row.coefVar = row.lowerLimit = row.upperLimit =
-            QStringLiteral("no se calcula");
+            QCoreApplication::translate("ArchiveSummary", "no se calcula");
     } else {
         row.mean = FormatGeneral(limits.Mean, kFigureDigits);
         row.stdDev = FormatGeneral(limits.StdDev, kFigureDigits);
@@ -183,7 +201,7 @@ void FillFigures(SummaryRow& row, const MethodDocument& document, const SummaryO
             row.ppk = FigureText(data.figures.ppk);
             row.notCapable = data.figures.cpk && *data.figures.cpk < kCapableCpk;
         } else {
-            row.cpk = row.ppk = QStringLiteral("no se calcula");
+            row.cpk = row.ppk = QCoreApplication::translate("ArchiveSummary", "no se calcula");
         }
     }
 }
@@ -201,11 +219,14 @@ void FillHistory(SummaryRow& row, const MethodDocument& document, const SummaryO
         const HistoryEntry& entry = extras.history[static_cast<std::size_t>(check.entry - 1)];
         row.history += QStringLiteral(" %1: %2, %3")
                            .arg(ShownText(entry.meaning),
-                                check.name.isEmpty() ? QStringLiteral("clave ") + check.fingerprint
-                                                     : ShownText(check.name),
+                                check.name.isEmpty()
+                                    ? QCoreApplication::translate("ArchiveSummary", "clave %1")
+                                          .arg(check.fingerprint)
+                                    : ShownText(check.name),
                                 ShownText(entry.time.left(10)));
         if (check.state == SignatureState::Unknown)
-            row.history += QStringLiteral(" (fuera del registro de claves)");
+            row.history +=
+                QCoreApplication::translate("ArchiveSummary", " (fuera del registro de claves)");
         row.history += QLatin1Char('.');
     }
     const bool none = extras.history.empty() && !extras.unreadable &&
@@ -362,36 +383,74 @@ bool SummarizeFiles(const QString& folder, const QStringList& files, const Summa
 std::vector<SummaryColumn> SummaryColumns(const SummaryOptions& options) {
     using W = ColumnWidth;
     using S = ColumnSort;
-    const auto column = [](const char16_t* title, const char16_t* heading,
-                           QString SummaryRow::*field, W width, S sort) {
-        return SummaryColumn{QString::fromUtf16(title), QString::fromUtf16(heading), field, width,
-                             sort};
+    struct Row {
+        const char* title;
+        const char* heading;
+        QString SummaryRow::*field;
+        W width;
+        S sort;
     };
-    return {
-        column(u"Archivo", u"Archivo", &SummaryRow::file, W::Wrapped, S::Text),
-        column(u"Método", u"Método", &SummaryRow::methodName, W::Wrapped, S::Text),
-        column(u"Analista", u"Analista", &SummaryRow::analyst, W::Wrapped, S::Text),
-        column(u"Fecha", u"Fecha", &SummaryRow::date, W::Wrapped, S::Date),
-        column(u"Lotes", u"Lotes", &SummaryRow::lots, W::Whole, S::Number),
-        column(u"Lotes de los límites", u"Límites con", &SummaryRow::limitLots, W::Wrapped,
-               S::Text),
-        column(u"Media", u"Media", &SummaryRow::mean, W::Whole, S::Number),
-        column(u"S", u"S", &SummaryRow::stdDev, W::Whole, S::Number),
-        column(u"CV", u"CV", &SummaryRow::coefVar, W::Whole, S::Number),
-        column(u"LIC", u"LIC", &SummaryRow::lowerLimit, W::Whole, S::Number),
-        column(u"LSC", u"LSC", &SummaryRow::upperLimit, W::Whole, S::Number),
-        {QStringLiteral("Lotes con señales (%1)").arg(RulesSummary(options.rules)),
-         QStringLiteral("Lotes con señales"), &SummaryRow::signalLots, W::Wrapped, S::Text},
-        column(u"Número de lotes con señales", u"N.º", &SummaryRow::signalLotCount, W::Whole,
-               S::Number),
-        column(u"Cpk", u"Cpk", &SummaryRow::cpk, W::Whole, S::Number),
-        column(u"Ppk", u"Ppk", &SummaryRow::ppk, W::Whole, S::Number),
-        column(u"Historial", u"Historial", &SummaryRow::history, W::Wrapped, S::Text),
-        column(u"Último guardado", u"Último guardado", &SummaryRow::lastSaved, W::Whole, S::Date),
-        column(u"Guardado por", u"Guardado por", &SummaryRow::lastSavedBy, W::Wrapped, S::Text),
+    static constexpr Row kColumns[] = {
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Archivo"),
+         QT_TRANSLATE_NOOP("ArchiveSummary", "Archivo"), &SummaryRow::file, W::Wrapped, S::Text},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Método"),
+         QT_TRANSLATE_NOOP("ArchiveSummary", "Método"), &SummaryRow::methodName, W::Wrapped,
+         S::Text},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Analista"),
+         QT_TRANSLATE_NOOP("ArchiveSummary", "Analista"), &SummaryRow::analyst, W::Wrapped,
+         S::Text},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Fecha"), QT_TRANSLATE_NOOP("ArchiveSummary", "Fecha"),
+         &SummaryRow::date, W::Wrapped, S::Date},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Lotes"), QT_TRANSLATE_NOOP("ArchiveSummary", "Lotes"),
+         &SummaryRow::lots, W::Whole, S::Number},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Lotes de los límites"),
+         QT_TRANSLATE_NOOP("ArchiveSummary", "Límites con"), &SummaryRow::limitLots, W::Wrapped,
+         S::Text},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Media"), QT_TRANSLATE_NOOP("ArchiveSummary", "Media"),
+         &SummaryRow::mean, W::Whole, S::Number},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "S"), QT_TRANSLATE_NOOP("ArchiveSummary", "S"),
+         &SummaryRow::stdDev, W::Whole, S::Number},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "CV"), QT_TRANSLATE_NOOP("ArchiveSummary", "CV"),
+         &SummaryRow::coefVar, W::Whole, S::Number},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "LIC"), QT_TRANSLATE_NOOP("ArchiveSummary", "LIC"),
+         &SummaryRow::lowerLimit, W::Whole, S::Number},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "LSC"), QT_TRANSLATE_NOOP("ArchiveSummary", "LSC"),
+         &SummaryRow::upperLimit, W::Whole, S::Number},
+        // The title names the rules; see below.
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Lotes con señales (%1)"),
+         QT_TRANSLATE_NOOP("ArchiveSummary", "Lotes con señales"), &SummaryRow::signalLots,
+         W::Wrapped, S::Text},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Número de lotes con señales"),
+         QT_TRANSLATE_NOOP("ArchiveSummary", "N.º"), &SummaryRow::signalLotCount, W::Whole,
+         S::Number},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Cpk"), QT_TRANSLATE_NOOP("ArchiveSummary", "Cpk"),
+         &SummaryRow::cpk, W::Whole, S::Number},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Ppk"), QT_TRANSLATE_NOOP("ArchiveSummary", "Ppk"),
+         &SummaryRow::ppk, W::Whole, S::Number},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Historial"),
+         QT_TRANSLATE_NOOP("ArchiveSummary", "Historial"), &SummaryRow::history, W::Wrapped,
+         S::Text},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Último guardado"),
+         QT_TRANSLATE_NOOP("ArchiveSummary", "Último guardado"), &SummaryRow::lastSaved, W::Whole,
+         S::Date},
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Guardado por"),
+         QT_TRANSLATE_NOOP("ArchiveSummary", "Guardado por"), &SummaryRow::lastSavedBy, W::Wrapped,
+         S::Text},
         // The printed table gives a file's error a line of its own.
-        column(u"Error", u"", &SummaryRow::error, W::Wrapped, S::Text),
+        {QT_TRANSLATE_NOOP("ArchiveSummary", "Error"), "", &SummaryRow::error, W::Wrapped, S::Text},
     };
+    std::vector<SummaryColumn> columns;
+    for (const Row& row : kColumns) {
+        QString title = QCoreApplication::translate("ArchiveSummary", row.title);
+        if (row.field == &SummaryRow::signalLots)
+            title = title.arg(RulesSummary(options.rules));
+        columns.push_back({title,
+                           *row.heading == '\0'
+                               ? QString()
+                               : QCoreApplication::translate("ArchiveSummary", row.heading),
+                           row.field, row.width, row.sort});
+    }
+    return columns;
 }
 
 QStringList SummaryColumnTitles(const SummaryOptions& options) {
@@ -524,13 +583,17 @@ QStringList AttentionTexts(const SummaryRow& row) {
         texts.append(UnreadableExtrasLine());
     if (row.hasSignals) {
         // "lote 32 (excluido)" is one of the lots the text names.
-        texts.append(QStringLiteral("señales en los lotes %1 (%2)")
-                         .arg(QString(row.signalLots).remove(QStringLiteral("lote ")),
-                              LotCount(static_cast<std::size_t>(row.signalLotCount.toInt()))));
+        QString lots = row.signalLots;
+        if (const QString word = ExcludedLotWord(); !word.isEmpty())
+            lots.remove(word);
+        texts.append(
+            QCoreApplication::translate("ArchiveSummary", "señales en los lotes %1 (%2)")
+                .arg(lots, LotCount(static_cast<std::size_t>(row.signalLotCount.toInt()))));
     }
     if (row.notCapable) {
-        texts.append(QStringLiteral("no es capaz: Cpk = %1, menor que %2")
-                         .arg(row.cpk, FormatGeneral(kCapableCpk, 3)));
+        texts.append(
+            QCoreApplication::translate("ArchiveSummary", "no es capaz: Cpk = %1, menor que %2")
+                .arg(row.cpk, FormatGeneral(kCapableCpk, 3)));
     }
     if (row.historyAltered)
         texts.append(row.history);

@@ -1,5 +1,7 @@
 #include "HistoryPrint.h"
 
+#include <QCoreApplication>
+
 #include "platform/Canvas.h"
 #include "platform/PrintDevice.h"
 #include "platform/TextExcerpt.h"
@@ -75,7 +77,8 @@ void PrintHistory(PrintDevice& device, const QString& fileName, const QStringLis
         }
     }
     const int count = static_cast<int>(pages.size());
-    const QString heading = QStringLiteral("Historial del método: ") + fileName;
+    const QString heading =
+        QCoreApplication::translate("HistoryPrint", "Historial del método: %1").arg(fileName);
     PrintJob(device, count, [&](Canvas& canvas, int page) {
         const int pageWidth = device.PageWidth();
         canvas.SetFontPoints(kFace, kHeadingPoints);
@@ -85,7 +88,8 @@ void PrintHistory(PrintDevice& device, const QString& fileName, const QStringLis
         QString shown = heading;
         while (shown.size() > 1 &&
                canvas.TextWidth(shown) > pageWidth - 2 * left - numberWidth - 2 * kColumnUnit)
-            shown = shown.left(shown.size() - 4) + QStringLiteral("...");
+            shown =
+                shown.left(shown.size() - 4) + QCoreApplication::translate("HistoryPrint", "...");
         canvas.TextOut(left, kHeadingLine * lineHeight, shown);
         canvas.MoveTo(left, (kHeadingLine + 1) * lineHeight + lineHeight / 2);
         canvas.LineTo(pageWidth - left, (kHeadingLine + 1) * lineHeight + lineHeight / 2);

@@ -7,6 +7,7 @@
 #include "platform/FileBytes.h"
 #include "platform/TextExcerpt.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStringList>
@@ -23,8 +24,10 @@ QString ExtraRoom(const MethodExtras& extras) {
     notes.history.clear();
     notes.source.clear();
     const qsizetype annotations = EncodeExtras(notes).size();
-    return QStringLiteral("el historial de %1 guardados ocupa unos %2 KiB; las identificaciones, "
-                          "exclusiones y demás datos, unos %3 KiB")
+    return QCoreApplication::translate(
+               "MethodDocument",
+               "el historial de %1 guardados ocupa unos %2 KiB; las identificaciones, "
+               "exclusiones y demás datos, unos %3 KiB")
         .arg(extras.history.size())
         .arg(KiB(EncodeExtras(extras).size() - annotations))
         .arg(KiB(annotations));
@@ -35,15 +38,19 @@ QString ExtraRoom(const MethodExtras& extras) {
 MethodDocument MethodDocument::FromBytes(const QByteArray& bytes, const QString& path) {
     const SplitFileBytes parts = SplitAtEndOfData(bytes);
     if (parts.lines.size() > kMaxLineBytes)
-        throw FileError(QStringLiteral("Los datos del método miden %1 bytes: un método no pasa de "
-                                       "1 MiB (%2 bytes) antes de sus datos adicionales.")
-                            .arg(parts.lines.size())
-                            .arg(kMaxLineBytes));
+        throw FileError(
+            QCoreApplication::translate("MethodDocument",
+                                        "Los datos del método miden %1 bytes: un método no pasa de "
+                                        "1 MiB (%2 bytes) antes de sus datos adicionales.")
+                .arg(parts.lines.size())
+                .arg(kMaxLineBytes));
     if (parts.tail.size() > kMaxExtraBytes)
-        throw FileError(QStringLiteral("Los datos adicionales del método miden %1 bytes: no pasan "
-                                       "de 8 MiB (%2 bytes).")
-                            .arg(parts.tail.size())
-                            .arg(kMaxExtraBytes));
+        throw FileError(
+            QCoreApplication::translate("MethodDocument",
+                                        "Los datos adicionales del método miden %1 bytes: no pasan "
+                                        "de 8 MiB (%2 bytes).")
+                .arg(parts.tail.size())
+                .arg(kMaxExtraBytes));
     const W10Method method = DecodeW10(bytes);
     MethodDocument document;
     document.SetReadTexts(method.methodName, method.analyst, method.date, method.lotCountText,
@@ -103,11 +110,13 @@ W10Method MethodDocument::Lines() const {
 QByteArray MethodDocument::LineBytes() const {
     const QByteArray lines = EncodeW10(Lines());
     if (lines.size() > kMaxLineBytes)
-        throw FileError(QStringLiteral("El método no se ha guardado: sus datos medirían %1 bytes "
-                                       "y un archivo de método no guarda más de 1 MiB (%2 bytes) "
-                                       "antes de sus datos adicionales.")
-                            .arg(lines.size())
-                            .arg(kMaxLineBytes));
+        throw FileError(
+            QCoreApplication::translate("MethodDocument",
+                                        "El método no se ha guardado: sus datos medirían %1 bytes "
+                                        "y un archivo de método no guarda más de 1 MiB (%2 bytes) "
+                                        "antes de sus datos adicionales.")
+                .arg(lines.size())
+                .arg(kMaxLineBytes));
     return lines;
 }
 
@@ -118,12 +127,14 @@ QByteArray MethodDocument::SaveBytes() const {
 QByteArray MethodDocument::SaveBytes(const MethodExtras& extras) const {
     const QByteArray tail = EncodeExtras(extras);
     if (tail.size() > kMaxExtraBytes)
-        throw FileError(QStringLiteral("El método no se ha guardado: sus datos adicionales "
-                                       "medirían %1 bytes y un archivo de método no guarda más de "
-                                       "8 MiB (%2 bytes) de ellos (%3).")
-                            .arg(tail.size())
-                            .arg(kMaxExtraBytes)
-                            .arg(ExtraRoom(extras)));
+        throw FileError(
+            QCoreApplication::translate("MethodDocument",
+                                        "El método no se ha guardado: sus datos adicionales "
+                                        "medirían %1 bytes y un archivo de método no guarda más de "
+                                        "8 MiB (%2 bytes) de ellos (%3).")
+                .arg(tail.size())
+                .arg(kMaxExtraBytes)
+                .arg(ExtraRoom(extras)));
     return LineBytes() + tail;
 }
 
@@ -160,7 +171,7 @@ QString LastSaveOf(const QByteArray& bytes) {
         const QString who = entry.IsSignature() || entry.fullName.isEmpty()
                                 ? entry.login
                                 : QStringLiteral("%1 (%2)").arg(entry.login, entry.fullName);
-        return QStringLiteral(" (último guardado: %1, %2)")
+        return QCoreApplication::translate("MethodDocument", " (último guardado: %1, %2)")
             .arg(MessageExcerpt(ShownText(who)), MessageExcerpt(ShownText(entry.time)));
     } catch (const std::exception&) {
         return QString();
@@ -174,11 +185,13 @@ void WriteMethodFile(const QString& path, const QByteArray& bytes,
     const QString name = MessageExcerpt(QFileInfo(path).fileName());
     const SplitFileBytes parts = SplitAtEndOfData(bytes);
     if (parts.lines.size() > kMaxLineBytes || parts.tail.size() > kMaxExtraBytes)
-        throw FileError(QStringLiteral("«%1» no se ha escrito: mediría %2 bytes y un archivo de "
-                                       "método no guarda más de 1 MiB de líneas y 8 MiB de datos "
-                                       "adicionales.")
-                            .arg(name)
-                            .arg(bytes.size()));
+        throw FileError(
+            QCoreApplication::translate("MethodDocument",
+                                        "«%1» no se ha escrito: mediría %2 bytes y un archivo de "
+                                        "método no guarda más de 1 MiB de líneas y 8 MiB de datos "
+                                        "adicionales.")
+                .arg(name)
+                .arg(bytes.size()));
     // The lock of a window of this program that holds the method open is this write's own.
     QLockFile lock(MethodLockFile(path));
     lock.setStaleLockTime(0);
@@ -186,8 +199,10 @@ void WriteMethodFile(const QString& path, const QByteArray& bytes,
     // in its own words.
     if (!MethodLockedHere(path) && !lock.tryLock(5000) &&
         lock.error() == QLockFile::LockFailedError)
-        throw FileError(QStringLiteral("«%1» lo tiene abierto %2: el método no se ha escrito.")
-                            .arg(name, MethodLockHolder(path)));
+        throw FileError(
+            QCoreApplication::translate("MethodDocument",
+                                        "«%1» lo tiene abierto %2: el método no se ha escrito.")
+                .arg(name, MethodLockHolder(path)));
     std::optional<QByteArray> onDisk;
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         try {
@@ -197,25 +212,31 @@ void WriteMethodFile(const QString& path, const QByteArray& bytes,
         }
     }
     if (onDisk != expected)
-        throw FileError(
-            expected ? QStringLiteral("«%1» cambió en el disco desde que se abrió o se leyó%2: el "
-                                      "método no se ha escrito. Ábralo de nuevo para ver el "
-                                      "cambio.")
-                           .arg(name, onDisk ? LastSaveOf(*onDisk) : QString())
-                     : QStringLiteral("«%1» apareció en el disco mientras se guardaba%2: el método "
-                                      "no se ha escrito.")
-                           .arg(name, LastSaveOf(*onDisk)));
+        throw FileError(expected
+                            ? QCoreApplication::translate(
+                                  "MethodDocument",
+                                  "«%1» cambió en el disco desde que se abrió o se leyó%2: el "
+                                  "método no se ha escrito. Ábralo de nuevo para ver el "
+                                  "cambio.")
+                                  .arg(name, onDisk ? LastSaveOf(*onDisk) : QString())
+                            : QCoreApplication::translate(
+                                  "MethodDocument",
+                                  "«%1» apareció en el disco mientras se guardaba%2: el método "
+                                  "no se ha escrito.")
+                                  .arg(name, LastSaveOf(*onDisk)));
     try {
         WriteFileBytes(path, bytes);
     } catch (const FileError& error) {
         if (error.Folder().isEmpty())
             throw;
-        throw FileError(QStringLiteral("No se puede crear un archivo nuevo en la carpeta «%1», "
-                                       "donde el método se escribe antes de reemplazar el "
-                                       "archivo anterior: el método no se ha guardado y «%2» "
-                                       "queda como estaba.")
-                            .arg(MessageExcerpt(error.Folder()), name),
-                        error.SystemError(), error.Folder());
+        throw FileError(
+            QCoreApplication::translate("MethodDocument",
+                                        "No se puede crear un archivo nuevo en la carpeta «%1», "
+                                        "donde el método se escribe antes de reemplazar el "
+                                        "archivo anterior: el método no se ha guardado y «%2» "
+                                        "queda como estaba.")
+                .arg(MessageExcerpt(error.Folder()), name),
+            error.SystemError(), error.Folder());
     }
 }
 
@@ -238,13 +259,15 @@ std::optional<QString> ReplaceRefusal(const QString& path, const QByteArray& tar
                 QStringLiteral("%1 (%2)").arg(ShownText(entry.login), ShownText(entry.meaning)));
     }
     const int count = static_cast<int>(theirs.history.size());
-    const QString entries = theirs.history.empty()
-                                ? QStringLiteral("historial que esta versión no lee")
-                            : count == 1 ? QStringLiteral("1 entrada")
-                                         : QStringLiteral("%1 entradas").arg(count);
-    return QStringLiteral("«%1» es otro método con historial (%2%3): elija otro nombre.")
+    const QString entries =
+        theirs.history.empty()
+            ? QCoreApplication::translate("MethodDocument", "historial que esta versión no lee")
+        : count == 1 ? QCoreApplication::translate("MethodDocument", "1 entrada")
+                     : QCoreApplication::translate("MethodDocument", "%1 entradas").arg(count);
+    return QCoreApplication::translate(
+               "MethodDocument", "«%1» es otro método con historial (%2%3): elija otro nombre.")
         .arg(MessageExcerpt(QFileInfo(path).fileName()), entries,
              signers.isEmpty() ? QString()
-                               : QStringLiteral("; firmado por ") +
-                                     MessageExcerpt(signers.join(QStringLiteral(", "))));
+                               : QCoreApplication::translate("MethodDocument", "; firmado por %1")
+                                     .arg(MessageExcerpt(signers.join(QStringLiteral(", ")))));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -39,7 +40,7 @@ std::unique_ptr<MethodLock> MethodLock::Take(const QString& path, QString* holde
     std::unique_ptr<MethodLock> lock(new MethodLock(path));
     if (HeldHere().count(lock->path_) != 0) {
         if (holder != nullptr)
-            *holder = QStringLiteral("esta misma ventana");
+            *holder = QCoreApplication::translate("MethodLock", "esta misma ventana");
         return nullptr;
     }
     if (!lock->lock_.tryLock(0)) {
@@ -68,8 +69,10 @@ QString MethodLockHolder(const QString& path) {
     QString application;
     lock.getLockInfo(&pid, &host, &application);
     const QFileInfo info(file);
-    const QString owner = info.owner().isEmpty() ? QStringLiteral("otro usuario") : info.owner();
-    return QStringLiteral("%1 en %2 desde %3")
+    const QString owner = info.owner().isEmpty()
+                              ? QCoreApplication::translate("MethodLock", "otro usuario")
+                              : info.owner();
+    return QCoreApplication::translate("MethodLock", "%1 en %2 desde %3")
         .arg(MessageExcerpt(owner), MessageExcerpt(host.isEmpty() ? QStringLiteral("?") : host),
              info.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }

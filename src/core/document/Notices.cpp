@@ -1,5 +1,7 @@
 #include "Notices.h"
 
+#include <QCoreApplication>
+
 #include "capture/MethodRecord.h"
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
@@ -8,7 +10,8 @@
 #include <optional>
 
 QString UnreadableExtrasNotice(const QString& fileName) {
-    return QStringLiteral("Los datos adicionales de «%1» (identificaciones, exclusiones, lotes de "
+    return QCoreApplication::translate(
+               "Notices", "Los datos adicionales de «%1» (identificaciones, exclusiones, lotes de "
                           "los límites, especificación, historial) no se pueden leer: se "
                           "conservan tal como están, y se calculan todos los lotes.")
         .arg(MessageExcerpt(fileName));
@@ -16,10 +19,11 @@ QString UnreadableExtrasNotice(const QString& fileName) {
 
 QString OtherMarkNotice(const QString& fileName) {
     const bool comma = DecimalSeparator() == QLatin1Char(',');
-    return QStringLiteral("«%1» se escribió con %2 como separador decimal: sus valores se leen "
+    return QCoreApplication::translate(
+               "Notices", "«%1» se escribió con %2 como separador decimal: sus valores se leen "
                           "así y se guardan tal como están.")
-        .arg(MessageExcerpt(fileName),
-             comma ? QStringLiteral("el punto") : QStringLiteral("la coma"));
+        .arg(MessageExcerpt(fileName), comma ? QCoreApplication::translate("Notices", "el punto")
+                                             : QCoreApplication::translate("Notices", "la coma"));
 }
 
 namespace {
@@ -50,12 +54,14 @@ QString ValueFaultMessage(const MethodRecord& record, const QString& fileName) {
     if (!lot)
         return QString();
     return LotFaultPlace(record, fileName) +
-           QStringLiteral("el valor «%1» no es un número.")
+           QCoreApplication::translate("Notices", "el valor «%1» no es un número.")
                .arg(MessageExcerpt(ShownText(LotText(record, *lot))));
 }
 
 QString LotFaultPlace(const MethodRecord& record, const QString& fileName) {
     const std::optional<int> lot = UnreadableLot(record);
-    return lot ? QStringLiteral("«%1», lote %2: ").arg(MessageExcerpt(fileName)).arg(*lot)
+    return lot ? QCoreApplication::translate("Notices", "«%1», lote %2: ")
+                     .arg(MessageExcerpt(fileName))
+                     .arg(*lot)
                : QString();
 }

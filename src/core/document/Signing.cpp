@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "platform/SigningKey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,7 +30,8 @@ QString Plain(const QString& text) {
 void CheckNoAccountKey(bool replace) {
     const QString keyFile = AccountKeyFile();
     if (!replace && QFileInfo::exists(keyFile))
-        throw EvalError(QStringLiteral("La cuenta ya tiene su firma en «%1»: no se reemplaza. "
+        throw EvalError(QCoreApplication::translate(
+                            "Signing", "La cuenta ya tiene su firma en «%1»: no se reemplaza. "
                                        "Para cambiar su frase de paso: «evalhist --cambiar-frase»; "
                                        "para una clave nueva en lugar de una perdida: "
                                        "«evalhist --nueva-clave NOMBRE --reemplazar».")
@@ -51,8 +53,9 @@ QString CreateAccountKey(const QString& printedName, const QString& passphrase, 
                    QStringLiteral("/firma-anterior-%1.json").arg(n++);
         while (QFileInfo::exists(kept));
         if (!QFile::rename(keyFile, kept))
-            throw FileError(
-                QStringLiteral("La firma anterior «%1» no se puede apartar.").arg(keyFile));
+            throw FileError(QCoreApplication::translate(
+                                "Signing", "La firma anterior «%1» no se puede apartar.")
+                                .arg(keyFile));
     }
     WriteFileBytes(keyFile, key);
     QFile::setPermissions(keyFile, QFile::ReadOwner | QFile::WriteOwner);
@@ -68,12 +71,13 @@ QString CreateAccountKey(const QString& printedName, const QString& passphrase, 
 void ChangeAccountPassphrase(const QString& oldPassphrase, const QString& newPassphrase) {
     const QString keyFile = AccountKeyFile();
     if (!QFileInfo::exists(keyFile))
-        throw EvalError(QStringLiteral("Esta cuenta no tiene firma."));
+        throw EvalError(QCoreApplication::translate("Signing", "Esta cuenta no tiene firma."));
     const std::optional<QByteArray> resealed =
         ResealKeyFile(ReadFileBytes(keyFile), oldPassphrase, newPassphrase);
     if (!resealed)
-        throw EvalError(QStringLiteral("La frase de paso no es la de la firma de esta cuenta: no "
-                                       "se ha cambiado."));
+        throw EvalError(QCoreApplication::translate(
+            "Signing", "La frase de paso no es la de la firma de esta cuenta: no "
+                       "se ha cambiado."));
     WriteFileBytes(keyFile, *resealed);
     QFile::setPermissions(keyFile, QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -81,44 +85,50 @@ void ChangeAccountPassphrase(const QString& oldPassphrase, const QString& newPas
 SignerFacts AccountSignerFacts(const SignerRegister& signers) {
     const QString keyFile = AccountKeyFile();
     if (!QFileInfo::exists(keyFile))
-        throw EvalError(QStringLiteral("Esta cuenta no tiene firma: se crea con «Archivo › Mi "
-                                       "firma...» o «evalhist --nueva-clave \"NOMBRE\"»."));
+        throw EvalError(QCoreApplication::translate(
+            "Signing", "Esta cuenta no tiene firma: se crea con «Archivo › Mi "
+                       "firma...» o «evalhist --nueva-clave \"NOMBRE\"»."));
     const PublicKeyFacts key = PublicKeyOfKeyFile(ReadFileBytes(keyFile));
     SignerFacts facts;
     facts.login = CurrentUserAccount().login;
     facts.fingerprint = KeyFingerprint(key.publicKey);
     facts.name = key.printedName;
     const RegisterEntry* entry = signers.EntryOfKey(key.publicKey);
-    const QString notPrinted =
-        QStringLiteral(": la firma no se imprimirá ni se tendrá por válida.");
+    const auto notPrinted = [](const QString& why) {
+        return QCoreApplication::translate("Signing",
+                                           "%1: la firma no se imprimirá ni se tendrá por válida.")
+            .arg(why);
+    };
     if (entry == nullptr) {
-        facts.warning =
-            QStringLiteral("Su clave no está en el registro del laboratorio") + notPrinted;
+        facts.warning = notPrinted(QCoreApplication::translate(
+            "Signing", "Su clave no está en el registro del laboratorio"));
     } else if (!entry->clashes.isEmpty()) {
-        facts.warning = QStringLiteral("La entrada de su clave en el registro choca con otra (%1)")
-                            .arg(entry->clashes.join(QStringLiteral("; "))) +
-                        notPrinted;
+        facts.warning =
+            notPrinted(QCoreApplication::translate(
+                           "Signing", "La entrada de su clave en el registro choca con otra (%1)")
+                           .arg(entry->clashes.join(QStringLiteral("; "))));
     } else if (!entry->Complete()) {
-        facts.warning = QStringLiteral("La entrada de su clave en el registro está incompleta "
-                                       "(%1)")
-                            .arg(entry->faults.join(QStringLiteral("; "))) +
-                        notPrinted;
+        facts.warning =
+            notPrinted(QCoreApplication::translate(
+                           "Signing", "La entrada de su clave en el registro está incompleta (%1)")
+                           .arg(entry->faults.join(QStringLiteral("; "))));
     } else {
         facts.name = entry->name;
         facts.registered = true;
         const QDate today = QDate::currentDate();
         if (entry->login != facts.login)
-            facts.warning = QStringLiteral("El registro da a su clave el usuario «%1», no «%2»")
-                                .arg(entry->login, facts.login) +
-                            notPrinted;
+            facts.warning =
+                notPrinted(QCoreApplication::translate(
+                               "Signing", "El registro da a su clave el usuario «%1», no «%2»")
+                               .arg(entry->login, facts.login));
         else if (today < *entry->from)
-            facts.warning = QStringLiteral("Su clave vale desde el %1")
-                                .arg(entry->from->toString(Qt::ISODate)) +
-                            notPrinted;
+            facts.warning =
+                notPrinted(QCoreApplication::translate("Signing", "Su clave vale desde el %1")
+                               .arg(entry->from->toString(Qt::ISODate)));
         else if (entry->until && today > *entry->until)
-            facts.warning = QStringLiteral("Su clave se retiró el %1")
-                                .arg(entry->until->toString(Qt::ISODate)) +
-                            notPrinted;
+            facts.warning =
+                notPrinted(QCoreApplication::translate("Signing", "Su clave se retiró el %1")
+                               .arg(entry->until->toString(Qt::ISODate)));
     }
     return facts;
 }
@@ -155,26 +165,31 @@ QByteArray SignedFileBytes(const QByteArray& fileBytes, const QString& meaning,
                            const QString& passphrase, const SignerRegister& signers) {
     const QString keyFile = AccountKeyFile();
     if (!QFileInfo::exists(keyFile))
-        throw EvalError(QStringLiteral("Esta cuenta no tiene firma: se crea con «Archivo › Mi "
-                                       "firma...» o «evalhist --nueva-clave \"NOMBRE\"»."));
+        throw EvalError(QCoreApplication::translate(
+            "Signing", "Esta cuenta no tiene firma: se crea con «Archivo › Mi "
+                       "firma...» o «evalhist --nueva-clave \"NOMBRE\"»."));
     const std::optional<SigningKey> key = UnlockKey(ReadFileBytes(keyFile), passphrase);
     if (!key)
-        throw EvalError(QStringLiteral("La frase de paso no es la de la firma de esta cuenta: el "
-                                       "método no se ha firmado."));
+        throw EvalError(QCoreApplication::translate(
+            "Signing", "La frase de paso no es la de la firma de esta cuenta: el "
+                       "método no se ha firmado."));
     const SplitFileBytes parts = SplitAtEndOfData(fileBytes);
     MethodExtras extras = DecodeExtras(parts.tail);
     if (!extras.WhyReadOnly().isEmpty() || extras.unreadable)
-        throw EvalError(QStringLiteral("El método guarda después de sus datos algo que esta "
-                                       "versión de evalhist no sabe leer: no se firma."));
+        throw EvalError(QCoreApplication::translate(
+            "Signing", "El método guarda después de sus datos algo que esta "
+                       "versión de evalhist no sabe leer: no se firma."));
     if (!extras.history.empty()) {
         const HistoryVerdict verdict = VerifyHistory(fileBytes);
         if (!verdict.intact)
-            throw EvalError(verdict.text + QStringLiteral(" El método no se firma."));
+            throw EvalError(QCoreApplication::translate("Signing", "%1 El método no se firma.")
+                                .arg(verdict.text));
     }
     if (ReadSetting(Setting::OneSignerPerContent).toBool()) {
         const QString earlier = EarlierOwnSignature(fileBytes, signers);
         if (!earlier.isEmpty())
-            throw EvalError(QStringLiteral("Ya firmó este contenido como «%1»: el laboratorio "
+            throw EvalError(QCoreApplication::translate(
+                                "Signing", "Ya firmó este contenido como «%1»: el laboratorio "
                                            "pide otra persona para cada firma. El método no se "
                                            "firma.")
                                 .arg(earlier));

@@ -10,6 +10,7 @@
 #include "stats/RuleList.h"
 #include "stats/Ucalculo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -176,11 +177,13 @@ qsizetype AttentionCount(const SummaryBook& book) {
 }
 
 QString FileCount(std::size_t files) {
-    return files == 1 ? QStringLiteral("1 archivo") : QStringLiteral("%1 archivos").arg(files);
+    return files == 1 ? QCoreApplication::translate("SummaryPages", "1 archivo")
+                      : QCoreApplication::translate("SummaryPages", "%1 archivos").arg(files);
 }
 
 QString TableSubtitle(const SummaryBook& book) {
-    return QStringLiteral("%1 · %2 · señales: %3 · capaz: Cpk de %4 o más")
+    return QCoreApplication::translate("SummaryPages",
+                                       "%1 · %2 · señales: %3 · capaz: Cpk de %4 o más")
         .arg(FileCount(book.rows.size()), AttentionText(AttentionCount(book)),
              RulesSummary(book.options.rules), FormatGeneral(kCapableCpk, 3));
 }
@@ -220,7 +223,8 @@ std::vector<std::vector<AttentionLine>> AttentionPages(const SummaryBook& book, 
         }
     }
     if (pages.back().empty())
-        pages.back().push_back({0, QStringLiteral("Ningún método requiere atención.")});
+        pages.back().push_back(
+            {0, QCoreApplication::translate("SummaryPages", "Ningún método requiere atención.")});
     return pages;
 }
 
@@ -228,7 +232,8 @@ std::vector<std::vector<AttentionLine>> AttentionPages(const SummaryBook& book, 
 
 QString SummaryTrace(const QString& folder, int files, const QDateTime& time, const QString& login,
                      const QString& version) {
-    return QStringLiteral("carpeta %1 · %2 · impreso %3 por %4 · evalhist %5")
+    return QCoreApplication::translate("SummaryPages",
+                                       "carpeta %1 · %2 · impreso %3 por %4 · evalhist %5")
         .arg(QDir::toNativeSeparators(folder), FileCount(static_cast<std::size_t>(files)),
              TraceTime(time), login, version);
 }
@@ -243,7 +248,9 @@ JobLabels SummaryJobLabels(const QString& folder, int files, bool trace, const Q
 }
 
 QString CancelledReading(qsizetype read, qsizetype files) {
-    return QStringLiteral("lectura cancelada: %1 de %2 archivos").arg(read).arg(files);
+    return QCoreApplication::translate("SummaryPages", "lectura cancelada: %1 de %2 archivos")
+        .arg(read)
+        .arg(files);
 }
 
 QString SummaryNotes(const SummaryBook& book) {
@@ -256,12 +263,13 @@ QString SummaryNotes(const SummaryBook& book) {
 }
 
 QString AttentionText(qsizetype count) {
-    return count == 1 ? QStringLiteral("1 requiere atención")
-                      : QStringLiteral("%1 requieren atención").arg(count);
+    return count == 1
+               ? QCoreApplication::translate("SummaryPages", "1 requiere atención")
+               : QCoreApplication::translate("SummaryPages", "%1 requieren atención").arg(count);
 }
 
 QString SummaryTitle(const QString& folder) {
-    return QStringLiteral("Resumen de los métodos de la carpeta «%1»")
+    return QCoreApplication::translate("SummaryPages", "Resumen de los métodos de la carpeta «%1»")
         .arg(QDir::toNativeSeparators(folder));
 }
 
@@ -280,12 +288,15 @@ void PrintArchiveSummary(PrintDevice& device, const SummaryBook& book) {
     const auto tablePages = static_cast<int>(table.pages.size());
     const std::vector<std::vector<AttentionLine>> attention = AttentionPages(book, width, height);
     const QString subtitle = TableSubtitle(book);
-    const QString attentionTitle = QStringLiteral("Métodos que requieren atención: %1 de %2")
-                                       .arg(AttentionCount(book))
-                                       .arg(book.rows.size());
+    const QString attentionTitle =
+        QCoreApplication::translate("SummaryPages", "Métodos que requieren atención: %1 de %2")
+            .arg(AttentionCount(book))
+            .arg(book.rows.size());
     const QString attentionSubtitle =
-        QStringLiteral("Señales (%1), capacidad menor que Cpk %2, historial alterado o ilegible, "
-                       "archivos que no se pudieron leer")
+        QCoreApplication::translate(
+            "SummaryPages",
+            "Señales (%1), capacidad menor que Cpk %2, historial alterado o ilegible, "
+            "archivos que no se pudieron leer")
             .arg(RulesSummary(book.options.rules), FormatGeneral(kCapableCpk, 3));
 
     const auto drawTable = [&](Canvas& canvas, int page) {

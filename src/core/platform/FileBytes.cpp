@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Native.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,24 +22,31 @@ struct SystemErrorTexts {
 };
 
 constexpr SystemErrorTexts kSystemErrors[] = {
-    {ENOENT, "File not found", "el archivo no existe"},
-    {ENOTDIR, "Invalid filename", "una parte de la ruta no es una carpeta"},
-    {ENAMETOOLONG, "Invalid filename", "el nombre es demasiado largo"},
-    {EINVAL, "Invalid filename", "el nombre no es válido"},
-    {EISDIR, "File access denied", "es una carpeta"},
-    {EACCES, "File access denied", "no hay permiso de acceso"},
-    {EPERM, "File access denied", "no hay permiso de acceso"},
-    {EROFS, "File access denied", "el sistema de archivos es de sólo lectura"},
-    {ETXTBSY, "File access denied", "el archivo está en uso"},
-    {EMFILE, "Too many open files", "hay demasiados archivos abiertos"},
-    {ENFILE, "Too many open files", "hay demasiados archivos abiertos"},
-    {ENOSPC, "Disk full", "el disco está lleno"},
+    {ENOENT, "File not found", QT_TRANSLATE_NOOP("FileBytes", "el archivo no existe")},
+    {ENOTDIR, "Invalid filename",
+     QT_TRANSLATE_NOOP("FileBytes", "una parte de la ruta no es una carpeta")},
+    {ENAMETOOLONG, "Invalid filename",
+     QT_TRANSLATE_NOOP("FileBytes", "el nombre es demasiado largo")},
+    {EINVAL, "Invalid filename", QT_TRANSLATE_NOOP("FileBytes", "el nombre no es válido")},
+    {EISDIR, "File access denied", QT_TRANSLATE_NOOP("FileBytes", "es una carpeta")},
+    {EACCES, "File access denied", QT_TRANSLATE_NOOP("FileBytes", "no hay permiso de acceso")},
+    {EPERM, "File access denied", QT_TRANSLATE_NOOP("FileBytes", "no hay permiso de acceso")},
+    {EROFS, "File access denied",
+     QT_TRANSLATE_NOOP("FileBytes", "el sistema de archivos es de sólo lectura")},
+    {ETXTBSY, "File access denied", QT_TRANSLATE_NOOP("FileBytes", "el archivo está en uso")},
+    {EMFILE, "Too many open files",
+     QT_TRANSLATE_NOOP("FileBytes", "hay demasiados archivos abiertos")},
+    {ENFILE, "Too many open files",
+     QT_TRANSLATE_NOOP("FileBytes", "hay demasiados archivos abiertos")},
+    {ENOSPC, "Disk full", QT_TRANSLATE_NOOP("FileBytes", "el disco está lleno")},
 #ifdef EDQUOT
-    {EDQUOT, "Disk full", "el disco está lleno"},
+    {EDQUOT, "Disk full", QT_TRANSLATE_NOOP("FileBytes", "el disco está lleno")},
 #endif
-    {EFBIG, "Disk full", "el disco está lleno"},
-    {ELOOP, nullptr, "hay demasiados enlaces simbólicos en la ruta"},
-    {EPIPE, nullptr, "quien leía la salida la cerró antes del final"},
+    {EFBIG, "Disk full", QT_TRANSLATE_NOOP("FileBytes", "el disco está lleno")},
+    {ELOOP, nullptr,
+     QT_TRANSLATE_NOOP("FileBytes", "hay demasiados enlaces simbólicos en la ruta")},
+    {EPIPE, nullptr,
+     QT_TRANSLATE_NOOP("FileBytes", "quien leía la salida la cerró antes del final")},
 };
 
 const SystemErrorTexts* TextsOf(int error) {
@@ -101,8 +109,8 @@ QString FinalTarget(const QString& path) {
 QString SystemErrorReason(int error) {
     const SystemErrorTexts* texts = TextsOf(error);
     if (texts == nullptr)
-        return QStringLiteral("error de entrada y salida %1").arg(error);
-    return QString::fromUtf8(texts->reason);
+        return QCoreApplication::translate("FileBytes", "error de entrada y salida %1").arg(error);
+    return QCoreApplication::translate("FileBytes", texts->reason);
 }
 
 FileReplacement::FileReplacement(const QString& path, const QByteArray& bytes) : path_(path) {
@@ -135,9 +143,11 @@ FileReplacement::FileReplacement(const QString& path, const QByteArray& bytes) :
     if (const int error = native::CreateUnique(temporary, fd)) {
         if (error == EACCES || error == EPERM) {
             const QString folder = QDir::toNativeSeparators(info.absolutePath());
-            throw FileError(QStringLiteral("No se puede crear un archivo nuevo en la carpeta «%1», "
-                                           "donde se escribe antes de reemplazar «%2»: el "
-                                           "archivo no se ha modificado.")
+            throw FileError(QCoreApplication::translate(
+                                "FileBytes",
+                                "No se puede crear un archivo nuevo en la carpeta «%1», "
+                                "donde se escribe antes de reemplazar «%2»: el "
+                                "archivo no se ha modificado.")
                                 .arg(MessageExcerpt(folder), MessageExcerpt(info.fileName())),
                             error, folder);
         }
@@ -225,8 +235,9 @@ void FileReplacement::Settle() {
 }
 
 QString NotRegularFileMessage(const QString& path) {
-    return QStringLiteral("«%1» no es un archivo normal (es un dispositivo, una tubería o un "
-                          "socket) y no se abre.")
+    return QCoreApplication::translate(
+               "FileBytes", "«%1» no es un archivo normal (es un dispositivo, una tubería o un "
+                            "socket) y no se abre.")
         .arg(MessageExcerpt(QFileInfo(path).fileName()));
 }
 
@@ -254,11 +265,12 @@ QByteArray ReadFileBytes(const QString& path, ReadSizeLimit limit) {
     }
     if (info.size > maxBytes) {
         native::Close(fd);
-        throw FileError(QStringLiteral("«%1» mide %2 bytes: %3 no pasa de %4 MiB (%5 bytes), y "
-                                       "este no se abre.")
+        throw FileError(QCoreApplication::translate(
+                            "FileBytes", "«%1» mide %2 bytes: %3 no pasa de %4 MiB (%5 bytes), y "
+                                         "este no se abre.")
                             .arg(name)
                             .arg(info.size)
-                            .arg(QString::fromUtf8(limit.kind))
+                            .arg(QCoreApplication::translate("FileBytes", limit.kind))
                             .arg(maxBytes / (1024 * 1024))
                             .arg(maxBytes));
     }
@@ -275,7 +287,9 @@ QByteArray ReadFileBytes(const QString& path, ReadSizeLimit limit) {
     }
     native::Close(fd);
     if (size > maxBytes)
-        throw FileError(QStringLiteral("«%1» creció mientras se leía y no se abre.").arg(name));
+        throw FileError(
+            QCoreApplication::translate("FileBytes", "«%1» creció mientras se leía y no se abre.")
+                .arg(name));
     bytes.truncate(size);
     return bytes;
 }

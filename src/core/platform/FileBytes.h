@@ -13,10 +13,11 @@ struct ReadSizeLimit {
     const char* kind;
 };
 // A method file: 1 MiB of lines and 8 MiB of extra data.
-inline constexpr ReadSizeLimit kMethodFileLimit{9 * 1024 * 1024, "un archivo de método"};
+inline constexpr ReadSizeLimit kMethodFileLimit{
+    9 * 1024 * 1024, QT_TRANSLATE_NOOP("FileBytes", "un archivo de método")};
 // A spreadsheet's table to import.
-inline constexpr ReadSizeLimit kImportFileLimit{16 * 1024 * 1024,
-                                                "un archivo de datos para importar"};
+inline constexpr ReadSizeLimit kImportFileLimit{
+    16 * 1024 * 1024, QT_TRANSLATE_NOOP("FileBytes", "un archivo de datos para importar")};
 
 // The whole file; FileError with the platform's text when it cannot be read, and when it is
 // larger than the limit.

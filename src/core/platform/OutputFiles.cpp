@@ -4,6 +4,7 @@
 #include "FileBytes.h"
 #include "Native.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,13 +34,13 @@ QString Quoted(const QString& path) {
 QString RoleName(FileRole role) {
     switch (role) {
     case FileRole::Method:
-        return QStringLiteral("el archivo del método");
+        return QCoreApplication::translate("OutputFiles", "el archivo del método");
     case FileRole::PdfOutput:
-        return QStringLiteral("la salida PDF");
+        return QCoreApplication::translate("OutputFiles", "la salida PDF");
     case FileRole::CsvOutput:
-        return QStringLiteral("la salida CSV");
+        return QCoreApplication::translate("OutputFiles", "la salida CSV");
     case FileRole::ImageOutput:
-        return QStringLiteral("la imagen exportada");
+        return QCoreApplication::translate("OutputFiles", "la imagen exportada");
     }
     return {};
 }
@@ -52,20 +53,24 @@ QString Capitalised(QString text) {
 
 QString Reason(const FileError& error, const QString& path, bool output) {
     if (!error.Folder().isEmpty())
-        return QStringLiteral("no se puede crear un archivo nuevo en la carpeta %1, donde se "
-                              "escribe antes de reemplazar el anterior")
+        return QCoreApplication::translate(
+                   "OutputFiles", "no se puede crear un archivo nuevo en la carpeta %1, donde se "
+                                  "escribe antes de reemplazar el anterior")
             .arg(Quoted(error.Folder()));
     const std::optional<int> stream = StreamDescriptor(path);
     if (stream && error.SystemError() != EPIPE && error.SystemError() != ENOSPC)
-        return QStringLiteral("el descriptor %1 no admite escritura").arg(*stream);
+        return QCoreApplication::translate("OutputFiles", "el descriptor %1 no admite escritura")
+            .arg(*stream);
     switch (error.SystemError()) {
     case ENOENT: {
         const QFileInfo info(QFileInfo(path).absoluteFilePath());
         if (!QFileInfo(info.absolutePath()).isDir())
-            return QStringLiteral("no existe la carpeta %1").arg(Quoted(info.absolutePath()));
+            return QCoreApplication::translate("OutputFiles", "no existe la carpeta %1")
+                .arg(Quoted(info.absolutePath()));
         // A folder that exists and takes no new file (such as /proc) gives the same error.
         if (output)
-            return QStringLiteral("la carpeta %1 no admite archivos nuevos")
+            return QCoreApplication::translate("OutputFiles",
+                                               "la carpeta %1 no admite archivos nuevos")
                 .arg(Quoted(info.absolutePath()));
         return SystemErrorReason(ENOENT);
     }
@@ -129,17 +134,21 @@ bool SameFile(const QString& first, const QString& second) {
 }
 
 QString FileFailure(FileRole role, const QString& path, const std::exception& error) {
-    const QString verb = role == FileRole::Method ? QStringLiteral("No se puede leer")
-                                                  : QStringLiteral("No se puede escribir");
     const auto* fileError = dynamic_cast<const FileError*>(&error);
     const QString reason = fileError != nullptr ? Reason(*fileError, path, role != FileRole::Method)
                                                 : QString::fromUtf8(error.what());
-    return QStringLiteral("%1 %2 %3: %4").arg(verb, RoleName(role), Quoted(path), reason);
+    // The method is only ever read, an output only ever written.
+    const QString sentence =
+        role == FileRole::Method
+            ? QCoreApplication::translate("OutputFiles", "No se puede leer %1 %2: %3")
+            : QCoreApplication::translate("OutputFiles", "No se puede escribir %1 %2: %3");
+    return sentence.arg(RoleName(role), Quoted(path), reason);
 }
 
 QString SameFileRefusal(FileRole output, const QString& path, FileRole other,
                         const QString& otherPath) {
-    return QStringLiteral("%1 %2 y %3 %4 son el mismo archivo: no se escribe nada")
+    return QCoreApplication::translate("OutputFiles",
+                                       "%1 %2 y %3 %4 son el mismo archivo: no se escribe nada")
         .arg(Capitalised(RoleName(output)), Quoted(path), RoleName(other), Quoted(otherPath));
 }
 

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Native.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -33,20 +34,22 @@ QString TraceTime(const QDateTime& time) {
 
 QString TraceText(const TraceFacts& facts) {
     return facts.fileName + kSeparator + QStringLiteral("SHA-256 ") + Sha256Hex(facts.data) +
-           kSeparator + QStringLiteral("impreso ") + TraceTime(facts.printed) +
-           QStringLiteral(" por ") + facts.user + kSeparator + QStringLiteral("evalhist ") +
-           facts.version;
+           kSeparator +
+           QCoreApplication::translate("PageTrace", "impreso %1 por %2")
+               .arg(TraceTime(facts.printed), facts.user) +
+           kSeparator + QStringLiteral("evalhist ") + facts.version;
 }
 
 QString TracePageLine(const QString& trace, int page, int pages) {
-    return trace + kSeparator + QStringLiteral("página %1 de %2").arg(page).arg(pages);
+    return trace + kSeparator +
+           QCoreApplication::translate("PageTrace", "página %1 de %2").arg(page).arg(pages);
 }
 
 QString TraceFileName(const QString& path, bool modified) {
     if (path.isEmpty())
-        return QStringLiteral("(sin guardar)");
+        return QCoreApplication::translate("PageTrace", "(sin guardar)");
     const QString name = QFileInfo(path).fileName();
-    return modified ? name + QStringLiteral(" (modificado)") : name;
+    return modified ? QCoreApplication::translate("PageTrace", "%1 (modificado)").arg(name) : name;
 }
 
 void DrawPageTrace(Canvas& canvas, int pageWidth, int pageHeight, const PaperMargins& margins,

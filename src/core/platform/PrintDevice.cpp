@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "PageTrace.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -80,7 +81,7 @@ Canvas& PageCounter::PageCanvas() {
 }
 
 void ThrowUnfinishedJob() {
-    throw EvalError(QStringLiteral("No se pudo terminar la impresión"));
+    throw EvalError(QCoreApplication::translate("PrintDevice", "No se pudo terminar la impresión"));
 }
 
 void PrintJob(PrintDevice& device, int pages, const std::function<void(Canvas&, int page)>& draw) {
@@ -88,7 +89,8 @@ void PrintJob(PrintDevice& device, int pages, const std::function<void(Canvas&, 
     const QString trace = device.Labels().trace;
     const int total = device.DocumentPages() > 0 ? device.DocumentPages() : pages;
     if (!device.Begin())
-        throw EvalError(QStringLiteral("No se pudo iniciar la impresión"));
+        throw EvalError(
+            QCoreApplication::translate("PrintDevice", "No se pudo iniciar la impresión"));
     try {
         bool first = true;
         for (const int page : PageSequence(device, pages)) {

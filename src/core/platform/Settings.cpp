@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Native.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
 
@@ -72,8 +73,9 @@ bool SettingLocked(Setting setting) {
 
 void WriteSetting(Setting setting, const QVariant& value) {
     if (SettingLocked(setting))
-        throw EvalError(QStringLiteral("El laboratorio fija esta opción en «%1»: no se puede "
-                                       "cambiar.")
+        throw EvalError(QCoreApplication::translate(
+                            "Settings", "El laboratorio fija esta opción en «%1»: no se puede "
+                                        "cambiar.")
                             .arg(LaboratorySettingsFile()));
     QSettings settings = AccountSettings();
     settings.setValue(QLatin1String(RowOf(setting).key), value);

@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "TextExcerpt.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,8 @@ QString DateText(const QDate& date) {
 
 // The two entries' files, for a clash's text.
 QString Both(const RegisterEntry& a, const RegisterEntry& b) {
-    return QStringLiteral("«%1» y «%2»").arg(Shown(a.file), Shown(b.file));
+    return QCoreApplication::translate("SignerRegister", "«%1» y «%2»")
+        .arg(Shown(a.file), Shown(b.file));
 }
 
 } // namespace
@@ -67,7 +69,7 @@ RegisterEntry ParseRegisterEntry(const QString& file, const QByteArray& text) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString decoded = decoder.decode(text);
     if (decoder.hasError()) {
-        entry.faults.append(QStringLiteral("no es texto UTF-8"));
+        entry.faults.append(QCoreApplication::translate("SignerRegister", "no es texto UTF-8"));
         return entry;
     }
     struct Field {
@@ -94,11 +96,14 @@ RegisterEntry ParseRegisterEntry(const QString& file, const QByteArray& text) {
                 field = &candidate;
         }
         if (field == nullptr) {
-            entry.faults.append(QStringLiteral("línea que no se entiende: «%1»").arg(Shown(line)));
+            entry.faults.append(
+                QCoreApplication::translate("SignerRegister", "línea que no se entiende: «%1»")
+                    .arg(Shown(line)));
             continue;
         }
         if (field->seen)
-            entry.faults.append(QStringLiteral("«%1:» dos veces").arg(field->label));
+            entry.faults.append(
+                QCoreApplication::translate("SignerRegister", "«%1:» dos veces").arg(field->label));
         field->seen = true;
         field->value = line.mid(colon + 1).trimmed();
     }
@@ -106,7 +111,8 @@ RegisterEntry ParseRegisterEntry(const QString& file, const QByteArray& text) {
     entry.login = fields[2].value;
     for (int i : {0, 1, 2, 3}) {
         if (fields[i].value.isEmpty())
-            entry.faults.append(QStringLiteral("falta «%1:»").arg(fields[i].label));
+            entry.faults.append(
+                QCoreApplication::translate("SignerRegister", "falta «%1:»").arg(fields[i].label));
     }
     if (!fields[1].value.isEmpty()) {
         const QByteArray key = QByteArray::fromBase64(fields[1].value.toLatin1(),
@@ -114,19 +120,22 @@ RegisterEntry ParseRegisterEntry(const QString& file, const QByteArray& text) {
         if (key.size() == kKeyBytes)
             entry.publicKey = key;
         else
-            entry.faults.append(QStringLiteral("la clave pública no es una clave Ed25519"));
+            entry.faults.append(QCoreApplication::translate(
+                "SignerRegister", "la clave pública no es una clave Ed25519"));
     }
     for (int i : {3, 4}) {
         if (fields[i].value.isEmpty())
             continue;
         const std::optional<QDate> date = IsoDate(fields[i].value);
         if (!date)
-            entry.faults.append(QStringLiteral("«%1:» no es una fecha AAAA-MM-DD: «%2»")
+            entry.faults.append(QCoreApplication::translate(
+                                    "SignerRegister", "«%1:» no es una fecha AAAA-MM-DD: «%2»")
                                     .arg(fields[i].label, Shown(fields[i].value)));
         (i == 3 ? entry.from : entry.until) = date;
     }
     if (entry.from && entry.until && *entry.until < *entry.from)
-        entry.faults.append(QStringLiteral("«Hasta:» es anterior a «Desde:»"));
+        entry.faults.append(
+            QCoreApplication::translate("SignerRegister", "«Hasta:» es anterior a «Desde:»"));
     return entry;
 }
 
@@ -151,16 +160,21 @@ void FindClashes(std::vector<RegisterEntry>& entries) {
             // A key retired and the one that replaced it name the same person in turn.
             const bool together = Overlap(a, b);
             if (together && !a.name.isEmpty() && a.name.compare(b.name, Qt::CaseInsensitive) == 0)
-                same.append(QStringLiteral("el mismo firmante («%1»)").arg(Shown(a.name)));
+                same.append(
+                    QCoreApplication::translate("SignerRegister", "el mismo firmante («%1»)")
+                        .arg(Shown(a.name)));
             if (together && !a.login.isEmpty() &&
                 a.login.compare(b.login, Qt::CaseInsensitive) == 0)
-                same.append(QStringLiteral("el mismo usuario («%1»)").arg(Shown(a.login)));
+                same.append(QCoreApplication::translate("SignerRegister", "el mismo usuario («%1»)")
+                                .arg(Shown(a.login)));
             if (!a.publicKey.isEmpty() && a.publicKey == b.publicKey)
-                same.append(QStringLiteral("la misma clave"));
+                same.append(QCoreApplication::translate("SignerRegister", "la misma clave"));
             if (same.isEmpty())
                 continue;
             const QString text =
-                QStringLiteral("%1 tienen %2").arg(Both(a, b), same.join(QStringLiteral(" y ")));
+                QCoreApplication::translate("SignerRegister", "%1 tienen %2")
+                    .arg(Both(a, b),
+                         same.join(QCoreApplication::translate("SignerRegister", " y ")));
             a.clashes.append(text);
             b.clashes.append(text);
         }
@@ -173,7 +187,8 @@ SignerRegister ReadSignerRegister(const QString& folder) {
     const QDir dir(folder);
     if (!dir.exists()) {
         signers.faults.append(
-            QStringLiteral("La carpeta del registro «%1» no existe.").arg(ShownFolder(folder)));
+            QCoreApplication::translate("SignerRegister", "La carpeta del registro «%1» no existe.")
+                .arg(ShownFolder(folder)));
         return signers;
     }
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::System, QDir::Name);
@@ -186,22 +201,26 @@ SignerRegister ReadSignerRegister(const QString& folder) {
         RegisterEntry entry;
         if (!opened) {
             entry.file = info.fileName();
-            entry.faults.append(QStringLiteral("no se puede leer"));
+            entry.faults.append(QCoreApplication::translate("SignerRegister", "no se puede leer"));
         } else if (text.size() > kEntryLimit) {
             entry.file = info.fileName();
-            entry.faults.append(
-                QStringLiteral("tiene más de %1 bytes: no es una entrada").arg(kEntryLimit));
+            entry.faults.append(QCoreApplication::translate(
+                                    "SignerRegister", "tiene más de %1 bytes: no es una entrada")
+                                    .arg(kEntryLimit));
         } else {
             entry = ParseRegisterEntry(info.fileName(), text);
         }
         signers.entries.push_back(entry);
     }
     if (files.isEmpty() && !dir.isReadable())
-        signers.faults.append(QStringLiteral("La carpeta del registro «%1» no se puede leer.")
-                                  .arg(ShownFolder(folder)));
+        signers.faults.append(
+            QCoreApplication::translate("SignerRegister",
+                                        "La carpeta del registro «%1» no se puede leer.")
+                .arg(ShownFolder(folder)));
     else if (files.isEmpty())
         signers.faults.append(
-            QStringLiteral("El registro «%1» no tiene entradas.").arg(ShownFolder(folder)));
+            QCoreApplication::translate("SignerRegister", "El registro «%1» no tiene entradas.")
+                .arg(ShownFolder(folder)));
     FindClashes(signers.entries);
     return signers;
 }
@@ -219,68 +238,79 @@ SignerJudgement JudgeSigner(const SignerRegister& signers, const QByteArray& pub
     SignerJudgement judgement;
     const RegisterEntry* entry = signers.EntryOfKey(publicKey);
     judgement.entry = entry;
-    const QString outside =
-        QStringLiteral("válida, firmante fuera del registro de claves del laboratorio");
+    const QString outside = QCoreApplication::translate(
+        "SignerRegister", "válida, firmante fuera del registro de claves del laboratorio");
     if (entry == nullptr) {
         judgement.text = outside;
         return judgement;
     }
     const auto refuse = [&judgement](const QString& why) {
         judgement.state = SignerState::Refused;
-        judgement.text = QStringLiteral("no válida: ") + why;
+        judgement.text = QCoreApplication::translate("SignerRegister", "no válida: %1").arg(why);
         return judgement;
     };
     if (!entry->clashes.isEmpty())
-        return refuse(QStringLiteral("en el registro, ") +
-                      entry->clashes.join(QStringLiteral("; ")));
+        return refuse(QCoreApplication::translate("SignerRegister", "en el registro, %1")
+                          .arg(entry->clashes.join(QStringLiteral("; "))));
     if (!entry->Complete()) {
-        judgement.text =
-            outside + QStringLiteral(" (la entrada «%1» del registro está incompleta: %2)")
-                          .arg(Shown(entry->file), entry->faults.join(QStringLiteral("; ")));
+        judgement.text = QCoreApplication::translate(
+                             "SignerRegister", "válida, firmante fuera del registro de claves del "
+                                               "laboratorio (la entrada «%1» del registro está "
+                                               "incompleta: %2)")
+                             .arg(Shown(entry->file), entry->faults.join(QStringLiteral("; ")));
         return judgement;
     }
     if (name != entry->name)
         return refuse(
-            QStringLiteral("el nombre firmado no es el del registro («%1» en el registro)")
+            QCoreApplication::translate(
+                "SignerRegister", "el nombre firmado no es el del registro («%1» en el registro)")
                 .arg(Shown(entry->name)));
     if (login != entry->login)
         return refuse(
-            QStringLiteral("el usuario firmado no es el del registro («%1» en el registro)")
+            QCoreApplication::translate(
+                "SignerRegister", "el usuario firmado no es el del registro («%1» en el registro)")
                 .arg(Shown(entry->login)));
     const QDateTime signedAt = QDateTime::fromString(time, Qt::ISODate);
     if (!signedAt.isValid())
-        return refuse(QStringLiteral("la fecha de la firma no se puede leer"));
+        return refuse(
+            QCoreApplication::translate("SignerRegister", "la fecha de la firma no se puede leer"));
     const QDate day = signedAt.date();
     if (day < *entry->from)
-        return refuse(QStringLiteral("la clave vale desde el %1").arg(DateText(*entry->from)));
+        return refuse(QCoreApplication::translate("SignerRegister", "la clave vale desde el %1")
+                          .arg(DateText(*entry->from)));
     if (entry->until && day > *entry->until)
-        return refuse(QStringLiteral("clave retirada el %1").arg(DateText(*entry->until)));
+        return refuse(QCoreApplication::translate("SignerRegister", "clave retirada el %1")
+                          .arg(DateText(*entry->until)));
     judgement.state = SignerState::Valid;
     judgement.text =
         entry->until && *entry->until < QDate::currentDate()
-            ? QStringLiteral("válida (clave retirada el %1)").arg(DateText(*entry->until))
-            : QStringLiteral("válida");
+            ? QCoreApplication::translate("SignerRegister", "válida (clave retirada el %1)")
+                  .arg(DateText(*entry->until))
+            : QCoreApplication::translate("SignerRegister", "válida");
     return judgement;
 }
 
 RegisterListing ListSignerRegister(const SignerRegister& signers) {
     RegisterListing listing;
-    listing.lines.append(
-        QStringLiteral("Registro de firmantes: %1").arg(ShownFolder(signers.folder)));
+    listing.lines.append(QCoreApplication::translate("SignerRegister", "Registro de firmantes: %1")
+                             .arg(ShownFolder(signers.folder)));
     for (const RegisterEntry& entry : signers.entries) {
         const auto orNone = [](const QString& text) {
             return text.isEmpty() ? QStringLiteral("—") : Shown(text);
         };
-        QString line = QStringLiteral("%1: %2 · %3 · clave %4 · desde %5 · hasta %6")
+        QString line = QCoreApplication::translate("SignerRegister",
+                                                   "%1: %2 · %3 · clave %4 · desde %5 · hasta %6")
                            .arg(Shown(entry.file), orNone(entry.name), orNone(entry.login),
                                 entry.publicKey.isEmpty() ? QStringLiteral("—")
                                                           : KeyFingerprint(entry.publicKey),
                                 entry.from ? DateText(*entry.from) : QStringLiteral("—"),
                                 entry.until ? DateText(*entry.until) : QStringLiteral("—"));
         if (!entry.faults.isEmpty())
-            line += QStringLiteral(" · incompleta: ") + entry.faults.join(QStringLiteral("; "));
+            line += QCoreApplication::translate("SignerRegister", " · incompleta: %1")
+                        .arg(entry.faults.join(QStringLiteral("; ")));
         if (!entry.clashes.isEmpty())
-            line += QStringLiteral(" · choca: ") + entry.clashes.join(QStringLiteral("; "));
+            line += QCoreApplication::translate("SignerRegister", " · choca: %1")
+                        .arg(entry.clashes.join(QStringLiteral("; ")));
         listing.lines.append(line);
     }
     listing.lines.append(signers.faults);

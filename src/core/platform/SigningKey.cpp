@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,8 @@ void StartSodium() {
     static bool ready = false;
     std::call_once(started, [] { ready = sodium_init() >= 0; });
     if (!ready)
-        throw EvalError(QStringLiteral("La biblioteca de firmas (libsodium) no se puede iniciar."));
+        throw EvalError(QCoreApplication::translate(
+            "SigningKey", "La biblioteca de firmas (libsodium) no se puede iniciar."));
 }
 
 const unsigned char* Bytes(const QByteArray& bytes) {
@@ -61,8 +63,9 @@ QJsonObject KeyObject(const QByteArray& keyFile) {
     const QJsonDocument document = QJsonDocument::fromJson(keyFile);
     const QJsonObject object = document.object();
     if (!document.isObject() || object.value(kKind).toInt() != 1)
-        throw FileError(QStringLiteral("El archivo de la firma de la cuenta está dañado o no es "
-                                       "de evalhist."));
+        throw FileError(QCoreApplication::translate(
+            "SigningKey", "El archivo de la firma de la cuenta está dañado o no es "
+                          "de evalhist."));
     return object;
 }
 
@@ -70,7 +73,8 @@ QByteArray Member(const QJsonObject& object, const char* key, qsizetype size) {
     const QByteArray bytes =
         QByteArray::fromBase64(object.value(QLatin1String(key)).toString().toLatin1());
     if (size >= 0 && bytes.size() != size)
-        throw FileError(QStringLiteral("El archivo de la firma de la cuenta está dañado."));
+        throw FileError(QCoreApplication::translate(
+            "SigningKey", "El archivo de la firma de la cuenta está dañado."));
     return bytes;
 }
 
@@ -106,8 +110,9 @@ QByteArray SealedKeyFile(const QString& printedName, const QByteArray& publicKey
                          const unsigned char* secret, std::size_t secretSize,
                          const QString& passphrase) {
     if (passphrase.size() < kMinPassphrase)
-        throw EvalError(
-            QStringLiteral("La frase de paso tiene menos de %1 caracteres.").arg(kMinPassphrase));
+        throw EvalError(QCoreApplication::translate(
+                            "SigningKey", "La frase de paso tiene menos de %1 caracteres.")
+                            .arg(kMinPassphrase));
     QByteArray salt(crypto_pwhash_SALTBYTES, '\0');
     randombytes_buf(salt.data(), static_cast<std::size_t>(salt.size()));
     QByteArray nonce(crypto_secretbox_NONCEBYTES, '\0');
@@ -122,8 +127,9 @@ QByteArray SealedKeyFile(const QString& printedName, const QByteArray& publicKey
         crypto_secretbox_easy(Bytes(sealed), secret, secretSize, Bytes(nonce), key.data());
     sodium_memzero(key.data(), key.size());
     if (!derived)
-        throw EvalError(QStringLiteral("No hay memoria para proteger la clave con la frase de "
-                                       "paso."));
+        throw EvalError(QCoreApplication::translate(
+            "SigningKey", "No hay memoria para proteger la clave con la frase de "
+                          "paso."));
     QJsonObject object;
     object.insert(kKind, 1);
     object.insert(QStringLiteral("name"), printedName.trimmed());
@@ -141,10 +147,11 @@ QByteArray SealedKeyFile(const QString& printedName, const QByteArray& publicKey
 QByteArray NewKeyFile(const QString& printedName, const QString& passphrase) {
     StartSodium();
     if (passphrase.size() < kMinPassphrase)
-        throw EvalError(
-            QStringLiteral("La frase de paso tiene menos de %1 caracteres.").arg(kMinPassphrase));
+        throw EvalError(QCoreApplication::translate(
+                            "SigningKey", "La frase de paso tiene menos de %1 caracteres.")
+                            .arg(kMinPassphrase));
     if (printedName.trimmed().isEmpty())
-        throw EvalError(QStringLiteral("Falta el nombre del firmante."));
+        throw EvalError(QCoreApplication::translate("SigningKey", "Falta el nombre del firmante."));
     QByteArray publicKey(crypto_sign_PUBLICKEYBYTES, '\0');
     std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secret{};
     crypto_sign_keypair(Bytes(publicKey), secret.data());
@@ -183,7 +190,8 @@ std::optional<SigningKey> UnlockKey(const QByteArray& keyFile, const QString& pa
         ops > static_cast<qint64>(crypto_pwhash_OPSLIMIT_SENSITIVE) ||
         mem < static_cast<qint64>(crypto_pwhash_MEMLIMIT_MIN) ||
         mem > static_cast<qint64>(crypto_pwhash_MEMLIMIT_SENSITIVE))
-        throw FileError(QStringLiteral("El archivo de la firma de la cuenta está dañado."));
+        throw FileError(QCoreApplication::translate(
+            "SigningKey", "El archivo de la firma de la cuenta está dañado."));
     SigningKey key;
     key.name_ = object.value(QStringLiteral("name")).toString();
     key.publicKey_ = Member(object, "public", crypto_sign_PUBLICKEYBYTES);
@@ -191,7 +199,8 @@ std::optional<SigningKey> UnlockKey(const QByteArray& keyFile, const QString& pa
     const Passphrase words(passphrase);
     if (!DeriveKey(words, salt, static_cast<unsigned long long>(ops), static_cast<std::size_t>(mem),
                    boxKey))
-        throw EvalError(QStringLiteral("No hay memoria para abrir la clave con la frase de paso."));
+        throw EvalError(QCoreApplication::translate(
+            "SigningKey", "No hay memoria para abrir la clave con la frase de paso."));
     const int opened = crypto_secretbox_open_easy(key.secret_.data(), Bytes(sealed),
                                                   static_cast<unsigned long long>(sealed.size()),
                                                   Bytes(nonce), boxKey.data());
@@ -202,7 +211,8 @@ std::optional<SigningKey> UnlockKey(const QByteArray& keyFile, const QString& pa
     std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> own{};
     crypto_sign_ed25519_sk_to_pk(own.data(), key.secret_.data());
     if (key.publicKey_ != QByteArray(reinterpret_cast<const char*>(own.data()), own.size()))
-        throw FileError(QStringLiteral("El archivo de la firma de la cuenta está dañado."));
+        throw FileError(QCoreApplication::translate(
+            "SigningKey", "El archivo de la firma de la cuenta está dañado."));
     return key;
 }
 
