@@ -82,14 +82,14 @@ void PrintHistory(PrintDevice& device, const QString& fileName, const QStringLis
     PrintJob(device, count, [&](Canvas& canvas, int page) {
         const int pageWidth = device.PageWidth();
         canvas.SetFontPoints(kFace, kHeadingPoints);
-        const QString number = QStringLiteral("Página %1 de %2").arg(page + 1).arg(count);
+        const QString number =
+            QCoreApplication::translate("HistoryPrint", "Página %1 de %2").arg(page + 1).arg(count);
         const int numberWidth = canvas.TextWidth(number);
         canvas.TextOut(pageWidth - left - numberWidth, kHeadingLine * lineHeight, number);
         QString shown = heading;
         while (shown.size() > 1 &&
                canvas.TextWidth(shown) > pageWidth - 2 * left - numberWidth - 2 * kColumnUnit)
-            shown =
-                shown.left(shown.size() - 4) + QCoreApplication::translate("HistoryPrint", "...");
+            shown = shown.left(shown.size() - 4) + QStringLiteral("...");
         canvas.TextOut(left, kHeadingLine * lineHeight, shown);
         canvas.MoveTo(left, (kHeadingLine + 1) * lineHeight + lineHeight / 2);
         canvas.LineTo(pageWidth - left, (kHeadingLine + 1) * lineHeight + lineHeight / 2);

@@ -11,12 +11,15 @@
 #include "support/TestFiles.h"
 #include "support/TestSigners.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QTranslator>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -352,27 +355,55 @@ private slots:
         QVERIFY(one.startsWith("\xEF\xBB\xBF"));
     }
 
+    // The titles in the language shown (%1: the rules as the signals name them), the separator
+    // by the session's decimal mark whatever the language.
     void theCsvAsTheProgramWritesIt_data() {
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("head");
-        QTest::newRow("point") << QChar(u'.')
+        QTest::addColumn<QString>("limitsHeading");
+        QTest::newRow("point") << false << QChar(u'.')
                                << QStringLiteral("Archivo,Método,Analista,Fecha,Lotes,Lotes de "
                                                  "los límites,Media,S,CV,LIC,LSC,Lotes con "
                                                  "señales (reglas 1-4),Número de lotes con "
                                                  "señales,Cpk,Ppk,Historial,Último "
-                                                 "guardado,Guardado por,Error\r\n");
-        QTest::newRow("comma") << QChar(u',')
+                                                 "guardado,Guardado por,Error\r\n")
+                               << QStringLiteral("Límites con");
+        QTest::newRow("comma") << false << QChar(u',')
                                << QStringLiteral("Archivo;Método;Analista;Fecha;Lotes;Lotes de "
                                                  "los límites;Media;S;CV;LIC;LSC;Lotes con "
                                                  "señales (reglas 1-4);Número de lotes con "
                                                  "señales;Cpk;Ppk;Historial;Último "
-                                                 "guardado;Guardado por;Error\r\n");
+                                                 "guardado;Guardado por;Error\r\n")
+                               << QStringLiteral("Límites con");
+        QTest::newRow("English, comma")
+            << true << QChar(u',')
+            << QStringLiteral("File;Method;Analyst;Date;Lots;Lots of the limits;Mean;S;CV;LCL;UCL;"
+                              "Lots with signals (%1);Number of lots with signals;Cpk;Ppk;History;"
+                              "Last saved;Saved by;Error\r\n")
+            << QStringLiteral("Limits from");
     }
     void theCsvAsTheProgramWritesIt() {
+        QFETCH(bool, english);
         QFETCH(QChar, separator);
         QFETCH(QString, head);
+        QFETCH(QString, limitsHeading);
+        QTranslator catalogue;
+        if (english) {
+            QVERIFY(catalogue.load(QStringLiteral(":/i18n/evalhist_en.qm")));
+            QCoreApplication::installTranslator(&catalogue);
+            head = head.arg(RulesSummary(ClassicSignalRules()));
+        }
         SetDecimalSeparator(separator);
         QCOMPARE(SummaryCsvHead({ClassicSignalRules()}), "\xEF\xBB\xBF" + head.toUtf8());
+        const std::vector<SummaryColumn> columns = SummaryColumns({ClassicSignalRules()});
+        const auto limits =
+            std::find_if(columns.begin(), columns.end(), [](const SummaryColumn& column) {
+                return column.field == &SummaryRow::limitLots;
+            });
+        QVERIFY(limits != columns.end());
+        QCOMPARE(limits->heading, limitsHeading);
+        QVERIFY(columns.back().heading.isEmpty());
         SummaryRow row;
         row.file = QStringLiteral("a;b,c.w10");
         row.methodName = QStringLiteral("Dice \"hola\"");
@@ -385,25 +416,37 @@ private slots:
 
     // With stages the row's lots are the current stage's, its exclusions said; a signal on an
     // excluded lot, judged as the charts judge it, is named so.
+    // In English the lots the limits come from start as the stage's words do; the rest is the
+    // selection's own line.
     void stagesSayTheirExclusions_data() {
+        QTest::addColumn<bool>("english");
         QTest::addColumn<int>("excluded");
         QTest::addColumn<QString>("limitLots");
         QTest::addColumn<QString>("signalLots");
         QTest::addColumn<QString>("attention");
         QTest::newRow("in the current stage")
-            << 32 << QStringLiteral("etapa actual (2 de 2): lotes 26 a 40; excluidos: 32")
+            << false << 32 << QStringLiteral("etapa actual (2 de 2): lotes 26 a 40; excluidos: 32")
             << QStringLiteral("lote 32 (excluido)")
             << QStringLiteral("señales en los lotes 32 (excluido) (1 lote)");
         QTest::newRow("in the first stage")
-            << 7 << QStringLiteral("etapa actual (2 de 2): lotes 26 a 40")
+            << false << 7 << QStringLiteral("etapa actual (2 de 2): lotes 26 a 40")
             << QStringLiteral("lote 7 (excluido)")
             << QStringLiteral("señales en los lotes 7 (excluido) (1 lote)");
+        QTest::newRow("English") << true << 32 << QStringLiteral("current stage (2 of 2): ")
+                                 << QStringLiteral("lot 32 (excluded)")
+                                 << QStringLiteral("signals in lots 32 (excluded) (1 lot)");
     }
     void stagesSayTheirExclusions() {
+        QFETCH(bool, english);
         QFETCH(int, excluded);
         QFETCH(QString, limitLots);
         QFETCH(QString, signalLots);
         QFETCH(QString, attention);
+        QTranslator catalogue;
+        if (english) {
+            QVERIFY(catalogue.load(QStringLiteral(":/i18n/evalhist_en.qm")));
+            QCoreApplication::installTranslator(&catalogue);
+        }
         QByteArray lines = "Valoraci\xf3n\r\nAna\r\n40\r\n2026-12-14\r\n";
         for (int lot = 1; lot <= 40; ++lot) {
             const char* value = lot == excluded ? "110.0" : (lot % 2 == 0 ? "100.1" : "99.9");
@@ -421,7 +464,10 @@ private slots:
         const SummaryRow row = SummarizeMethodFile(folder.path(), QStringLiteral("etapas.w10"),
                                                    {ClassicSignalRules()});
         QVERIFY2(row.error.isEmpty(), qPrintable(row.error));
-        QCOMPARE(row.limitLots, limitLots);
+        if (english)
+            QVERIFY2(row.limitLots.startsWith(limitLots), qPrintable(row.limitLots));
+        else
+            QCOMPARE(row.limitLots, limitLots);
         QCOMPARE(row.signalLots, signalLots);
         QCOMPARE(row.signalLotCount, QStringLiteral("1"));
         QCOMPARE(AttentionTexts(row).value(0), attention);

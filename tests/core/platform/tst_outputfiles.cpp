@@ -3,11 +3,13 @@
 #include "platform/OutputFiles.h"
 #include "support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -205,6 +207,31 @@ private slots:
                                  QStringLiteral("y.pdf")),
                  QStringLiteral("La salida PDF «x.pdf» y la salida CSV «y.pdf» son el mismo "
                                 "archivo: no se escribe nada"));
+    }
+
+    // In English the whole sentence and the system's reason come from the catalogue, while the
+    // failure's own run-time text stays as the run time writes it.
+    void failuresInEnglish() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/evalhist_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const QString method = Path("no-existe.w10");
+        QString runTime;
+        QCOMPARE(FailureOf([&] {
+                     try {
+                         ReadFileBytes(method);
+                     } catch (const std::exception& error) {
+                         runTime = MessageOf(error);
+                         throw EvalError(FileFailure(FileRole::Method, method, error));
+                     }
+                 }),
+                 QStringLiteral("Cannot read the method file «%1»: the file does not exist")
+                     .arg(method));
+        QCOMPARE(runTime, QStringLiteral("File not found"));
+        QCOMPARE(SameFileRefusal(FileRole::CsvOutput, QStringLiteral("x.w10"), FileRole::Method,
+                                 QStringLiteral("enlace.w10")),
+                 QStringLiteral("The CSV output «x.w10» and the method file «enlace.w10» are the "
+                                "same file: nothing is written"));
     }
 
     // The second output cannot be written: the first is not written either, and the old files
