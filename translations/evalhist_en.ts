@@ -742,4 +742,23 @@
         <translation>Signals (%1), capability below Cpk %2, history altered or unreadable, files that could not be read</translation>
     </message>
 </context>
+<context>
+    <name>TProgramOptions</name>
+    <message>
+        <source>Opciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Idioma:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El idioma se aplica la próxima vez que se inicia el programa. Los números y las fechas siguen la configuración regional de la sesión.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El idioma elegido (%1) se aplica la próxima vez que se inicie el programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
