@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kContentsTopic = QStringLiteral("qthelp://evalhist.ayuda10/ayuda/index.html");
-
 // A browser that reads its pages from the help collection.
 class HelpBrowser final : public QTextBrowser {
 public:
@@ -137,7 +135,9 @@ void THelpWindow::Open(const QUrl& url) {
 
 void THelpWindow::ShowContents() {
     tabs_->setCurrentIndex(0);
-    Open(QUrl(kContentsTopic));
+    // Each language's collection has a namespace of its own.
+    const QString space = engine_->registeredDocumentations().value(0);
+    Open(QUrl(QStringLiteral("qthelp://%1/ayuda/index.html").arg(space)));
 }
 
 void THelpWindow::ShowIndex(const QString& start) {
