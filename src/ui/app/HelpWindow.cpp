@@ -36,11 +36,12 @@ private:
 } // namespace
 
 QString HelpCollectionFile() {
-    return HelpCollectionFile(QCoreApplication::applicationDirPath());
+    return HelpCollectionFile(QCoreApplication::applicationDirPath(), CurrentLanguage());
 }
 
-QString HelpCollectionFile(const QString& programFolder) {
-    const QString name = QStringLiteral("AYUDA10.qhc");
+QString HelpCollectionFile(const QString& programFolder, Language language) {
+    const QString name = language == Language::English ? QStringLiteral("en/AYUDA10.qhc")
+                                                       : QStringLiteral("AYUDA10.qhc");
     const QString builtBeside = QDir(programFolder + QStringLiteral("/help")).filePath(name);
     const QString installed = QDir::cleanPath(
         QDir(programFolder + QStringLiteral("/" EVALHIST_HELP_FROM_PROGRAM)).filePath(name));

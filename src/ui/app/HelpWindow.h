@@ -3,6 +3,7 @@
 // The program's help viewer.
 
 #include "platform/HelpEngine.h"
+#include "platform/Language.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -67,7 +68,9 @@ private:
     QPointer<THelpWindow> window_;
 };
 
-// The help collection: next to the program in the build tree, else in the installed help folder,
-// found first from the program's folder and then at the path the build set.
+// The help collection of a language, this run's by default: next to the program in the build
+// tree, else in the installed help folder, found first from the program's folder and then at the
+// path the build set. The English topics have the Spanish ones' file names, in a folder of their
+// own.
 QString HelpCollectionFile();
-QString HelpCollectionFile(const QString& programFolder);
+QString HelpCollectionFile(const QString& programFolder, Language language);

@@ -361,34 +361,48 @@ private slots:
         QTest::addColumn<bool>("builtBeside");
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("build tree") << true << true << "beside";
-        // A package unpacked under another root, or an installed tree copied elsewhere.
-        QTest::newRow("installed tree under another root") << false << true << "installed";
-        QTest::newRow("neither: the folder the build set") << false << false << "built in";
+        QTest::addColumn<bool>("english");
+        for (const bool english : {false, true}) {
+            const char* language = english ? ", English" : ", Spanish";
+            QTest::addRow("build tree%s", language) << true << true << "beside" << english;
+            // A package unpacked under another root, or an installed tree copied elsewhere.
+            QTest::addRow("installed tree under another root%s", language)
+                << false << true << "installed" << english;
+            QTest::addRow("neither: the folder the build set%s", language)
+                << false << false << "built in" << english;
+        }
     }
     void helpCollectionFound() {
         QFETCH(bool, builtBeside);
         QFETCH(bool, installed);
         QFETCH(QString, expected);
+        QFETCH(bool, english);
         QTemporaryDir root;
         const QString program = root.filePath(QStringLiteral("usr/bin"));
-        const QString besidePath = program + QStringLiteral("/help/AYUDA10.qhc");
-        const QString installedPath = QDir::cleanPath(
-            program + QStringLiteral("/" EVALHIST_HELP_FROM_PROGRAM "/AYUDA10.qhc"));
+        // Both languages' collections are there; the language's is the one found.
+        const QStringList names{QStringLiteral("AYUDA10.qhc"), QStringLiteral("en/AYUDA10.qhc")};
+        const QString name = names.value(english ? 1 : 0);
+        const QString besidePath = program + QStringLiteral("/help/") + name;
+        const QString installedPath =
+            QDir::cleanPath(program + QStringLiteral("/" EVALHIST_HELP_FROM_PROGRAM "/") + name);
         QVERIFY(QDir().mkpath(program));
         const auto create = [](const QString& path) {
             QDir().mkpath(QFileInfo(path).path());
             QFile file(path);
             return file.open(QIODevice::WriteOnly);
         };
-        if (builtBeside)
-            QVERIFY(create(besidePath));
-        if (installed)
-            QVERIFY(create(installedPath));
-        const QString builtIn = QStringLiteral(EVALHIST_HELP_DIR "/AYUDA10.qhc");
+        for (const QString& each : names) {
+            if (builtBeside)
+                QVERIFY(create(program + QStringLiteral("/help/") + each));
+            if (installed)
+                QVERIFY(create(QDir::cleanPath(
+                    program + QStringLiteral("/" EVALHIST_HELP_FROM_PROGRAM "/") + each)));
+        }
+        const QString builtIn = QStringLiteral(EVALHIST_HELP_DIR "/") + name;
         QVERIFY(installedPath.startsWith(root.path() + QLatin1Char('/')));
         QVERIFY(installedPath != builtIn);
-        const QString found = HelpCollectionFile(program);
+        const QString found =
+            HelpCollectionFile(program, english ? Language::English : Language::Spanish);
         if (expected == QLatin1String("beside"))
             QCOMPARE(found, besidePath);
         else if (expected == QLatin1String("installed"))
