@@ -7,7 +7,9 @@
 # - a double click on a method file (xdg-open) starts the program unpacked there in a real X11
 #   window with the file; it draws that method's control chart and opens its help from the
 #   unpacked help collection, not from the folder the build set; given two files, it opens the
-#   first and shows its message about the other in sight. Screenshots go to the output folder.
+#   first and shows its message about the other in sight; with --idioma en, its help is the
+#   English collection. Screenshots go to the output folder.
+# - it carries both help collections and the manual page in English and in Spanish.
 # That the package is reproducible, tests/reproducible.sh checks.
 # Usage: tests/package.sh PACKAGE.deb OUTPUT-FOLDER
 set -euo pipefail
@@ -65,7 +67,20 @@ if [ "${1:-}" != "--inside" ]; then
         identify "$share/icons/hicolor/${size}x$size/apps/evalhist.png" | grep -q " ${size}x$size " ||
             fail "no ${size}x$size icon"
     done
-    echo "package: validators, lintian and the file type pass"
+    # The help in both languages and the manual page in both, English the default one.
+    for file in evalhist/help/AYUDA10.qhc evalhist/help/AYUDA10.qch evalhist/help/en/AYUDA10.qhc \
+                evalhist/help/en/AYUDA10.qch man/man1/evalhist.1.gz man/es/man1/evalhist.1.gz; do
+        [ -s "$share/$file" ] || fail "the package has no $file"
+    done
+    for language in "AYUDA10.qhc evalhist.ayuda10" "en/AYUDA10.qhc evalhist.ayuda10.en"; do
+        read -r file space <<<"$language"
+        found=$(sqlite3 "$share/evalhist/help/$file" "SELECT Name FROM NamespaceTable")
+        [ "$found" = "$space" ] || fail "help/$file holds '$found', not $space"
+    done
+    zcat "$share/man/man1/evalhist.1.gz" | grep -q '^\.SH NAME$' || fail "man1/evalhist.1.gz is not English"
+    zcat "$share/man/es/man1/evalhist.1.gz" | grep -q '^\.SH NOMBRE$' ||
+        fail "es/man1/evalhist.1.gz is not Spanish"
+    echo "package: validators, lintian, the file type, both help collections and manual pages pass"
 
     # A display number of its own (see batch.sh).
     exec xvfb-run -a -n 400 -s "-screen 0 1280x800x24" bash "$0" --inside "$root" "$out"
@@ -157,4 +172,25 @@ salir
 status=0
 wait "$launcher" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "package: the unpacked program opened the file and its help, screenshots in $out"
+
+# In English, F1 opens the English collection.
+QT_QPA_PLATFORM=xcb desktop evalhist --idioma en &
+launcher=$!
+pid=$launcher
+title="^(Evaluación Histórica de Métodos Analíticos por|Historical Evaluation of Analytical Methods)"
+wait_window "$title"
+sleep 1
+found=$(xdotool search --onlyvisible --pid "$pid" --name "$title" | head -n 1)
+xdotool windowactivate --sync "$found"
+xdotool key F1
+wait_window "^(Ayuda|Help) - "
+sleep 1
+shot 5-english-help
+found=no
+for fd in /proc/"$pid"/fd/*; do
+    [ "$(readlink "$fd")" = "$root/usr/share/evalhist/help/en/AYUDA10.qhc" ] && found=yes
+done
+[ "$found" = yes ] || fail "the help in English did not open help/en/AYUDA10.qhc"
+kill "$pid"
+wait "$launcher" || true
+echo "package: the unpacked program opened the file and its help, in either language, screenshots in $out"
