@@ -42,11 +42,14 @@ PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin sqlite3)
 PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian shared-mime-info xdg-utils
                         libfile-mimeinfo-perl)
 
-# The Spanish locale that the tests run under a second time (the `locales` package).
-ensure_spanish_locale() {
-    if locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then
-        return 0
-    fi
-    echo "evalhist: generating the es_ES.UTF-8 locale"
-    as_root localedef -i es_ES -f UTF-8 es_ES.UTF-8
+# The Spanish locale that the tests run under a second time, and the English one of the English
+# command-line test (the `locales` package).
+ensure_test_locales() {
+    local name
+    for name in es_ES en_US; do
+        if ! locale -a 2>/dev/null | grep -qix "$name\.utf-\?8"; then
+            echo "evalhist: generating the $name.UTF-8 locale"
+            as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+        fi
+    done
 }

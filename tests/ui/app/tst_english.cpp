@@ -101,12 +101,14 @@ public:
                 whole_.insert(plain);
                 continue;
             }
-            QString pattern;
-            for (const QString& piece : plain.split(argument))
-                pattern += (pattern.isEmpty() && piece == plain.split(argument).first()
-                                ? QString()
-                                : QStringLiteral(".*")) +
-                           QRegularExpression::escape(piece);
+            // Beside a single word an argument is one token ("%1 lotes" is "12 lotes", not every
+            // sentence that ends in "lotes").
+            const bool oneWord = !words.trimmed().contains(QLatin1Char(' '));
+            const QString filled = oneWord ? QStringLiteral("\\S+") : QStringLiteral(".+");
+            const QStringList pieces = plain.split(argument);
+            QString pattern = QRegularExpression::escape(pieces.first());
+            for (qsizetype i = 1; i < pieces.size(); ++i)
+                pattern += filled + QRegularExpression::escape(pieces.at(i));
             patterns_.emplace_back(
                 QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')), plain);
         }
@@ -172,8 +174,10 @@ class TestEnglish : public QObject, public ProgramFixture {
     void Check(const QString& where, const QStringList& texts) {
         for (const QString& text : texts) {
             const QString source = spanish_.Find(text);
-            if (!source.isEmpty())
-                left_.append(QStringLiteral("%1: «%2» (Spanish «%3»)").arg(where, text, source));
+            const QString fault =
+                QStringLiteral("%1: «%2» (Spanish «%3»)").arg(where, text, source);
+            if (!source.isEmpty() && !left_.contains(fault))
+                left_.append(fault);
         }
     }
 
@@ -230,6 +234,7 @@ private slots:
         spanish.Add(QStringLiteral("&Archivo"));
         spanish.Add(QStringLiteral("Lote %1 de %2: %3"));
         spanish.Add(QStringLiteral("%1 a %2"));
+        spanish.Add(QStringLiteral("%1 lotes"));
         QCOMPARE(spanish.Find(QStringLiteral("&Archivo")), QStringLiteral("Archivo"));
         QCOMPARE(spanish.Find(QStringLiteral("Archivo")), QStringLiteral("Archivo"));
         QCOMPARE(spanish.Find(QStringLiteral("first\nLote 3 de 12: 98,5")),
@@ -237,6 +242,8 @@ private slots:
         QCOMPARE(spanish.Find(QStringLiteral("&File")), QString());
         QCOMPARE(spanish.Find(QStringLiteral("Lot 3 of 12: 98,5")), QString());
         QCOMPARE(spanish.Find(QStringLiteral("3 a 7")), QString());
+        QCOMPARE(spanish.Find(QStringLiteral("12 lotes")), QStringLiteral("%1 lotes"));
+        QCOMPARE(spanish.Find(QStringLiteral("Busca las señales en los lotes")), QString());
         // The program's own catalogue: its Spanish sources, and their English installed.
         QVERIFY(
             !spanish_.Find(QStringLiteral("--idioma espera \"es\" o \"en\", no «fr».")).isEmpty());
