@@ -456,6 +456,137 @@
     </message>
 </context>
 <context>
+    <name>RecordWordTexts</name>
+    <message>
+        <source>Aprobó</source>
+        <translation>Approved by</translation>
+    </message>
+    <message>
+        <source>Realizó</source>
+        <translation>Performed by</translation>
+    </message>
+    <message>
+        <source>Revisó</source>
+        <translation>Reviewed by</translation>
+    </message>
+    <message>
+        <source>Analista</source>
+        <translation>Analyst</translation>
+    </message>
+    <message>
+        <source>Lotes de los límites</source>
+        <translation>Lots of the limits</translation>
+    </message>
+    <message>
+        <source>Lotes de la capacidad</source>
+        <translation>Lots of the capability</translation>
+    </message>
+    <message>
+        <source>Título de la carta de control</source>
+        <translation>Control chart title</translation>
+    </message>
+    <message>
+        <source>Eje X de la carta de control</source>
+        <translation>Control chart X axis</translation>
+    </message>
+    <message>
+        <source>Eje Y de la carta de control</source>
+        <translation>Control chart Y axis</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Lote %1</source>
+        <translation>Lot %1</translation>
+    </message>
+    <message>
+        <source>Número de lotes</source>
+        <translation>Number of lots</translation>
+    </message>
+    <message>
+        <source>Exclusión del lote %1</source>
+        <translation>Lot %1 exclusion</translation>
+    </message>
+    <message>
+        <source>Identificación del lote %1</source>
+        <translation>Lot %1 identity</translation>
+    </message>
+    <message>
+        <source>Nombre del método</source>
+        <translation>Method name</translation>
+    </message>
+    <message>
+        <source>Título de la carta de rangos móviles</source>
+        <translation>Moving range chart title</translation>
+    </message>
+    <message>
+        <source>Eje X de la carta de rangos móviles</source>
+        <translation>Moving range chart X axis</translation>
+    </message>
+    <message>
+        <source>Eje Y de la carta de rangos móviles</source>
+        <translation>Moving range chart Y axis</translation>
+    </message>
+    <message>
+        <source>Límite inferior de especificación</source>
+        <translation>Lower specification limit</translation>
+    </message>
+    <message>
+        <source>Objetivo de la especificación</source>
+        <translation>Specification target</translation>
+    </message>
+    <message>
+        <source>Límite superior de especificación</source>
+        <translation>Upper specification limit</translation>
+    </message>
+    <message>
+        <source>Etapa desde el lote %1</source>
+        <translation>Stage from lot %1</translation>
+    </message>
+    <message>
+        <source>Lotes de los límites: </source>
+        <translation>Lots of the limits: </translation>
+    </message>
+    <message>
+        <source>Dato adicional: </source>
+        <translation>Additional data: </translation>
+    </message>
+    <message>
+        <source>Especificación: </source>
+        <translation>Specification: </translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 al último</source>
+        <translation>%1 to the last</translation>
+    </message>
+    <message>
+        <source>todos los lotes no excluidos</source>
+        <translation>all lots not excluded</translation>
+    </message>
+    <message>
+        <source>solo los lotes de los límites</source>
+        <translation>only the lots of the limits</translation>
+    </message>
+    <message>
+        <source>la etapa actual</source>
+        <translation>the current stage</translation>
+    </message>
+    <message>
+        <source>desactivada</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>activada</source>
+        <translation>on</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>El laboratorio fija esta opción en «%1»: no se puede cambiar.</source>

@@ -32,8 +32,8 @@ QString NumberText(const std::optional<double>& value) {
 }
 
 QString BaselineText(int first, int last) {
-    return last == 0 ? QStringLiteral("%1 al último").arg(first)
-                     : QStringLiteral("%1 a %2").arg(first).arg(last);
+    return last == 0 ? RecordWords::kBaselineToLast.arg(first)
+                     : RecordWords::kBaselineRange.arg(first).arg(last);
 }
 
 QString MemberText(const QJsonValue& value) {
@@ -106,8 +106,8 @@ QString ShownNumber(const HistoryChange& change, const QString& text) {
 // A change's value as the history shows it: a number in the session's mark, and the capability's
 // default choice of lots, which the file keeps as an empty text, by what it stands for.
 QString ShownValue(const HistoryChange& change, const QString& text) {
-    if (text.isEmpty() && change.field == QLatin1String("Lotes de la capacidad"))
-        return QStringLiteral("todos los lotes no excluidos");
+    if (text.isEmpty() && change.field == RecordWords::kCapabilityLots)
+        return RecordWords::kLotsAll;
     return ShownNumber(change, text);
 }
 
@@ -138,11 +138,11 @@ namespace {
 QString LotChoiceText(CapabilityLots lots) {
     switch (lots) {
     case CapabilityLots::All:
-        return QStringLiteral("todos los lotes no excluidos");
+        return RecordWords::kLotsAll;
     case CapabilityLots::Limits:
-        return QStringLiteral("solo los lotes de los límites");
+        return RecordWords::kLotsOfLimits;
     case CapabilityLots::Stage:
-        return QStringLiteral("la etapa actual");
+        return RecordWords::kLotsOfStage;
     case CapabilityLots::Default:
         break;
     }
@@ -165,45 +165,39 @@ std::vector<HistoryChange> ContentChanges(const W10Method& beforeLines,
                                           const W10Method& afterLines,
                                           const MethodExtras& afterExtras) {
     std::vector<HistoryChange> changes;
-    AddChange(changes, QStringLiteral("Nombre del método"), beforeLines.methodName,
-              afterLines.methodName);
-    AddChange(changes, QStringLiteral("Analista"), beforeLines.analyst, afterLines.analyst);
-    AddChange(changes, QStringLiteral("Fecha"), beforeLines.date, afterLines.date);
-    AddChange(changes, QStringLiteral("Número de lotes"), beforeLines.lotCountText,
-              afterLines.lotCountText);
+    AddChange(changes, RecordWords::kMethodName, beforeLines.methodName, afterLines.methodName);
+    AddChange(changes, RecordWords::kAnalyst, beforeLines.analyst, afterLines.analyst);
+    AddChange(changes, RecordWords::kDate, beforeLines.date, afterLines.date);
+    AddChange(changes, RecordWords::kLotCount, beforeLines.lotCountText, afterLines.lotCountText);
     const qsizetype lots = std::max(beforeLines.values.size(), afterLines.values.size());
     for (qsizetype i = 0; i < lots; ++i)
-        AddChange(changes, QStringLiteral("Lote %1").arg(i + 1), beforeLines.values.value(i),
+        AddChange(changes, RecordWords::kLot.arg(i + 1), beforeLines.values.value(i),
                   afterLines.values.value(i));
-    static const char16_t* const kCaptions[] = {
-        u"Título de la carta de control",       u"Eje X de la carta de control",
-        u"Eje Y de la carta de control",        u"Título de la carta de rangos móviles",
-        u"Eje X de la carta de rangos móviles", u"Eje Y de la carta de rangos móviles"};
+    const QString* const kCaptions[] = {&RecordWords::kControlTitle, &RecordWords::kControlXAxis,
+                                        &RecordWords::kControlYAxis, &RecordWords::kRangeTitle,
+                                        &RecordWords::kRangeXAxis,   &RecordWords::kRangeYAxis};
     for (std::size_t i = 0; i < beforeLines.captions.size(); ++i)
-        AddChange(changes, QString::fromUtf16(kCaptions[i]), beforeLines.captions[i],
-                  afterLines.captions[i]);
+        AddChange(changes, *kCaptions[i], beforeLines.captions[i], afterLines.captions[i]);
     std::set<int> noted;
     for (const auto& [lot, note] : beforeExtras.lots)
         noted.insert(lot);
     for (const auto& [lot, note] : afterExtras.lots)
         noted.insert(lot);
     for (const int lot : noted) {
-        AddChange(changes, QStringLiteral("Identificación del lote %1").arg(lot),
-                  beforeExtras.LotId(lot), afterExtras.LotId(lot));
-        AddChange(changes, QStringLiteral("Exclusión del lote %1").arg(lot),
-                  beforeExtras.ExclusionReason(lot), afterExtras.ExclusionReason(lot));
+        AddChange(changes, RecordWords::kLotIdentity.arg(lot), beforeExtras.LotId(lot),
+                  afterExtras.LotId(lot));
+        AddChange(changes, RecordWords::kLotExclusion.arg(lot), beforeExtras.ExclusionReason(lot),
+                  afterExtras.ExclusionReason(lot));
     }
-    AddChange(changes, QStringLiteral("Lotes de los límites"),
-              BaselineText(beforeExtras.first, beforeExtras.last),
+    AddChange(changes, RecordWords::kBaseline, BaselineText(beforeExtras.first, beforeExtras.last),
               BaselineText(afterExtras.first, afterExtras.last));
-    AddChange(changes, QStringLiteral("Límite inferior de especificación"),
-              NumberText(beforeExtras.spec.lower), NumberText(afterExtras.spec.lower));
-    AddChange(changes, QStringLiteral("Límite superior de especificación"),
-              NumberText(beforeExtras.spec.upper), NumberText(afterExtras.spec.upper));
-    AddChange(changes, QStringLiteral("Objetivo de la especificación"),
-              NumberText(beforeExtras.spec.target), NumberText(afterExtras.spec.target));
-    AddChange(changes, QStringLiteral("Lotes de la capacidad"),
-              LotChoiceText(beforeExtras.capabilityLots),
+    AddChange(changes, RecordWords::kSpecLower, NumberText(beforeExtras.spec.lower),
+              NumberText(afterExtras.spec.lower));
+    AddChange(changes, RecordWords::kSpecUpper, NumberText(beforeExtras.spec.upper),
+              NumberText(afterExtras.spec.upper));
+    AddChange(changes, RecordWords::kSpecTarget, NumberText(beforeExtras.spec.target),
+              NumberText(afterExtras.spec.target));
+    AddChange(changes, RecordWords::kCapabilityLots, LotChoiceText(beforeExtras.capabilityLots),
               LotChoiceText(afterExtras.capabilityLots));
     std::set<int> starts;
     for (const auto& [lot, reason] : beforeExtras.stages)
@@ -215,15 +209,14 @@ std::vector<HistoryChange> ContentChanges(const W10Method& beforeLines,
             const auto found = extras.stages.find(lot);
             return found == extras.stages.end() ? QString() : found->second;
         };
-        AddChange(changes, QStringLiteral("Etapa desde el lote %1").arg(lot),
-                  reasonOf(beforeExtras), reasonOf(afterExtras));
+        AddChange(changes, RecordWords::kStage.arg(lot), reasonOf(beforeExtras),
+                  reasonOf(afterExtras));
     }
-    AddMemberChanges(changes, QStringLiteral("Especificación: "), beforeExtras.specUnknown,
+    AddMemberChanges(changes, RecordWords::kSpecMember, beforeExtras.specUnknown,
                      afterExtras.specUnknown);
-    AddMemberChanges(changes, QStringLiteral("Lotes de los límites: "), beforeExtras.limitsUnknown,
+    AddMemberChanges(changes, RecordWords::kBaselineMember, beforeExtras.limitsUnknown,
                      afterExtras.limitsUnknown);
-    AddMemberChanges(changes, QStringLiteral("Dato adicional: "), beforeExtras.unknown,
-                     afterExtras.unknown);
+    AddMemberChanges(changes, RecordWords::kOtherMember, beforeExtras.unknown, afterExtras.unknown);
     return changes;
 }
 
@@ -252,7 +245,7 @@ void AppendHistory(MethodExtras& extras, const QByteArray& lines, const QByteArr
         }
     }
     const auto word = [](const std::optional<bool>& on) {
-        return !on ? QString() : *on ? QStringLiteral("activada") : QStringLiteral("desactivada");
+        return !on ? QString() : *on ? RecordWords::kSettingOn : RecordWords::kSettingOff;
     };
     entry.trace = word(save.trace);
     entry.askReason = word(save.askReason);

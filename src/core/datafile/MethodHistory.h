@@ -6,6 +6,7 @@
 
 #include "ExtraData.h"
 #include "W10File.h"
+#include "platform/RecordWords.h"
 #include "platform/SignerRegister.h"
 
 #include <QByteArray>
@@ -53,9 +54,8 @@ std::vector<HistoryChange> ContentChanges(const W10Method& beforeLines,
 void AppendHistory(MethodExtras& extras, const QByteArray& lines, const QByteArray& previousFile,
                    const SaveFacts& save);
 
-// The meanings a signature can have.
-inline const QStringList kSignatureMeanings{QStringLiteral("Realizó"), QStringLiteral("Revisó"),
-                                            QStringLiteral("Aprobó")};
+// The meanings a signature can have, as the history stores them.
+using RecordWords::kSignatureMeanings;
 
 // Appends the entry of a signature with the key over the file as it is (its whole content, its
 // history up to now), with its meaning; facts give the time, the account, the computer and the
