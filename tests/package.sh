@@ -92,11 +92,12 @@ collection="$root/usr/share/evalhist/help/AYUDA10.qhc"
 shot() { import -window root "$out/$1.png"; }
 . "$(dirname "$0")/xwindows.sh"
 
+# The main window's title, in either language.
+title="^(Evaluación Histórica de Métodos Analíticos por|Historical Evaluation of Analytical Methods)"
 # The process behind the main window, which must be the unpacked program.
 program_pid() {
     local found
-    found=$(xdotool search --onlyvisible --name "Evaluación Histórica de Métodos Analíticos por" \
-            getwindowpid | head -n 1)
+    found=$(xdotool search --onlyvisible --name "$title" getwindowpid | head -n 1)
     [ "$(readlink "/proc/$found/exe")" = "$root/usr/bin/evalhist" ] ||
         fail "the window is not the unpacked program's"
     echo "$found"
@@ -177,11 +178,10 @@ wait "$launcher" || status=$?
 QT_QPA_PLATFORM=xcb desktop evalhist --idioma en &
 launcher=$!
 pid=$launcher
-title="^(Evaluación Histórica de Métodos Analíticos por|Historical Evaluation of Analytical Methods)"
 wait_window "$title"
+pid=$(program_pid)
 sleep 1
-found=$(xdotool search --onlyvisible --pid "$pid" --name "$title" | head -n 1)
-xdotool windowactivate --sync "$found"
+xdotool search --onlyvisible --pid "$pid" --name "$title" windowactivate --sync
 xdotool key F1
 wait_window "^(Ayuda|Help) - "
 sleep 1
@@ -191,6 +191,16 @@ for fd in /proc/"$pid"/fd/*; do
     [ "$(readlink "$fd")" = "$root/usr/share/evalhist/help/en/AYUDA10.qhc" ] && found=yes
 done
 [ "$found" = yes ] || fail "the help in English did not open help/en/AYUDA10.qhc"
-kill "$pid"
-wait "$launcher" || true
+# The window manager's close of the main window ends the program, the help with it.
+xdotool search --onlyvisible --pid "$pid" --name "$title" windowactivate --sync
+sleep 0.5
+xdotool key alt+F4
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program in English did not end when its window closed"
+status=0
+wait "$launcher" || status=$?
+[ "$status" -eq 0 ] || fail "the program in English ended with status $status"
 echo "package: the unpacked program opened the file and its help, in either language, screenshots in $out"
