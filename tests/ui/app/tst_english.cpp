@@ -261,6 +261,14 @@ private slots:
         QVERIFY2(left_.isEmpty(), qPrintable(left_.join(QLatin1Char('\n'))));
     }
 
+    // The English words keep a letter of their own for each shown item of a menu.
+    void menuLettersInEnglish() {
+        for (const QMenu* menu : main_->menuBar()->findChildren<QMenu*>())
+            for (const QAction* item : menu->actions())
+                if (!item->isSeparator() && item->isVisible())
+                    QCOMPARE(AcceleratorClashes(menu, item), QStringList());
+    }
+
     void resultWindows() {
         TypeMethod();
         for (const char* item : {"mnuamovil", "mnuehistorica", "mnusenales", "mnuinforme"}) {
