@@ -2,7 +2,8 @@
 """Fails on a text in src/ that reads like words for a user yet goes through no catalogue call.
 
 A literal counts as marked when it is an argument of tr(), QCoreApplication::translate(),
-QT_TRANSLATE_NOOP() or QT_TR_NOOP(). A literal reads like words when, placeholders aside, it has
+QT_TRANSLATE_NOOP() or QT_TR_NOOP(); one given to a call that never shows it (an assertion, a
+pattern, a date format, an object name, a log line) is no text of the interface. A literal reads like words when, placeholders aside, it has
 a word of two letters or more and a space, an accented letter, an accelerator or a closing colon
 or ellipsis. The record's stored vocabulary (platform/RecordWords.*) is never marked. What else is
 words yet no text of the interface (the run time's English messages, formats, patterns) is listed
@@ -13,6 +14,9 @@ import re
 import sys
 
 MARKING = ('tr', 'translate', 'QT_TRANSLATE_NOOP', 'QT_TR_NOOP', 'QT_TRANSLATE_NOOP3')
+# Calls whose texts are never shown: assertions, patterns, date formats, object names, logs.
+NOT_SHOWN = ('static_assert', 'QRegularExpression', 'toString', 'fromString', 'qWarning', 'qDebug',
+             'qFatal', 'qCritical', 'setObjectName', 'findChild', 'findChildren')
 NEVER_MARKED = ('platform/RecordWords.h', 'platform/RecordWords.cpp')
 
 
@@ -95,7 +99,7 @@ def main():
                 continue
             text = open(path, encoding='utf-8').read()
             for offset, value, callee in literals(text):
-                if callee in MARKING or not reads_like_words(value):
+                if callee in MARKING or callee in NOT_SHOWN or not reads_like_words(value):
                     continue
                 if (rel, value) in allowed:
                     used.add((rel, value))
