@@ -180,6 +180,40 @@
     </message>
 </context>
 <context>
+    <name>DialogButtons</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Fdatos</name>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>del lote %1</source>
+        <translation>of lot %1</translation>
+    </message>
+    <message>
+        <source>de los lotes %1</source>
+        <translation>of lots %1</translation>
+    </message>
+    <message>
+        <source>Lote %1</source>
+        <translation>Lot %1</translation>
+    </message>
+</context>
+<context>
     <name>FileBytes</name>
     <message>
         <source>el archivo no existe</source>
@@ -259,6 +293,17 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>No se encontró el archivo de ayuda %1.</source>
+        <translation>The help file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo de ayuda %1.</source>
+        <translation>The help file %1 could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryPrint</name>
     <message>
         <source>Historial del método: %1</source>
@@ -267,6 +312,463 @@
     <message>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportChooser</name>
+    <message>
+        <source>Archivo: %1 (codificación: %2)</source>
+        <translation>File: %1 (encoding: %2)</translation>
+    </message>
+    <message>
+        <source>Tabulador</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Punto y coma (;)</source>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>Coma (,)</source>
+        <translation>Comma (,)</translation>
+    </message>
+    <message>
+        <source>Ninguno (una sola columna)</source>
+        <translation>None (a single column)</translation>
+    </message>
+    <message>
+        <source>Punto (.)</source>
+        <translation>Point (.)</translation>
+    </message>
+    <message>
+        <source>Separador de &amp;campos:</source>
+        <translation>&amp;Field separator:</translation>
+    </message>
+    <message>
+        <source>Separador &amp;decimal:</source>
+        <translation>&amp;Decimal mark:</translation>
+    </message>
+    <message>
+        <source>La &amp;primera fila es un encabezado y no se importa</source>
+        <translation>The first &amp;row is a heading and is not imported</translation>
+    </message>
+    <message>
+        <source>Primeras filas:</source>
+        <translation>First rows:</translation>
+    </message>
+    <message>
+        <source>Columna de &amp;valores:</source>
+        <translation>&amp;Values column:</translation>
+    </message>
+    <message>
+        <source>Columna de &amp;identidad del lote:</source>
+        <translation>Lot &amp;identity column:</translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Elija para la identidad del lote una columna distinta de la de los valores.</source>
+        <translation>Choose a column for the lot identity other than the one of the values.</translation>
+    </message>
+    <message>
+        <source>Ningún valor.</source>
+        <translation>No value.</translation>
+    </message>
+    <message>
+        <source>1 valor, para el lote %1.</source>
+        <translation>1 value, for lot %1.</translation>
+    </message>
+    <message>
+        <source>%1 valores, para los lotes %2 a %3.</source>
+        <translation>%1 values, for lots %2 to %3.</translation>
+    </message>
+    <message>
+        <source> Sin un valor numérico: lote %1 (la captura lo señalará).</source>
+        <translation> Without a numeric value: lot %1 (the capture window will point it out).</translation>
+    </message>
+    <message>
+        <source> Sin un valor numérico: lotes %1 (la captura los señalará).</source>
+        <translation> Without a numeric value: lots %1 (the capture window will point them out).</translation>
+    </message>
+    <message>
+        <source>Columna %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>
+(valores)</source>
+        <translation>
+(values)</translation>
+    </message>
+    <message>
+        <source>
+(identidad)</source>
+        <translation>
+(identity)</translation>
+    </message>
+    <message>
+        <source>Encabezado</source>
+        <translation>Heading</translation>
+    </message>
+    <message>
+        <source>Lote %1</source>
+        <translation>Lot %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainCommands</name>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Crea,abre,guarda e imrpime un archivo</source>
+        <translation>Creates, opens, saves and prints a file</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Archivo|Crea un nuevo archivo</source>
+        <translation>File|Creates a new file</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Archivo|Abre un archivo ya existente</source>
+        <translation>File|Opens an existing file</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Archivo|Cierra la ventana activa</source>
+        <translation>File|Closes the active window</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Archivo|Guarda el archivo</source>
+        <translation>File|Saves the file</translation>
+    </message>
+    <message>
+        <source>Guar&amp;dar como...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Archivo|Guarda el archivo con un nuevo nombre y/o trayectoria</source>
+        <translation>File|Saves the file under a new name and/or path</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Archivo|Imprime el archivo actual</source>
+        <translation>File|Prints the current file</translation>
+    </message>
+    <message>
+        <source>Lasser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>Deskjet</source>
+        <translation>Deskjet</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar datos (CSV)...</source>
+        <translation>&amp;Export Data (CSV)...</translation>
+    </message>
+    <message>
+        <source>Archivo|Exporta los datos y resultados a una hoja de cálculo</source>
+        <translation>File|Exports the data and results to a spreadsheet</translation>
+    </message>
+    <message>
+        <source>I&amp;mportar datos...</source>
+        <translation>I&amp;mport Data...</translation>
+    </message>
+    <message>
+        <source>Archivo|Importa los datos de una hoja de cálculo a un método nuevo</source>
+        <translation>File|Imports the data of a spreadsheet into a new method</translation>
+    </message>
+    <message>
+        <source>&amp;Historial del método</source>
+        <translation>Method &amp;History</translation>
+    </message>
+    <message>
+        <source>Archivo|Muestra quién guardó el método, cuándo y por qué, y si el archivo coincide con su historial</source>
+        <translation>File|Shows who saved the method, when and why, and whether the file matches its history</translation>
+    </message>
+    <message>
+        <source>Imprimir hist&amp;orial...</source>
+        <translation>Print Histor&amp;y...</translation>
+    </message>
+    <message>
+        <source>Archivo|Imprime el historial del método con sus cambios y firmas, para su revisión</source>
+        <translation>File|Prints the method&apos;s history with its changes and signatures, for review</translation>
+    </message>
+    <message>
+        <source>Mi &amp;firma...</source>
+        <translation>My Signat&amp;ure...</translation>
+    </message>
+    <message>
+        <source>Archivo|Crea la firma electrónica de la cuenta o muestra y exporta su clave pública</source>
+        <translation>File|Creates the account&apos;s electronic signature, or shows and exports its public key</translation>
+    </message>
+    <message>
+        <source>Fi&amp;rmar...</source>
+        <translation>S&amp;ign...</translation>
+    </message>
+    <message>
+        <source>Archivo|Firma el método guardado con la firma de la cuenta: realizó, revisó o aprobó</source>
+        <translation>File|Signs the saved method with the account&apos;s signature: performed by, reviewed by or approved by</translation>
+    </message>
+    <message>
+        <source>Res&amp;umen de una carpeta...</source>
+        <translation>&amp;Folder Summary...</translation>
+    </message>
+    <message>
+        <source>Archivo|Resume todos los métodos de una carpeta: límites, señales, capacidad e historial</source>
+        <translation>File|Summarizes every method of a folder: limits, signals, capability and history</translation>
+    </message>
+    <message>
+        <source>&amp;Trazabilidad en las impresiones</source>
+        <translation>&amp;Traceability on Printouts</translation>
+    </message>
+    <message>
+        <source>Archivo|Imprime al pie de cada página el archivo, su huella, la fecha, el usuario y la versión</source>
+        <translation>File|Prints at the foot of each page the file, its fingerprint, the date, the user and the version</translation>
+    </message>
+    <message>
+        <source>&amp;Pedir el motivo al guardar</source>
+        <translation>Ask for a &amp;Reason on Save</translation>
+    </message>
+    <message>
+        <source>Archivo|Pregunta el motivo del cambio cada vez que se guarda el método</source>
+        <translation>File|Asks for the reason for the change each time the method is saved</translation>
+    </message>
+    <message>
+        <source>Opciones de&amp;l programa...</source>
+        <translation>Pro&amp;gram Options...</translation>
+    </message>
+    <message>
+        <source>Archivo|Elige el idioma de los textos del programa</source>
+        <translation>File|Chooses the language of the program&apos;s texts</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Salir del módulo DOLN</source>
+        <translation>Exit the DOLN module</translation>
+    </message>
+    <message>
+        <source>&amp;Cálculos</source>
+        <translation>&amp;Calculations</translation>
+    </message>
+    <message>
+        <source>Cálculos de Precisión del sistema</source>
+        <translation>System precision calculations</translation>
+    </message>
+    <message>
+        <source>&amp;Amplitud movil</source>
+        <translation>&amp;Moving Range</translation>
+    </message>
+    <message>
+        <source>Cálculos|Cálcula la Amplitud Movil</source>
+        <translation>Calculations|Calculates the moving range</translation>
+    </message>
+    <message>
+        <source>&amp;Evaluación Historica</source>
+        <translation>&amp;Historical Evaluation</translation>
+    </message>
+    <message>
+        <source>Cálculos|Calcula la evaluación historica de métodos analíticos por cartas de control</source>
+        <translation>Calculations|Calculates the historical evaluation of analytical methods by control charts</translation>
+    </message>
+    <message>
+        <source>&amp;Señales fuera de control</source>
+        <translation>&amp;Out-of-Control Signals</translation>
+    </message>
+    <message>
+        <source>Cálculos|Busca las señales fuera de control en los lotes</source>
+        <translation>Calculations|Looks for out-of-control signals in the lots</translation>
+    </message>
+    <message>
+        <source>Gráfica de &amp;cartas de control</source>
+        <translation>&amp;Control Chart</translation>
+    </message>
+    <message>
+        <source>Cálculos|Presenta la Gráfica de carta de control </source>
+        <translation>Calculations|Shows the control chart </translation>
+    </message>
+    <message>
+        <source>&amp;Gráfica de Amplitud Movil</source>
+        <translation>Moving Ran&amp;ge Chart</translation>
+    </message>
+    <message>
+        <source>Cálculos|Presenta la Gráfica para la Amplitud Movil</source>
+        <translation>Calculations|Shows the moving range chart</translation>
+    </message>
+    <message>
+        <source>&amp;Informe</source>
+        <translation>Re&amp;port</translation>
+    </message>
+    <message>
+        <source>Cálculos|Presenta datos y resultados</source>
+        <translation>Calculations|Shows the data and results</translation>
+    </message>
+    <message>
+        <source>&amp;Ventana</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>Arregla las ventanas presentes</source>
+        <translation>Arranges the open windows</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Tile</translation>
+    </message>
+    <message>
+        <source>Ventana|Arregla las ventanas en mosaico</source>
+        <translation>Window|Tiles the windows</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>Ventana|Arregla las ventanas en cascada</source>
+        <translation>Window|Cascades the windows</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Ayuda del módulo DOLN</source>
+        <translation>Help of the DOLN module</translation>
+    </message>
+    <message>
+        <source>&amp;Contenido</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>Ayuda|Presenta el contenido de la ayuda</source>
+        <translation>Help|Shows the contents of the help</translation>
+    </message>
+    <message>
+        <source>&amp;Buscar ayuda sobre...</source>
+        <translation>&amp;Search Help On...</translation>
+    </message>
+    <message>
+        <source>Ayuda|Busca ayuda sobre</source>
+        <translation>Help|Searches the help for a subject</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Ayuda|Presenta información del programa</source>
+        <translation>Help|Shows information about the program</translation>
+    </message>
+    <message>
+        <source>Nuevo|Crea un nuevo archivo</source>
+        <translation>New|Creates a new file</translation>
+    </message>
+    <message>
+        <source>Abrir|Abre un archivo ya existente</source>
+        <translation>Open|Opens an existing file</translation>
+    </message>
+    <message>
+        <source>Guardar|Guarda el archivo</source>
+        <translation>Save|Saves the file</translation>
+    </message>
+    <message>
+        <source>Imprimir en Lasser|Imprime el archivo actual</source>
+        <translation>Print on Laser|Prints the current file</translation>
+    </message>
+    <message>
+        <source>Imprimir en Deskjet|Imprime el Archivo Actual</source>
+        <translation>Print on Deskjet|Prints the current file</translation>
+    </message>
+    <message>
+        <source>Cerrar|Cierra la ventana activa</source>
+        <translation>Close|Closes the active window</translation>
+    </message>
+    <message>
+        <source>Salir|Salir del módulo Ev. Hist. de Met. Analít./ Cartas de Control</source>
+        <translation>Exit|Exit the Hist. Eval. of Anal. Methods / Control Charts module</translation>
+    </message>
+    <message>
+        <source>Mosaico|Arregla las ventanas en mosaico</source>
+        <translation>Tile|Tiles the windows</translation>
+    </message>
+    <message>
+        <source>Cascada|Arregla las ventanas en cascada</source>
+        <translation>Cascade|Cascades the windows</translation>
+    </message>
+    <message>
+        <source>Contenido|Presenta el contenido de la ayuda</source>
+        <translation>Contents|Shows the contents of the help</translation>
+    </message>
+    <message>
+        <source>M&amp;ostrar la especificación en la carta de control</source>
+        <translation>Show the &amp;Specification on the Control Chart</translation>
+    </message>
+    <message>
+        <source>Cálculos|Dibuja los límites de especificación en la carta de control</source>
+        <translation>Calculations|Draws the specification limits on the control chart</translation>
+    </message>
+    <message>
+        <source>&amp;Lotes del cálculo...</source>
+        <translation>&amp;Lots of the Calculation...</translation>
+    </message>
+    <message>
+        <source>Cálculos|Elige los lotes con los que se calculan los límites y anota su identificación</source>
+        <translation>Calculations|Chooses the lots the limits are calculated from and notes their lot identity</translation>
+    </message>
+    <message>
+        <source>E&amp;tapas...</source>
+        <translation>S&amp;tages...</translation>
+    </message>
+    <message>
+        <source>Cálculos|Divide los lotes en etapas, cada una con sus propios límites, tras un cambio en el método</source>
+        <translation>Calculations|Divides the lots into stages, each with its own limits, after a change in the method</translation>
+    </message>
+    <message>
+        <source>Límites de es&amp;pecificación...</source>
+        <translation>Spec&amp;ification Limits...</translation>
+    </message>
+    <message>
+        <source>Cálculos|Escribe los límites de especificación del método</source>
+        <translation>Calculations|Enters the specification limits of the method</translation>
+    </message>
+    <message>
+        <source>Capaci&amp;dad del método</source>
+        <translation>Method C&amp;apability</translation>
+    </message>
+    <message>
+        <source>Cálculos|Calcula la capacidad del método frente a su especificación</source>
+        <translation>Calculations|Calculates the method capability against its specification</translation>
+    </message>
+</context>
+<context>
+    <name>MainFileCommands</name>
+    <message>
+        <source>Koldex v. w3.0 (*.w10)</source>
+        <translation>Koldex v. w3.0 (*.w10)</translation>
     </message>
 </context>
 <context>
@@ -453,6 +955,24 @@
     <message>
         <source>No se pudo iniciar la impresión</source>
         <translation>Printing could not be started</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>evalhist: la ventana del programa necesita una pantalla (no hay DISPLAY ni WAYLAND_DISPLAY). Sin pantalla funcionan --pdf, --csv, --resumen, --verify, --registro y --firmar; «evalhist --help» las explica.</source>
+        <translation>evalhist: the program&apos;s window needs a display (there is no DISPLAY or WAYLAND_DISPLAY). Without a display --pdf, --csv, --resumen, --verify, --registro and --firmar work; «evalhist --help» explains them.</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1
+La carpeta no existe.
+Compruebe que el nombre de la carpeta es correcto.</source>
+        <translation>%1
+The folder does not exist.
+Check that the folder name is correct.</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1394,420 @@
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Acerca de</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Control de Calidad</source>
+        <translation>Quality Control</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFinforma</name>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Información General</source>
+        <translation>General Information</translation>
+    </message>
+    <message>
+        <source>Captura Datos</source>
+        <translation>Data Capture</translation>
+    </message>
+    <message>
+        <source>Nombre del &amp;método:</source>
+        <translation>&amp;Method name:</translation>
+    </message>
+    <message>
+        <source>Nombre del A&amp;nalista:</source>
+        <translation>A&amp;nalyst name:</translation>
+    </message>
+    <message>
+        <source>&amp;Fecha:</source>
+        <translation>&amp;Date:</translation>
+    </message>
+    <message>
+        <source>Número de &amp;Lotes:</source>
+        <translation>Number of &amp;lots:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;eptar número de lotes</source>
+        <translation>Acc&amp;ept number of lots</translation>
+    </message>
+    <message>
+        <source>Lotes</source>
+        <translation>Lots</translation>
+    </message>
+    <message>
+        <source>Identificación</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <source>menú botón derecho</source>
+        <translation>right-click menu</translation>
+    </message>
+    <message>
+        <source>&amp;Amplitud movil</source>
+        <translation>&amp;Moving Range</translation>
+    </message>
+    <message>
+        <source>Cálculos|Cálcula la Amplitud Movil</source>
+        <translation>Calculations|Calculates the moving range</translation>
+    </message>
+    <message>
+        <source>&amp;Evaluación Historica</source>
+        <translation>&amp;Historical Evaluation</translation>
+    </message>
+    <message>
+        <source>Cálculos|Calcula la evaluación historica de métodos analíticos por cartas de control</source>
+        <translation>Calculations|Calculates the historical evaluation of analytical methods by control charts</translation>
+    </message>
+    <message>
+        <source>&amp;Señales fuera de control</source>
+        <translation>&amp;Out-of-Control Signals</translation>
+    </message>
+    <message>
+        <source>Cálculos|Busca las señales fuera de control en los lotes</source>
+        <translation>Calculations|Looks for out-of-control signals in the lots</translation>
+    </message>
+    <message>
+        <source>Gráfica de &amp;cartas de control</source>
+        <translation>&amp;Control Chart</translation>
+    </message>
+    <message>
+        <source>Cálculos|Presenta la Gráfica de carta de control </source>
+        <translation>Calculations|Shows the control chart </translation>
+    </message>
+    <message>
+        <source>&amp;Gráfica de Amplitud Movil</source>
+        <translation>Moving Ran&amp;ge Chart</translation>
+    </message>
+    <message>
+        <source>Cálculos|Presenta la Gráfica para la Amplitud Movil</source>
+        <translation>Calculations|Shows the moving range chart</translation>
+    </message>
+    <message>
+        <source>&amp;Lotes del cálculo...</source>
+        <translation>&amp;Lots of the Calculation...</translation>
+    </message>
+    <message>
+        <source>Cálculos|Elige los lotes con los que se calculan los límites y anota su identificación</source>
+        <translation>Calculations|Chooses the lots the limits are calculated from and notes their lot identity</translation>
+    </message>
+    <message>
+        <source>&amp;Nueva etapa desde este lote...</source>
+        <translation>&amp;New Stage from This Lot...</translation>
+    </message>
+    <message>
+        <source>Cálculos|Empieza en este lote una etapa con sus propios límites, tras un cambio en el método</source>
+        <translation>Calculations|Starts at this lot a stage with its own limits, after a change in the method</translation>
+    </message>
+    <message>
+        <source>&amp;Pegar</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Captura|Pega los valores del portapapeles desde el lote actual</source>
+        <translation>Capture|Pastes the values of the clipboard from the current lot on</translation>
+    </message>
+    <message>
+        <source>El portapapeles tiene %1 valores y desde el lote %2 caben %3; un método tiene de 2 a 100 lotes.</source>
+        <translation>The clipboard holds %1 values and from lot %2 on there is room for %3; a method has 2 to 100 lots.</translation>
+    </message>
+    <message>
+        <source>Número de lotes</source>
+        <translation>Number of Lots</translation>
+    </message>
+    <message>
+        <source>El portapapeles tiene %1 valores; el método, %2 lotes. ¿Aumentar a %3?</source>
+        <translation>The clipboard holds %1 values; the method, %2 lots. Increase to %3?</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Pegados %1 valores desde el lote %2; sin el encabezado.</source>
+        <translation>Pasted %1 values from lot %2 on; without the heading.</translation>
+    </message>
+    <message>
+        <source>se pierden los valores capturados %1</source>
+        <translation>the captured values %1 are lost</translation>
+    </message>
+    <message>
+        <source>deja de aplicarse la exclusión %1</source>
+        <translation>the exclusion %1 no longer applies</translation>
+    </message>
+    <message>
+        <source>deja de aplicarse la identificación %1</source>
+        <translation>the lot identity %1 no longer applies</translation>
+    </message>
+    <message>
+        <source>Con %1 lotes %2.
+¿Quiere cambiar el número de lotes?</source>
+        <translation>With %1 lots %2.
+Do you want to change the number of lots?</translation>
+    </message>
+    <message>
+        <source>El número de celdas de captura, no coincide con el número de lotes especificado.</source>
+        <translation>The number of capture cells does not match the number of lots given.</translation>
+    </message>
+    <message>
+        <source>Guardar archivo?</source>
+        <translation>Save File?</translation>
+    </message>
+    <message>
+        <source>Se realizaron cambios!
+Quiere guardar su información?</source>
+        <translation>Changes were made!
+Do you want to save your information?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Ayuda - Evaluación Histórica de Métodos Analíticos</source>
+        <translation>Help - Historical Evaluation of Analytical Methods</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Ayuda&lt;/h1&gt;&lt;p&gt;No hay un tema de ayuda para el número %1.&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Help&lt;/h1&gt;&lt;p&gt;There is no help topic for the number %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Evaluación Histórica de Métodos Analíticos por Cartas de Control</source>
+        <translation>Historical Evaluation of Analytical Methods by Control Charts</translation>
+    </message>
+    <message>
+        <source>F1 &lt;Ayuda&gt;</source>
+        <translation>F1 &lt;Help&gt;</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Abrir archivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Sólo puede haber un método abierto a la vez: no se abrió %1</source>
+        <translation>Only one method can be open at a time: %1 was not opened</translation>
+    </message>
+    <message>
+        <source>«%1» lo tiene abierto %2: aquí se abre sólo para leer; sus cambios se guardan con «Guardar como» en otro archivo.</source>
+        <translation>«%1» is open by %2: here it opens for reading only; its changes are saved with «Save As» in another file.</translation>
+    </message>
+    <message>
+        <source>Este guardado no añade ninguna entrada al historial del método.</source>
+        <translation>This save adds no entry to the method&apos;s history.</translation>
+    </message>
+    <message>
+        <source>Creación</source>
+        <translation>Creation</translation>
+    </message>
+    <message>
+        <source>Motivo del cambio</source>
+        <translation>Reason for the Change</translation>
+    </message>
+    <message>
+        <source>Motivo del cambio que se guarda:</source>
+        <translation>Reason for the change being saved:</translation>
+    </message>
+    <message>
+        <source>Indique el motivo del cambio.</source>
+        <translation>Enter the reason for the change.</translation>
+    </message>
+    <message>
+        <source>El método no se ha guardado.</source>
+        <translation>The method has not been saved.</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin guardar.</source>
+        <translation>There are unsaved changes.</translation>
+    </message>
+    <message>
+        <source>Resumen de una carpeta</source>
+        <translation>Folder Summary</translation>
+    </message>
+    <message>
+        <source>Sólo puede haber un método abierto a la vez: cierre el que está abierto para abrir %1</source>
+        <translation>Only one method can be open at a time: close the one that is open to open %1</translation>
+    </message>
+    <message>
+        <source>Mi firma</source>
+        <translation>My Signature</translation>
+    </message>
+    <message>
+        <source>En el registro del laboratorio su firma es de «%1» (usuario «%2», clave %3).</source>
+        <translation>In the laboratory&apos;s register of signers your signature belongs to «%1» (user «%2», key %3).</translation>
+    </message>
+    <message>
+        <source>Su clave (%1) no está en el registro del laboratorio: el responsable del registro copia «%2» en «%3» y le añade su fecha de alta.</source>
+        <translation>Your key (%1) is not in the laboratory&apos;s register of signers: the person in charge of the register copies «%2» into «%3» and adds its start date.</translation>
+    </message>
+    <message>
+        <source>Cambiar la frase de paso</source>
+        <translation>Change the Passphrase</translation>
+    </message>
+    <message>
+        <source>Guardar una copia de la clave pública</source>
+        <translation>Save a copy of the public key</translation>
+    </message>
+    <message>
+        <source>Exportar la clave pública</source>
+        <translation>Export the Public Key</translation>
+    </message>
+    <message>
+        <source>Clave pública (*.txt)</source>
+        <translation>Public key (*.txt)</translation>
+    </message>
+    <message>
+        <source>Nombre que se imprime con la firma:</source>
+        <translation>Name printed with the signature:</translation>
+    </message>
+    <message>
+        <source>la firma no se ha creado</source>
+        <translation>the signature has not been created</translation>
+    </message>
+    <message>
+        <source>Firma creada. Su clave pública está en «%1»: el responsable del registro de claves del laboratorio la copia en «%2».</source>
+        <translation>Signature created. Your public key is in «%1»: the person in charge of the laboratory&apos;s register of keys copies it into «%2».</translation>
+    </message>
+    <message>
+        <source>Frase de paso que protege la firma (al menos %1 caracteres):</source>
+        <translation>Passphrase that protects the signature (at least %1 characters):</translation>
+    </message>
+    <message>
+        <source>La frase de paso tiene menos de %1 caracteres.</source>
+        <translation>The passphrase has fewer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Repita la frase de paso:</source>
+        <translation>Repeat the passphrase:</translation>
+    </message>
+    <message>
+        <source>Las dos frases de paso no coinciden: %1.</source>
+        <translation>The two passphrases do not match: %1.</translation>
+    </message>
+    <message>
+        <source>Frase de paso actual:</source>
+        <translation>Current passphrase:</translation>
+    </message>
+    <message>
+        <source>la frase de paso no se ha cambiado</source>
+        <translation>the passphrase has not been changed</translation>
+    </message>
+    <message>
+        <source>Frase de paso cambiada.</source>
+        <translation>Passphrase changed.</translation>
+    </message>
+    <message>
+        <source>Sólo se firma un método guardado y sin cambios: guárdelo antes de firmarlo.</source>
+        <translation>Only a saved method without changes is signed: save it before signing it.</translation>
+    </message>
+    <message>
+        <source>El archivo cambió en el disco desde que se abrió: ábralo de nuevo antes de firmarlo.</source>
+        <translation>The file changed on the disk since it was opened: open it again before signing it.</translation>
+    </message>
+    <message>
+        <source>Firmar</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Se firma «%1», método «%2», contenido %3.
+Firma: %4 (usuario «%5», clave %6).</source>
+        <translation>Signing «%1», method «%2», content %3.
+Signature: %4 (user «%5», key %6).</translation>
+    </message>
+    <message>
+        <source>Ya firmó este mismo contenido como «%1»: otra firma suya no añade la de otra persona.</source>
+        <translation>You already signed this same content as «%1»: another signature of yours does not add another person&apos;s.</translation>
+    </message>
+    <message>
+        <source>Significado de la firma:</source>
+        <translation>Meaning of the signature:</translation>
+    </message>
+    <message>
+        <source>Frase de paso de su firma:</source>
+        <translation>Passphrase of your signature:</translation>
+    </message>
+    <message>
+        <source>Método firmado: %1.</source>
+        <translation>Method signed: %1.</translation>
+    </message>
+    <message>
+        <source>El método no se ha guardado: no tiene historial que imprimir.</source>
+        <translation>The method has not been saved: it has no history to print.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la copia de seguridad del método: %1</source>
+        <translation>The recovery copy of the method could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>un método nunca guardado</source>
+        <translation>a method never saved</translation>
+    </message>
+    <message>
+        <source>Recuperar un método</source>
+        <translation>Recover a Method</translation>
+    </message>
+    <message>
+        <source>Hay un método sin guardar de %1%2, del %3, que el programa no llegó a guardar. ¿Recuperarlo?
+
+Se abre como un método nuevo: guárdelo con «Guardar como». Si no lo recupera, la copia se borra.</source>
+        <translation>There is an unsaved copy of %1%2, from %3, that the program did not get to save. Recover it?
+
+It opens as a new method: save it with «Save As». If you do not recover it, the copy is deleted.</translation>
+    </message>
+    <message>
+        <source> (último guardado: %1, %2)</source>
+        <translation> (last saved: %1, %2)</translation>
+    </message>
+    <message>
+        <source>«%1» cambió en el disco desde que se abrió%2: «Guardar» no escribirá sobre ese cambio. Ciérrelo y ábralo de nuevo para verlo.</source>
+        <translation>«%1» changed on the disk since it was opened%2: «Save» will not write over that change. Close it and open it again to see it.</translation>
+    </message>
+    <message>
+        <source>«%1» lo tiene abierto %2: el método no se ha guardado. Guárdelo con «Guardar como» en otro archivo.</source>
+        <translation>«%1» is open by %2: the method has not been saved. Save it with «Save As» in another file.</translation>
+    </message>
+    <message>
+        <source>Guardar como</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Importar datos</source>
+        <translation>Import Data</translation>
+    </message>
+    <message>
+        <source>Datos de hoja de cálculo (*.csv *.tsv *.txt);;Todos los archivos (*)</source>
+        <translation>Spreadsheet data (*.csv *.tsv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es de texto. Guárdelo desde la hoja de cálculo como CSV o como texto y vuelva a importarlo.</source>
+        <translation>The file %1 is not text. Save it from the spreadsheet as CSV or as text and import it again.</translation>
+    </message>
+</context>
+<context>
     <name>TProgramOptions</name>
     <message>
         <source>Opciones</source>
@@ -890,6 +1824,57 @@
     <message>
         <source>El idioma elegido (%1) se aplica la próxima vez que se inicie el programa.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSummaryWindow</name>
+    <message>
+        <source>Leyendo los métodos de la carpeta...</source>
+        <translation>Reading the methods of the folder...</translation>
+    </message>
+    <message>
+        <source>Filtrar las filas</source>
+        <translation>Filter the rows</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar (CSV)...</source>
+        <translation>&amp;Export (CSV)...</translation>
+    </message>
+    <message>
+        <source>filtro «%1»: %2 de %3 métodos</source>
+        <translation>filter «%1»: %2 of %3 methods</translation>
+    </message>
+    <message>
+        <source>1 método</source>
+        <translation>1 method</translation>
+    </message>
+    <message>
+        <source>%1 métodos</source>
+        <translation>%1 methods</translation>
+    </message>
+    <message>
+        <source>Exportar el resumen</source>
+        <translation>Export the Summary</translation>
+    </message>
+    <message>
+        <source>Valores separados por comas (*.csv)</source>
+        <translation>Comma-separated values (*.csv)</translation>
+    </message>
+    <message>
+        <source>El resumen no se escribe en la carpeta que resume, «%1»: elija otra carpeta</source>
+        <translation>The summary is not written in the folder it summarizes, «%1»: choose another folder</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -55,18 +56,18 @@ QString HelpCollectionFile(const QString& programFolder, Language language) {
 THelpWindow::THelpWindow(QHelpEngine* engine, QWidget* parent)
     : QWidget(parent, Qt::Window), engine_(engine) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Ayuda - Evaluación Histórica de Métodos Analíticos"));
+    setWindowTitle(tr("Ayuda - Evaluación Histórica de Métodos Analíticos"));
     resize(900, 600);
 
     tabs_ = new QTabWidget;
-    tabs_->addTab(engine_->contentWidget(), QStringLiteral("Contenido"));
+    tabs_->addTab(engine_->contentWidget(), tr("Contenido"));
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexFilter_ = new QLineEdit(indexPage);
     indexFilter_->setObjectName(QStringLiteral("IndexFilter"));
     indexLayout->addWidget(indexFilter_);
     indexLayout->addWidget(engine_->indexWidget());
-    tabs_->addTab(indexPage, QStringLiteral("Índice"));
+    tabs_->addTab(indexPage, tr("Índice"));
 
     browser_ = new HelpBrowser(engine_, this);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
@@ -152,9 +153,8 @@ bool THelpWindow::ShowContext(int number) {
     const QList<QHelpLink> links =
         engine_->documentsForIdentifier(QStringLiteral("ctx-%1").arg(number));
     if (links.isEmpty()) {
-        browser_->setHtml(QStringLiteral("<h1>Ayuda</h1><p>No hay un tema de ayuda para el número "
-                                         "%1.</p>")
-                              .arg(number));
+        browser_->setHtml(
+            tr("<h1>Ayuda</h1><p>No hay un tema de ayuda para el número %1.</p>").arg(number));
         return false;
     }
     Open(links.first().url);
@@ -185,7 +185,8 @@ THelpWindow* QtHelpEngine::OpenWindow() {
             QDir::toNativeSeparators(QFileInfo(collectionFile_).absoluteFilePath());
         if (!QFileInfo(collectionFile_).isFile()) {
             AppDialogs().ErrorReport(
-                QStringLiteral("No se encontró el archivo de ayuda %1.").arg(file));
+                QCoreApplication::translate("HelpWindow", "No se encontró el archivo de ayuda %1.")
+                    .arg(file));
             return nullptr;
         }
         engine_ = new QHelpEngine(collectionFile_);
@@ -194,8 +195,9 @@ THelpWindow* QtHelpEngine::OpenWindow() {
         if (!engine_->setupData() || engine_->registeredDocumentations().isEmpty()) {
             delete engine_;
             engine_ = nullptr;
-            AppDialogs().ErrorReport(
-                QStringLiteral("No se pudo abrir el archivo de ayuda %1.").arg(file));
+            AppDialogs().ErrorReport(QCoreApplication::translate(
+                                         "HelpWindow", "No se pudo abrir el archivo de ayuda %1.")
+                                         .arg(file));
             return nullptr;
         }
     }

@@ -42,6 +42,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -80,8 +81,8 @@ void SetEnabled(QObject* object, bool enabled) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(
-        QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control"));
+    saveFileName_ = TFinforma::NewTitle();
+    setWindowTitle(tr("Evaluación Histórica de Métodos Analíticos por Cartas de Control"));
 
     auto* central = new QWidget(this);
     QFont font(QStringLiteral("MS Sans Serif"), 8);
@@ -137,6 +138,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::AddMenuRows(std::span<const MenuRow> rows, QHash<QByteArray, QMenu*>& menus) {
     for (const MenuRow& row : rows) {
+        const QString text = QCoreApplication::translate("MainCommands", row.text);
         QMenu* menu = row.menu != nullptr ? menus.value(row.menu) : nullptr;
         QAction* action = nullptr;
         switch (row.entry) {
@@ -144,21 +146,20 @@ void TMainForm::AddMenuRows(std::span<const MenuRow> rows, QHash<QByteArray, QMe
             menu->addSeparator();
             continue;
         case MenuEntry::Menu: {
-            QMenu* added = menu != nullptr ? menu->addMenu(row.text.toString())
-                                           : menuBar()->addMenu(row.text.toString());
+            QMenu* added = menu != nullptr ? menu->addMenu(text) : menuBar()->addMenu(text);
             added->setObjectName(QLatin1String(row.name));
             menus.insert(row.name, added);
             action = added->menuAction();
             break;
         }
         case MenuEntry::Item:
-            action = menu->addAction(row.text.toString());
+            action = menu->addAction(text);
             connect(action, &QAction::triggered, this,
                     Guarded([this, command = row.command] { command(*this); }));
             break;
         case MenuEntry::Setting: {
             // Shows the setting as it is whenever its menu opens.
-            action = menu->addAction(row.text.toString());
+            action = menu->addAction(text);
             action->setCheckable(true);
             action->setChecked(row.get());
             connect(menu, &QMenu::aboutToShow, action,
@@ -175,8 +176,8 @@ void TMainForm::AddMenuRows(std::span<const MenuRow> rows, QHash<QByteArray, QMe
         action->setObjectName(QLatin1String(row.name));
         if (row.helpContext != 0)
             SetHelpContext(action, row.helpContext);
-        if (!row.hint.isEmpty())
-            SetHint(action, row.hint.toString());
+        if (*row.hint != '\0')
+            SetHint(action, QCoreApplication::translate("MainCommands", row.hint));
         if (row.shortcut)
             action->setShortcut(QKeySequence(*row.shortcut));
         if (row.extra == RowExtra::ShortcutAnyWindow)
@@ -215,7 +216,7 @@ void TMainForm::BuildSpeedBar(QWidget* bar) {
         button->setGeometry(row.left, 4, row.side, row.side);
         button->setIcon(MakeToolPicture(row.picture));
         button->setIconSize(QSize(row.side - 5, row.side - 5));
-        SetHint(button, row.hint.toString());
+        SetHint(button, QCoreApplication::translate("MainCommands", row.hint));
         connect(button, &QToolButton::clicked, this,
                 Guarded([this, command = row.command] { command(*this); }));
         if (row.extra == RowExtra::Hidden)
@@ -241,7 +242,7 @@ void TMainForm::BuildStatusBar(QWidget* bar) {
         return label;
     };
     statusLine_ = panel("StatusLine", 380, QString());
-    panel("Paneld", 0, QStringLiteral("F1 <Ayuda>"));
+    panel("Paneld", 0, tr("F1 <Ayuda>"));
     estado_ = panel("estado", 132, QString());
 }
 
@@ -374,7 +375,7 @@ void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> d
         }
     });
     connect(capture, &TFinforma::ModifiedChanged, this, [this, capture](bool modified) {
-        SetMarker(modified ? QStringLiteral("Modificado") : QString());
+        SetMarker(modified ? tr("Modificado") : QString());
         if (modified && capture->IsReadOnly())
             ApplyCommandEvent(CommandEvent::OpenedChanged);
     });

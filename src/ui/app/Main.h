@@ -190,7 +190,8 @@ private:
     QString openFileName_;
     QString importFileName_;
     QString summaryFolder_;
-    QString saveFileName_ = QStringLiteral("Nuevo");
+    // A method not saved yet proposes the capture window's caption as its name.
+    QString saveFileName_;
     // The lock of the method's file while it is open here; who holds it when another program
     // does (the method is then open for reading only).
     std::unique_ptr<MethodLock> lock_;

@@ -7,7 +7,6 @@
 #include "app/CommandStates.h"
 
 #include <QKeyCombination>
-#include <QStringView>
 
 #include <optional>
 #include <span>
@@ -35,8 +34,10 @@ struct MenuRow {
     const char* menu;
     // None for a separator.
     const char* name;
-    QStringView text;
-    QStringView hint;
+    // The Spanish source texts; the window shows them through the catalogue (context
+    // "MainCommands"). A hint is "short|long": the tool tip and the status line.
+    const char* text;
+    const char* hint;
     int helpContext;
     std::optional<QKeyCombination> shortcut;
     std::optional<CommandGroup> group;
@@ -52,7 +53,7 @@ struct ButtonRow {
     const char* name;
     int left;
     int side;
-    QStringView hint;
+    const char* hint;
     ToolPicture picture;
     std::optional<CommandGroup> group;
     MainCommand command;

@@ -33,6 +33,7 @@
 #include "plot/RangeChartOptions.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -40,8 +41,6 @@
 #include <QMdiSubWindow>
 
 namespace {
-
-const QString kNewName = QStringLiteral("Nuevo");
 
 // The busy cursor for the whole application while a file command works, restored however the
 // command ends.
@@ -56,7 +55,7 @@ public:
 FileDialogOptions W10Dialog(const QString& title, const QString& fileName) {
     FileDialogOptions options;
     options.title = title;
-    options.filter = QStringLiteral("Koldex v. w3.0 (*.w10)");
+    options.filter = QCoreApplication::translate("MainFileCommands", "Koldex v. w3.0 (*.w10)");
     options.defaultSuffix = QStringLiteral("w10");
     options.fileName = fileName;
     return options;
@@ -108,7 +107,7 @@ CsvSource TMainForm::CsvOrigin() const {
 }
 
 void TMainForm::FileOpen() {
-    FileDialogOptions options = W10Dialog(QStringLiteral("Abrir archivo"), openFileName_);
+    FileDialogOptions options = W10Dialog(tr("Abrir archivo"), openFileName_);
     const QString path = AppDialogs().OpenFileName(options);
     if (path.isEmpty())
         return;
@@ -122,8 +121,7 @@ void TMainForm::OpenFiles(const QStringList& paths) {
     RunGuarded([this, &paths] { OpenFile(QFileInfo(paths.first()).absoluteFilePath()); });
     for (const QString& path : paths.mid(1))
         AppDialogs().PlainMessage(
-            QStringLiteral("Sólo puede haber un método abierto a la vez: no se abrió %1")
-                .arg(path));
+            tr("Sólo puede haber un método abierto a la vez: no se abrió %1").arg(path));
 }
 
 void TMainForm::OpenFile(const QString& path) {
@@ -141,8 +139,8 @@ void TMainForm::OpenFile(const QString& path) {
     HoldFile(path);
     if (!heldBy_.isEmpty())
         AppDialogs().PlainMessage(
-            QStringLiteral("«%1» lo tiene abierto %2: aquí se abre sólo para leer; sus cambios se "
-                           "guardan con «Guardar como» en otro archivo.")
+            tr("«%1» lo tiene abierto %2: aquí se abre sólo para leer; sus cambios se "
+               "guardan con «Guardar como» en otro archivo.")
                 .arg(MessageExcerpt(QFileInfo(path).fileName()), heldBy_));
     const MethodCaptions& captions = document->Captions();
     PlotForm->SetCaptions(captions[0]);
@@ -168,23 +166,22 @@ std::optional<MethodExtras> TMainForm::ExtrasOfSave() const {
     MethodExtras extras = Extras();
     // Extras this version cannot change are written back as they came, without a new entry.
     if (!extras.WhyReadOnly().isEmpty()) {
-        AppDialogs().PlainMessage(extras.WhyReadOnly() +
-                                  QStringLiteral("\nEste guardado no añade ninguna entrada al "
-                                                 "historial del método."));
+        AppDialogs().PlainMessage(extras.WhyReadOnly() + QLatin1Char('\n') +
+                                  tr("Este guardado no añade ninguna entrada al "
+                                     "historial del método."));
         return extras;
     }
     QString reason;
     if (AskReasonSetting()) {
-        const QString preset = extras.history.empty() ? QStringLiteral("Creación") : QString();
+        const QString preset = extras.history.empty() ? tr("Creación") : QString();
         while (reason.isEmpty()) {
-            const std::optional<QString> answer =
-                AppDialogs().AskText(QStringLiteral("Motivo del cambio"),
-                                     QStringLiteral("Motivo del cambio que se guarda:"), preset);
+            const std::optional<QString> answer = AppDialogs().AskText(
+                tr("Motivo del cambio"), tr("Motivo del cambio que se guarda:"), preset);
             if (!answer)
                 return std::nullopt;
             reason = answer->trimmed();
             if (reason.isEmpty())
-                AppDialogs().PlainMessage(QStringLiteral("Indique el motivo del cambio."));
+                AppDialogs().PlainMessage(tr("Indique el motivo del cambio."));
         }
     }
     const UserAccount account = CurrentUserAccount();
@@ -198,22 +195,22 @@ void TMainForm::FileHistory() {
     if (Document() == nullptr)
         return;
     QStringList lines;
-    if (Finforma->windowTitle() == kNewName) {
+    if (Finforma->windowTitle() == TFinforma::NewTitle()) {
         lines = HistoryLines(Extras().history);
-        lines.append(QStringLiteral("El método no se ha guardado."));
+        lines.append(tr("El método no se ha guardado."));
     } else {
         // The file as it is on the disk now, as --verify reports it: a change made with another
         // tool shows here.
         lines = ReportHistory(ReadFileBytes(saveFileName_), QString(), LaboratorySigners()).lines;
         if (Finforma->IsModified())
-            lines.append(QStringLiteral("Hay cambios sin guardar."));
+            lines.append(tr("Hay cambios sin guardar."));
     }
     AppDialogs().PlainMessage(lines.join(QLatin1Char('\n')));
 }
 
 void TMainForm::FileSummary() {
     FileDialogOptions options;
-    options.title = QStringLiteral("Resumen de una carpeta");
+    options.title = tr("Resumen de una carpeta");
     options.folder = summaryFolder_;
     const QString folder = AppDialogs().FolderName(options);
     if (folder.isEmpty())
@@ -237,9 +234,8 @@ void TMainForm::OpenSummaryMethod(const QString& path) {
     }
     if (open != nullptr) {
         AppDialogs().PlainMessage(
-            QStringLiteral(
-                "Sólo puede haber un método abierto a la vez: cierre el que está abierto "
-                "para abrir %1")
+            tr("Sólo puede haber un método abierto a la vez: cierre el que está abierto "
+               "para abrir %1")
                 .arg(path));
         return;
     }
@@ -262,29 +258,26 @@ void TMainForm::BringForward() {
 }
 
 void TMainForm::FileMyKey() {
-    const QString caption = QStringLiteral("Mi firma");
+    const QString caption = tr("Mi firma");
     if (QFileInfo::exists(AccountKeyFile())) {
         const PublicKeyFacts key = PublicKeyOfKeyFile(ReadFileBytes(AccountKeyFile()));
         const SignerFacts signer = AccountSignerFacts(LaboratorySigners());
         const QString who =
-            signer.registered
-                ? QStringLiteral("En el registro del laboratorio su firma es de «%1» (usuario "
-                                 "«%2», clave %3).")
-                      .arg(MessageExcerpt(signer.name), MessageExcerpt(signer.login),
-                           signer.fingerprint)
-                : QStringLiteral("Su clave (%1) no está en el registro del laboratorio: el "
-                                 "responsable del registro copia «%2» en «%3» y le añade su "
-                                 "fecha de alta.")
-                      .arg(signer.fingerprint, MessageExcerpt(AccountPublicKeyFile()),
-                           MessageExcerpt(LaboratoryKeyringFolder()));
-        const int choice =
-            AppDialogs().Choose(caption,
-                                who + (signer.warning.isEmpty() || !signer.registered
-                                           ? QString()
-                                           : QLatin1Char('\n') + signer.warning),
-                                {QStringLiteral("Cambiar la frase de paso"),
-                                 QStringLiteral("Guardar una copia de la clave pública")},
-                                0);
+            signer.registered ? tr("En el registro del laboratorio su firma es de «%1» (usuario "
+                                   "«%2», clave %3).")
+                                    .arg(MessageExcerpt(signer.name), MessageExcerpt(signer.login),
+                                         signer.fingerprint)
+                              : tr("Su clave (%1) no está en el registro del laboratorio: el "
+                                   "responsable del registro copia «%2» en «%3» y le añade su "
+                                   "fecha de alta.")
+                                    .arg(signer.fingerprint, MessageExcerpt(AccountPublicKeyFile()),
+                                         MessageExcerpt(LaboratoryKeyringFolder()));
+        const int choice = AppDialogs().Choose(
+            caption,
+            who + (signer.warning.isEmpty() || !signer.registered
+                       ? QString()
+                       : QLatin1Char('\n') + signer.warning),
+            {tr("Cambiar la frase de paso"), tr("Guardar una copia de la clave pública")}, 0);
         if (choice < 0)
             return;
         if (choice == 0) {
@@ -292,8 +285,8 @@ void TMainForm::FileMyKey() {
             return;
         }
         FileDialogOptions options;
-        options.title = QStringLiteral("Exportar la clave pública");
-        options.filter = QStringLiteral("Clave pública (*.txt)");
+        options.title = tr("Exportar la clave pública");
+        options.filter = tr("Clave pública (*.txt)");
         options.defaultSuffix = QStringLiteral("txt");
         options.fileName = QStringLiteral("firma-publica.txt");
         options.confirmOverwrite = true;
@@ -302,27 +295,25 @@ void TMainForm::FileMyKey() {
             WriteFileBytes(path, PublicKeyText(key));
         return;
     }
-    const std::optional<QString> name =
-        AppDialogs().AskText(caption, QStringLiteral("Nombre que se imprime con la firma:"),
-                             CurrentUserAccount().fullName);
+    const std::optional<QString> name = AppDialogs().AskText(
+        caption, tr("Nombre que se imprime con la firma:"), CurrentUserAccount().fullName);
     if (!name || name->trimmed().isEmpty())
         return;
     const std::optional<QString> passphrase =
-        AskNewPassphrase(caption, QStringLiteral("la firma no se ha creado"));
+        AskNewPassphrase(caption, tr("la firma no se ha creado"));
     if (!passphrase)
         return;
     const QString publicFile = CreateAccountKey(*name, *passphrase);
     AppDialogs().PlainMessage(
-        QStringLiteral("Firma creada. Su clave pública está en «%1»: el "
-                       "responsable del registro de claves del laboratorio "
-                       "la copia en «%2».")
+        tr("Firma creada. Su clave pública está en «%1»: el "
+           "responsable del registro de claves del laboratorio "
+           "la copia en «%2».")
             .arg(MessageExcerpt(publicFile), MessageExcerpt(LaboratoryKeyringFolder())));
 }
 
 std::optional<QString> TMainForm::AskNewPassphrase(const QString& caption, const QString& notDone) {
     const QString label =
-        QStringLiteral("Frase de paso que protege la firma (al menos %1 caracteres):")
-            .arg(kMinPassphrase);
+        tr("Frase de paso que protege la firma (al menos %1 caracteres):").arg(kMinPassphrase);
     std::optional<QString> passphrase;
     for (;;) {
         passphrase = AppDialogs().AskPassphrase(caption, label);
@@ -330,43 +321,41 @@ std::optional<QString> TMainForm::AskNewPassphrase(const QString& caption, const
             break;
         // Refused at once, not after it has been typed a second time.
         AppDialogs().PlainMessage(
-            QStringLiteral("La frase de paso tiene menos de %1 caracteres.").arg(kMinPassphrase));
+            tr("La frase de paso tiene menos de %1 caracteres.").arg(kMinPassphrase));
     }
     if (!passphrase)
         return std::nullopt;
     const std::optional<QString> again =
-        AppDialogs().AskPassphrase(caption, QStringLiteral("Repita la frase de paso:"));
+        AppDialogs().AskPassphrase(caption, tr("Repita la frase de paso:"));
     if (!again)
         return std::nullopt;
     if (*again != *passphrase) {
-        AppDialogs().PlainMessage(
-            QStringLiteral("Las dos frases de paso no coinciden: %1.").arg(notDone));
+        AppDialogs().PlainMessage(tr("Las dos frases de paso no coinciden: %1.").arg(notDone));
         return std::nullopt;
     }
     return passphrase;
 }
 
 void TMainForm::ChangeMyPassphrase() {
-    const QString caption = QStringLiteral("Cambiar la frase de paso");
+    const QString caption = tr("Cambiar la frase de paso");
     const std::optional<QString> old =
-        AppDialogs().AskPassphrase(caption, QStringLiteral("Frase de paso actual:"));
+        AppDialogs().AskPassphrase(caption, tr("Frase de paso actual:"));
     if (!old)
         return;
     const std::optional<QString> renewed =
-        AskNewPassphrase(caption, QStringLiteral("la frase de paso no se ha cambiado"));
+        AskNewPassphrase(caption, tr("la frase de paso no se ha cambiado"));
     if (!renewed)
         return;
     ChangeAccountPassphrase(*old, *renewed);
-    AppDialogs().PlainMessage(QStringLiteral("Frase de paso cambiada."));
+    AppDialogs().PlainMessage(tr("Frase de paso cambiada."));
 }
 
 void TMainForm::FileSign() {
     if (Document() == nullptr)
         return;
-    const QString refused =
-        QStringLiteral("Sólo se firma un método guardado y sin cambios: guárdelo antes de "
-                       "firmarlo.");
-    if (Finforma->windowTitle() == kNewName || Finforma->IsModified() ||
+    const QString refused = tr("Sólo se firma un método guardado y sin cambios: guárdelo antes de "
+                               "firmarlo.");
+    if (Finforma->windowTitle() == TFinforma::NewTitle() || Finforma->IsModified() ||
         Document()->DiffersFromFile()) {
         AppDialogs().PlainMessage(refused);
         return;
@@ -376,17 +365,17 @@ void TMainForm::FileSign() {
     const QByteArray bytes = ReadFileBytes(saveFileName_);
     if (bytes != Document()->FileBytes()) {
         AppDialogs().PlainMessage(
-            QStringLiteral("El archivo cambió en el disco desde que se abrió: ábralo de nuevo "
-                           "antes de firmarlo."));
+            tr("El archivo cambió en el disco desde que se abrió: ábralo de nuevo "
+               "antes de firmarlo."));
         return;
     }
-    const QString caption = QStringLiteral("Firmar");
+    const QString caption = tr("Firmar");
     const SignerRegister signers = LaboratorySigners();
     const SignerFacts signer = AccountSignerFacts(signers);
     // What is signed and who signs, said before anything is asked.
     QString facts =
-        QStringLiteral("Se firma «%1», método «%2», contenido %3.\nFirma: %4 (usuario «%5», "
-                       "clave %6).")
+        tr("Se firma «%1», método «%2», contenido %3.\nFirma: %4 (usuario «%5», "
+           "clave %6).")
             .arg(MessageExcerpt(QFileInfo(saveFileName_).fileName()),
                  MessageExcerpt(Document()->methodName()),
                  ContentSha256(Document()->LineBytes(), Document()->Extras()).left(16),
@@ -395,31 +384,32 @@ void TMainForm::FileSign() {
         facts = signer.warning + QStringLiteral("\n\n") + facts;
     const QString earlier = EarlierOwnSignature(bytes, signers);
     if (!earlier.isEmpty())
-        facts += QStringLiteral("\n\nYa firmó este mismo contenido como «%1»: otra firma suya no "
-                                "añade la de otra persona.")
+        facts += QStringLiteral("\n\n") +
+                 tr("Ya firmó este mismo contenido como «%1»: otra firma suya no "
+                    "añade la de otra persona.")
                      .arg(earlier);
     const int meaning = AppDialogs().Choose(
-        caption, facts + QStringLiteral("\n\nSignificado de la firma:"), kSignatureMeanings, 0);
+        caption, facts + QStringLiteral("\n\n") + tr("Significado de la firma:"),
+        kSignatureMeanings, 0);
     if (meaning < 0)
         return;
     const std::optional<QString> passphrase =
-        AppDialogs().AskPassphrase(caption, QStringLiteral("Frase de paso de su firma:"));
+        AppDialogs().AskPassphrase(caption, tr("Frase de paso de su firma:"));
     if (!passphrase)
         return;
     const QByteArray signedBytes =
         SignedFileBytes(bytes, kSignatureMeanings[meaning], *passphrase, signers);
     WriteMethodFile(saveFileName_, signedBytes, bytes);
     Document()->Saved(saveFileName_, signedBytes, DecodeExtras(SplitAtEndOfData(signedBytes).tail));
-    AppDialogs().PlainMessage(
-        QStringLiteral("Método firmado: %1.").arg(kSignatureMeanings[meaning]));
+    AppDialogs().PlainMessage(tr("Método firmado: %1.").arg(kSignatureMeanings[meaning]));
 }
 
 void TMainForm::FilePrintHistory() {
     if (Document() == nullptr)
         return;
-    if (Finforma->windowTitle() == kNewName) {
-        AppDialogs().PlainMessage(QStringLiteral("El método no se ha guardado: no tiene historial "
-                                                 "que imprimir."));
+    if (Finforma->windowTitle() == TFinforma::NewTitle()) {
+        AppDialogs().PlainMessage(tr("El método no se ha guardado: no tiene historial "
+                                     "que imprimir."));
         return;
     }
     PrintDevice& device = AppPrintDevice();
@@ -431,7 +421,7 @@ void TMainForm::FilePrintHistory() {
     QStringList lines =
         ReportHistory(ReadFileBytes(saveFileName_), QString(), LaboratorySigners()).lines;
     if (Document()->IsModified())
-        lines.append(QStringLiteral("Hay cambios sin guardar."));
+        lines.append(tr("Hay cambios sin guardar."));
     PrintHistory(device, QFileInfo(saveFileName_).fileName(), lines);
 }
 
@@ -454,8 +444,8 @@ void TMainForm::AutosaveNow() {
         autosave_.Write(document->SaveBytes(), document->Path(), document->methodName());
     } catch (const std::exception& error) {
         // Never in the way of the work: said where the user looks, once per failure.
-        ShowHint(QStringLiteral("No se pudo guardar la copia de seguridad del método: ") +
-                 MessageOf(error));
+        ShowHint(
+            tr("No se pudo guardar la copia de seguridad del método: %1").arg(MessageOf(error)));
     }
 }
 
@@ -465,16 +455,16 @@ void TMainForm::OfferRecovery() {
             return;
         const QString from =
             left.methodPath.isEmpty()
-                ? QStringLiteral("un método nunca guardado")
+                ? tr("un método nunca guardado")
                 : QStringLiteral("«%1»").arg(MessageExcerpt(QFileInfo(left.methodPath).fileName()));
         const QString name = left.methodName.trimmed().isEmpty()
                                  ? QString()
                                  : QStringLiteral(" («%1»)").arg(MessageExcerpt(left.methodName));
         const bool recover = AppDialogs().AskYesNo(
-            QStringLiteral("Recuperar un método"),
-            QStringLiteral("Hay un método sin guardar de %1%2, del %3, que el programa no llegó a "
-                           "guardar. ¿Recuperarlo?\n\nSe abre como un método nuevo: guárdelo con "
-                           "«Guardar como». Si no lo recupera, la copia se borra.")
+            tr("Recuperar un método"),
+            tr("Hay un método sin guardar de %1%2, del %3, que el programa no llegó a "
+               "guardar. ¿Recuperarlo?\n\nSe abre como un método nuevo: guárdelo con "
+               "«Guardar como». Si no lo recupera, la copia se borra.")
                 .arg(from, name, left.time.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
             Dialogs::Preset::Yes);
         if (recover) {
@@ -496,7 +486,7 @@ void TMainForm::OfferRecovery() {
 
 void TMainForm::CheckFileOnDisk() {
     const MethodDocument* document = Document();
-    if (document == nullptr || document->Path().isEmpty() || saveFileName_ == kNewName)
+    if (document == nullptr || document->Path().isEmpty() || saveFileName_ == TFinforma::NewTitle())
         return;
     QByteArray onDisk;
     try {
@@ -512,14 +502,14 @@ void TMainForm::CheckFileOnDisk() {
     try {
         const MethodExtras extras = DecodeExtras(SplitAtEndOfData(onDisk).tail);
         if (!extras.history.empty())
-            by = QStringLiteral(" (último guardado: %1, %2)")
+            by = tr(" (último guardado: %1, %2)")
                      .arg(MessageExcerpt(ShownText(extras.history.back().login)),
                           MessageExcerpt(ShownText(extras.history.back().time)));
     } catch (const std::exception&) {
     }
     AppDialogs().PlainMessage(
-        QStringLiteral("«%1» cambió en el disco desde que se abrió%2: «Guardar» no escribirá "
-                       "sobre ese cambio. Ciérrelo y ábralo de nuevo para verlo.")
+        tr("«%1» cambió en el disco desde que se abrió%2: «Guardar» no escribirá "
+           "sobre ese cambio. Ciérrelo y ábralo de nuevo para verlo.")
             .arg(MessageExcerpt(QFileInfo(document->Path()).fileName()), by));
 }
 
@@ -535,14 +525,14 @@ void TMainForm::WriteDocument(const QString& path, const MethodExtras& extras,
 bool TMainForm::FileSave() {
     if (!CaptureValid())
         return false;
-    if (Finforma->windowTitle() == kNewName) {
-        saveFileName_ = kNewName;
+    if (Finforma->windowTitle() == TFinforma::NewTitle()) {
+        saveFileName_ = TFinforma::NewTitle();
         return FileSaveAs();
     }
     if (!heldBy_.isEmpty()) {
         AppDialogs().PlainMessage(
-            QStringLiteral("«%1» lo tiene abierto %2: el método no se ha guardado. Guárdelo con "
-                           "«Guardar como» en otro archivo.")
+            tr("«%1» lo tiene abierto %2: el método no se ha guardado. Guárdelo con "
+               "«Guardar como» en otro archivo.")
                 .arg(MessageExcerpt(QFileInfo(saveFileName_).fileName()), heldBy_));
         return false;
     }
@@ -558,7 +548,7 @@ bool TMainForm::FileSave() {
 bool TMainForm::FileSaveAs() {
     if (!CaptureValid())
         return false;
-    FileDialogOptions options = W10Dialog(QStringLiteral("Guardar como"), saveFileName_);
+    FileDialogOptions options = W10Dialog(tr("Guardar como"), saveFileName_);
     options.folder = SaveFolder();
     options.confirmOverwrite = true;
     const QString path = AppDialogs().SaveFileName(options);
@@ -594,9 +584,8 @@ bool TMainForm::FileSaveAs() {
 
 void TMainForm::FileImport() {
     FileDialogOptions options;
-    options.title = QStringLiteral("Importar datos");
-    options.filter =
-        QStringLiteral("Datos de hoja de cálculo (*.csv *.tsv *.txt);;Todos los archivos (*)");
+    options.title = tr("Importar datos");
+    options.filter = tr("Datos de hoja de cálculo (*.csv *.tsv *.txt);;Todos los archivos (*)");
     options.fileName = importFileName_;
     const QString path = AppDialogs().OpenFileName(options);
     if (path.isEmpty())
@@ -610,12 +599,12 @@ void TMainForm::FileImport() {
     const std::optional<DecodedTable> text = DecodeTableBytes(bytes);
     if (!text) {
         AppDialogs().PlainMessage(
-            QStringLiteral("El archivo %1 no es de texto. Guárdelo desde la hoja de cálculo como "
-                           "CSV o como texto y vuelva a importarlo.")
+            tr("El archivo %1 no es de texto. Guárdelo desde la hoja de cálculo como "
+               "CSV o como texto y vuelva a importarlo.")
                 .arg(path));
         return;
     }
-    ImportChooser chooser(QStringLiteral("Importar datos"), path, *text, this);
+    ImportChooser chooser(tr("Importar datos"), path, *text, this);
     chooser.SetCheck([](const ImportedLots& lots) {
         LotAnnotations notes;
         notes.ids = lots.ids;

@@ -18,6 +18,7 @@
 #include "platform/RegionalSettings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -66,7 +67,8 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
     if (!NeedsNoWindow(arguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         QTextStream(stderr)
-            << QStringLiteral("evalhist: la ventana del programa necesita una pantalla (no hay "
+            << QCoreApplication::translate(
+                   "Program", "evalhist: la ventana del programa necesita una pantalla (no hay "
                               "DISPLAY ni WAYLAND_DISPLAY). Sin pantalla funcionan --pdf, --csv, "
                               "--resumen, --verify, --registro y --firmar; «evalhist --help» las "
                               "explica.")

@@ -58,14 +58,14 @@ TSummaryWindow::TSummaryWindow(const QString& folder, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    status_ = new QLabel(QStringLiteral("Leyendo los métodos de la carpeta..."), this);
+    status_ = new QLabel(tr("Leyendo los métodos de la carpeta..."), this);
     status_->setObjectName(QStringLiteral("estado"));
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("filtro"));
-    filter_->setPlaceholderText(QStringLiteral("Filtrar las filas"));
+    filter_->setPlaceholderText(tr("Filtrar las filas"));
     filter_->setClearButtonEnabled(true);
     top->addWidget(status_, 1);
-    auto* filterLabel = new QLabel(QStringLiteral("&Filtro:"), this);
+    auto* filterLabel = new QLabel(tr("&Filtro:"), this);
     filterLabel->setObjectName(QStringLiteral("etiquetaFiltro"));
     filterLabel->setBuddy(filter_);
     top->addWidget(filterLabel);
@@ -107,11 +107,11 @@ TSummaryWindow::TSummaryWindow(const QString& folder, QWidget* parent)
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("progreso"));
     progress_->setRange(0, 0);
-    cancel_ = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancel_ = new QPushButton(tr("Cancelar"), this);
     cancel_->setObjectName(QStringLiteral("cancelar"));
-    print_ = new QPushButton(QStringLiteral("&Imprimir"), this);
+    print_ = new QPushButton(tr("&Imprimir"), this);
     print_->setObjectName(QStringLiteral("imprimir"));
-    export_ = new QPushButton(QStringLiteral("&Exportar (CSV)..."), this);
+    export_ = new QPushButton(tr("&Exportar (CSV)..."), this);
     export_->setObjectName(QStringLiteral("exportar"));
     print_->setEnabled(false);
     export_->setEnabled(false);
@@ -225,7 +225,7 @@ SummaryBook TSummaryWindow::ShownBook() const {
             book_.rows[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())]);
     }
     if (!filter_->text().isEmpty()) {
-        shown.filtered = QStringLiteral("filtro «%1»: %2 de %3 métodos")
+        shown.filtered = tr("filtro «%1»: %2 de %3 métodos")
                              .arg(MessageExcerpt(filter_->text()))
                              .arg(shown.rows.size())
                              .arg(book_.rows.size());
@@ -241,8 +241,9 @@ void TSummaryWindow::ShowStatus() {
         std::count_if(shown.rows.begin(), shown.rows.end(),
                       [](const SummaryRow& row) { return row.NeedsAttention(); });
     const QString notes = SummaryNotes(shown);
-    const QString count =
-        shown.filtered.isEmpty() ? QStringLiteral("%1 métodos").arg(shown.rows.size()) : QString();
+    QString count;
+    if (shown.filtered.isEmpty())
+        count = shown.rows.size() == 1 ? tr("1 método") : tr("%1 métodos").arg(shown.rows.size());
     QStringList parts;
     for (const QString& part : {notes, count}) {
         if (!part.isEmpty())
@@ -346,8 +347,8 @@ void TSummaryWindow::ExportCsv() {
     for (const SummaryRow& row : shown.rows)
         bytes += SummaryCsvRow(row);
     FileDialogOptions options;
-    options.title = QStringLiteral("Exportar el resumen");
-    options.filter = QStringLiteral("Valores separados por comas (*.csv)");
+    options.title = tr("Exportar el resumen");
+    options.filter = tr("Valores separados por comas (*.csv)");
     options.defaultSuffix = QStringLiteral("csv");
     options.fileName = QStringLiteral("resumen.csv");
     options.confirmOverwrite = true;
@@ -355,8 +356,8 @@ void TSummaryWindow::ExportCsv() {
     if (path.isEmpty())
         return;
     if (WritesInsideFolder(path, book_.folder)) {
-        throw EvalError(QStringLiteral("El resumen no se escribe en la carpeta que resume, «%1»: "
-                                       "elija otra carpeta")
+        throw EvalError(tr("El resumen no se escribe en la carpeta que resume, «%1»: "
+                           "elija otra carpeta")
                             .arg(MessageExcerpt(QDir::toNativeSeparators(book_.folder))));
     }
     WriteOutputs({{FileRole::CsvOutput, path, bytes}});

@@ -12,7 +12,7 @@
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Acerca de"));
+    setWindowTitle(tr("Acerca de"));
     SetHelpContext(this, 33);
     setFont(QFont(QStringLiteral("System"), 10));
     setFixedSize(365, 250);
@@ -32,12 +32,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     name->setFont(nameFont);
     name->setStyleSheet(QStringLiteral("color: blue"));
     name->move(104, 16);
-    auto* department = new QLabel(QStringLiteral("Control de Calidad"), panel);
+    auto* department = new QLabel(tr("Control de Calidad"), panel);
     department->setObjectName(QStringLiteral("Label9"));
     department->move(8, 136);
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     QFont okFont(QStringLiteral("MS Sans Serif"), 8);
     okFont.setBold(true);

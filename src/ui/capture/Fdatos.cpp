@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,9 +96,15 @@ bool ChangesText(const QString& text, int key) {
 // "del lote 4", "de los lotes 4 a 6, 8 y 10": ascending lots, runs joined.
 QString LotList(const std::vector<int>& lots) {
     const QString runs =
-        JoinRuns(lots, {QStringLiteral(" a "), QStringLiteral(", "), QStringLiteral(" y ")});
-    return (lots.size() == 1 ? QStringLiteral("del lote ") : QStringLiteral("de los lotes ")) +
-           runs;
+        JoinRuns(lots, {QCoreApplication::translate("Fdatos", " a "), QStringLiteral(", "),
+                        QCoreApplication::translate("Fdatos", " y ")});
+    return lots.size() == 1 ? QCoreApplication::translate("Fdatos", "del lote %1").arg(runs)
+                            : QCoreApplication::translate("Fdatos", "de los lotes %1").arg(runs);
+}
+
+// The grid's title of a lot, in the language of the window; the record keeps its own.
+QString ShownLotTitle(int lot) {
+    return QCoreApplication::translate("Fdatos", "Lote %1").arg(lot);
 }
 
 bool IsTab(const QKeyEvent* event) {
@@ -122,9 +129,13 @@ constexpr int kGridLeft = 117;
 
 } // namespace
 
+QString TFinforma::NewTitle() {
+    return tr("Nuevo");
+}
+
 TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
     setObjectName(QStringLiteral("Finforma"));
-    setWindowTitle(QStringLiteral("Nuevo"));
+    setWindowTitle(NewTitle());
     SetHelpContext(this, 2);
     setFont(QFont(QStringLiteral("System"), 10));
 
@@ -136,8 +147,8 @@ TFinforma::TFinforma(QWidget* parent) : TChildForm(parent) {
     general_ = general;
     auto* data = new QWidget;
     data->setObjectName(QStringLiteral("captura"));
-    thojas_->addTab(general, QStringLiteral("Información General"));
-    thojas_->addTab(data, QStringLiteral("Captura Datos"));
+    thojas_->addTab(general, tr("Información General"));
+    thojas_->addTab(data, tr("Captura Datos"));
     BuildGeneralPage(general);
     BuildDataPage(data);
     auto* layout = new QVBoxLayout(this);
@@ -206,14 +217,13 @@ void TFinforma::BuildGeneralPage(QWidget* page) {
         caption->setBuddy(edit);
         return edit;
     };
-    emetodo_ = field("emetodo", QStringLiteral("Nombre del &método:"), "Label1", 35, 577, 60);
-    eanalista_ =
-        field("eanalista", QStringLiteral("Nombre del A&nalista:"), "Lanalista", 92, 577, 60);
-    efecha_ = field("efecha", QStringLiteral("&Fecha:"), "Lfecha", 146, 201, 20);
-    enumero_ = field("enumero", QStringLiteral("Número de &Lotes:"), "Lnodetermina", 212, 41, 3);
+    emetodo_ = field("emetodo", tr("Nombre del &método:"), "Label1", 35, 577, 60);
+    eanalista_ = field("eanalista", tr("Nombre del A&nalista:"), "Lanalista", 92, 577, 60);
+    efecha_ = field("efecha", tr("&Fecha:"), "Lfecha", 146, 201, 20);
+    enumero_ = field("enumero", tr("Número de &Lotes:"), "Lnodetermina", 212, 41, 3);
     enumero_->setText(QStringLiteral("9"));
 
-    btnsinumero_ = new QPushButton(QStringLiteral("Ac&eptar número de lotes"), page);
+    btnsinumero_ = new QPushButton(tr("Ac&eptar número de lotes"), page);
     btnsinumero_->setObjectName(QStringLiteral("btnsinumero"));
     btnsinumero_->setGeometry(280, 229, 185, 33);
     btnsinumero_->setAutoDefault(false);
@@ -237,8 +247,7 @@ void TFinforma::BuildDataPage(QWidget* page) {
     stgdatos_ = new QTableWidget(9, 2, pan);
     stgdatos_->setObjectName(QStringLiteral("stgdatos"));
     stgdatos_->setGeometry(kGridLeft, 16, 228, 257);
-    stgdatos_->setHorizontalHeaderLabels(
-        {QStringLiteral("Lotes"), QStringLiteral("Identificación")});
+    stgdatos_->setHorizontalHeaderLabels({tr("Lotes"), tr("Identificación")});
     stgdatos_->verticalHeader()->setDefaultSectionSize(24);
     stgdatos_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     stgdatos_->setColumnWidth(0, 100);
@@ -260,7 +269,7 @@ void TFinforma::BuildDataPage(QWidget* page) {
         [this](QLineEdit* editor) { SetUpEditor(editor); }));
     stgdatos_->installEventFilter(this);
     stgdatos_->setCurrentCell(0, 0);
-    const QString hint = QStringLiteral("menú botón derecho");
+    const QString hint = tr("menú botón derecho");
     stgdatos_->setToolTip(HintShort(hint));
     stgdatos_->setStatusTip(HintLong(hint));
 
@@ -275,25 +284,24 @@ void TFinforma::BuildDataPage(QWidget* page) {
         action->setEnabled(false);
         popupItems_.append(action);
     };
-    item("pmnuamovil", QStringLiteral("&Amplitud movil"),
-         QStringLiteral("Cálculos|Cálcula la Amplitud Movil"));
-    item("pmnuehistorica", QStringLiteral("&Evaluación Historica"),
-         QStringLiteral("Cálculos|Calcula la evaluación historica de métodos "
-                        "analíticos por cartas de control"));
-    item("pmnusenales", QStringLiteral("&Señales fuera de control"),
-         QStringLiteral("Cálculos|Busca las señales fuera de control en los lotes"));
+    item("pmnuamovil", tr("&Amplitud movil"), tr("Cálculos|Cálcula la Amplitud Movil"));
+    item("pmnuehistorica", tr("&Evaluación Historica"),
+         tr("Cálculos|Calcula la evaluación historica de métodos "
+            "analíticos por cartas de control"));
+    item("pmnusenales", tr("&Señales fuera de control"),
+         tr("Cálculos|Busca las señales fuera de control en los lotes"));
     poMenu_->addSeparator();
-    item("pmnugcontrol", QStringLiteral("Gráfica de &cartas de control"),
-         QStringLiteral("Cálculos|Presenta la Gráfica de carta de control "));
-    item("pmnugam", QStringLiteral("&Gráfica de Amplitud Movil"),
-         QStringLiteral("Cálculos|Presenta la Gráfica para la Amplitud Movil"));
+    item("pmnugcontrol", tr("Gráfica de &cartas de control"),
+         tr("Cálculos|Presenta la Gráfica de carta de control "));
+    item("pmnugam", tr("&Gráfica de Amplitud Movil"),
+         tr("Cálculos|Presenta la Gráfica para la Amplitud Movil"));
     poMenu_->addSeparator();
-    item("pmnulotes", QStringLiteral("&Lotes del cálculo..."),
-         QStringLiteral("Cálculos|Elige los lotes con los que se calculan los límites y anota su "
-                        "identificación"));
-    item("pmnuetapa", QStringLiteral("&Nueva etapa desde este lote..."),
-         QStringLiteral("Cálculos|Empieza en este lote una etapa con sus propios límites, tras un "
-                        "cambio en el método"));
+    item("pmnulotes", tr("&Lotes del cálculo..."),
+         tr("Cálculos|Elige los lotes con los que se calculan los límites y anota su "
+            "identificación"));
+    item("pmnuetapa", tr("&Nueva etapa desde este lote..."),
+         tr("Cálculos|Empieza en este lote una etapa con sus propios límites, tras un "
+            "cambio en el método"));
     // A pop-up opened from the grid has no menu bar to pass its hints on.
     connect(poMenu_, &QMenu::hovered, this,
             [this](QAction* action) { emit HintChanged(action->statusTip()); });
@@ -302,10 +310,9 @@ void TFinforma::BuildDataPage(QWidget* page) {
             [this](const QPoint& pos) { poMenu_->popup(stgdatos_->viewport()->mapToGlobal(pos)); });
     poMenu_->addSeparator();
     // Pasting is the grid's own editing, not a command of the main window.
-    pegar_ = poMenu_->addAction(QStringLiteral("&Pegar"));
+    pegar_ = poMenu_->addAction(tr("&Pegar"));
     pegar_->setObjectName(QStringLiteral("pmnupegar"));
-    const QString pegarHint =
-        QStringLiteral("Captura|Pega los valores del portapapeles desde el lote actual");
+    const QString pegarHint = tr("Captura|Pega los valores del portapapeles desde el lote actual");
     pegar_->setToolTip(HintShort(pegarHint));
     pegar_->setStatusTip(HintLong(pegarHint));
     connect(pegar_, &QAction::triggered, this, Guarded([this] {
@@ -395,7 +402,7 @@ void TFinforma::ShowRecord(std::shared_ptr<RecordTexts> record) {
     SetWholeText(enumero_, shown.lotCountText());
     stgdatos_->setRowCount(shown.rowCount() - 1);
     for (int row = 1; row < shown.rowCount(); ++row) {
-        stgdatos_->setVerticalHeaderItem(row - 1, new QTableWidgetItem(LotTitle(row)));
+        stgdatos_->setVerticalHeaderItem(row - 1, new QTableWidgetItem(ShownLotTitle(row)));
         // The texts as written, whatever decimal mark the session reads them with.
         stgdatos_->setItem(row - 1, 0, new QTableWidgetItem(shown.ValueTexts().at(row - 1)));
     }
@@ -409,7 +416,7 @@ void TFinforma::ShowRecord(std::shared_ptr<RecordTexts> record) {
 void TFinforma::FormCreate() {
     const int count = LotCount(*this);
     for (int row = 1; row <= count && row < rowCount(); ++row)
-        SetCellText(0, row, LotTitle(row));
+        SetCellText(0, row, ShownLotTitle(row));
 }
 
 void TFinforma::SetCellText(int column, int row, const QString& text) {
@@ -430,7 +437,7 @@ void TFinforma::SetRowCount(int count) {
     stgdatos_->setRowCount(count - 1);
     record_->SetRowCount(count);
     for (int row = 1; row < count; ++row)
-        SetCellText(0, row, LotTitle(row));
+        SetCellText(0, row, ShownLotTitle(row));
     FitColumns();
 }
 
@@ -446,7 +453,7 @@ void TFinforma::FitColumns() {
     QFont bold = titles->font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    int widest = metrics.horizontalAdvance(LotTitle(kMaxLots));
+    int widest = metrics.horizontalAdvance(ShownLotTitle(kMaxLots));
     for (int row = 0; row < stgdatos_->rowCount(); ++row) {
         if (const QTableWidgetItem* item = stgdatos_->verticalHeaderItem(row))
             widest = std::max(widest, metrics.horizontalAdvance(item->text()));
@@ -523,8 +530,8 @@ bool TFinforma::PasteColumn() {
         return true;
     const int free = stgdatos_->rowCount() - first;
     const auto tooMany = [first](qsizetype count) {
-        return QStringLiteral("El portapapeles tiene %1 valores y desde el lote %2 caben %3; un "
-                              "método tiene de 2 a 100 lotes.")
+        return tr("El portapapeles tiene %1 valores y desde el lote %2 caben %3; un "
+                  "método tiene de 2 a 100 lotes.")
             .arg(count)
             .arg(first + 1)
             .arg(kMaxLots - first);
@@ -538,14 +545,13 @@ bool TFinforma::PasteColumn() {
             return false;
         }
         const int needed = first + static_cast<int>(count);
-        if (!AppDialogs().AskYesNo(
-                QStringLiteral("Número de lotes"),
-                QStringLiteral("El portapapeles tiene %1 valores; el método, %2 lotes. "
-                               "¿Aumentar a %3?")
-                    .arg(count)
-                    .arg(stgdatos_->rowCount())
-                    .arg(needed),
-                Dialogs::Preset::Yes))
+        if (!AppDialogs().AskYesNo(tr("Número de lotes"),
+                                   tr("El portapapeles tiene %1 valores; el método, %2 lotes. "
+                                      "¿Aumentar a %3?")
+                                       .arg(count)
+                                       .arg(stgdatos_->rowCount())
+                                       .arg(needed),
+                                   Dialogs::Preset::Yes))
             return false;
         SetWholeText(enumero_, QString::number(needed));
         SetRowCount(needed + 1);
@@ -557,7 +563,7 @@ bool TFinforma::PasteColumn() {
     QString header = pasted.header ? pasted.lines.constFirst().value(0) : QString();
     std::optional<LotAnnotations> annotated;
     if (pasted.columnCount > 1) {
-        ImportChooser chooser(QStringLiteral("Pegar"), TableOfLines(pasted.lines), this);
+        ImportChooser chooser(tr("Pegar"), TableOfLines(pasted.lines), this);
         chooser.SetFirstLot(first + 1);
         chooser.SetCheck([first, tooMany](const ImportedLots& lots) {
             LotAnnotations notes;
@@ -604,7 +610,7 @@ bool TFinforma::PasteColumn() {
     SetModified(true);
     // Short enough for the status line whatever the header: it names the line it left out.
     if (!header.isEmpty()) {
-        emit HintChanged(QStringLiteral("Pegados %1 valores desde el lote %2; sin el encabezado.")
+        emit HintChanged(tr("Pegados %1 valores desde el lote %2; sin el encabezado.")
                              .arg(values.size())
                              .arg(first + 1));
     }
@@ -853,18 +859,17 @@ void TFinforma::btnsinumeroClick() {
             exclusions.push_back(lot);
     QStringList losses;
     if (!lost.empty())
-        losses.append(QStringLiteral("se pierden los valores capturados %1").arg(LotList(lost)));
+        losses.append(tr("se pierden los valores capturados %1").arg(LotList(lost)));
     if (!exclusions.empty())
-        losses.append(QStringLiteral("deja de aplicarse la exclusión %1").arg(LotList(exclusions)));
+        losses.append(tr("deja de aplicarse la exclusión %1").arg(LotList(exclusions)));
     if (!ids.empty())
-        losses.append(QStringLiteral("deja de aplicarse la identificación %1").arg(LotList(ids)));
-    if (!losses.isEmpty() &&
-        !AppDialogs().AskYesNo(QStringLiteral("Número de lotes"),
-                               QStringLiteral("Con %1 lotes %2.\n"
-                                              "¿Quiere cambiar el número de lotes?")
-                                   .arg(count)
-                                   .arg(losses.join(QStringLiteral("; "))),
-                               Dialogs::Preset::No))
+        losses.append(tr("deja de aplicarse la identificación %1").arg(LotList(ids)));
+    if (!losses.isEmpty() && !AppDialogs().AskYesNo(tr("Número de lotes"),
+                                                    tr("Con %1 lotes %2.\n"
+                                                       "¿Quiere cambiar el número de lotes?")
+                                                        .arg(count)
+                                                        .arg(losses.join(QStringLiteral("; "))),
+                                                    Dialogs::Preset::No))
         return;
     SetRowCount(count + 1);
 }
@@ -873,8 +878,8 @@ void TFinforma::stgdatosEnter() {
     emit GridEntered();
     const int count = LotCount(*this);
     if (rowCount() != count + 1) {
-        AppDialogs().PlainMessage(QStringLiteral(
-            "El número de celdas de captura, no coincide con el número de lotes especificado."));
+        AppDialogs().PlainMessage(
+            tr("El número de celdas de captura, no coincide con el número de lotes especificado."));
         FocusLotCount();
     }
 }
@@ -910,8 +915,7 @@ bool TFinforma::stgdatosExit() {
 bool TFinforma::FormCloseQuery() {
     if (IsModified()) {
         const bool save = AppDialogs().AskYesNo(
-            QStringLiteral("Guardar archivo?"),
-            QStringLiteral("Se realizaron cambios!\nQuiere guardar su información?"),
+            tr("Guardar archivo?"), tr("Se realizaron cambios!\nQuiere guardar su información?"),
             Dialogs::Preset::Yes);
         if (save) {
             bool saved = false;

@@ -35,6 +35,9 @@ public:
     // The grid's column of the lots' identities, after the values' column 0.
     static constexpr int IdentityColumn = 1;
 
+    // The caption of a method not saved yet; the file commands know such a method by it.
+    static QString NewTitle();
+
     bool IsCapture() const override { return true; }
     QSize sizeHint() const override { return {630, 369}; }
 

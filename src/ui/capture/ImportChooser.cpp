@@ -42,9 +42,9 @@ ImportChooser::ImportChooser(const QString& caption, const QString& fileName,
                              const DecodedTable& text, QWidget* parent)
     : QDialog(parent), text_(text), table_(ReadTable(text.text)) {
     setWindowTitle(caption);
-    auto* file = new QLabel(QStringLiteral("Archivo: %1 (codificación: %2)")
-                                .arg(QFileInfo(fileName).fileName(), text.encoding),
-                            this);
+    auto* file = new QLabel(
+        tr("Archivo: %1 (codificación: %2)").arg(QFileInfo(fileName).fileName(), text.encoding),
+        this);
     file->setObjectName(QStringLiteral("archivo"));
     file->setTextFormat(Qt::PlainText);
     Build(true);
@@ -63,19 +63,18 @@ void ImportChooser::Build(bool canReread) {
     auto* layout = new QVBoxLayout(this);
     auto* reading = new QFormLayout;
     separator_ = Combo("separador", this);
-    separator_->addItem(QStringLiteral("Tabulador"), QVariant(QChar(kTabSeparator)));
-    separator_->addItem(QStringLiteral("Punto y coma (;)"), QVariant(QChar(kSemicolonSeparator)));
-    separator_->addItem(QStringLiteral("Coma (,)"), QVariant(QChar(kCommaSeparator)));
-    separator_->addItem(QStringLiteral("Ninguno (una sola columna)"),
-                        QVariant(QChar(kNoSeparator)));
+    separator_->addItem(tr("Tabulador"), QVariant(QChar(kTabSeparator)));
+    separator_->addItem(tr("Punto y coma (;)"), QVariant(QChar(kSemicolonSeparator)));
+    separator_->addItem(tr("Coma (,)"), QVariant(QChar(kCommaSeparator)));
+    separator_->addItem(tr("Ninguno (una sola columna)"), QVariant(QChar(kNoSeparator)));
     decimal_ = Combo("decimal", this);
-    decimal_->addItem(QStringLiteral("Coma (,)"), QVariant(QChar(u',')));
-    decimal_->addItem(QStringLiteral("Punto (.)"), QVariant(QChar(u'.')));
+    decimal_->addItem(tr("Coma (,)"), QVariant(QChar(u',')));
+    decimal_->addItem(tr("Punto (.)"), QVariant(QChar(u'.')));
     separator_->setCurrentIndex(separator_->findData(QVariant(table_.separator)));
     decimal_->setCurrentIndex(decimal_->findData(QVariant(table_.decimalMark)));
     if (canReread) {
-        reading->addRow(QStringLiteral("Separador de &campos:"), separator_);
-        reading->addRow(QStringLiteral("Separador &decimal:"), decimal_);
+        reading->addRow(tr("Separador de &campos:"), separator_);
+        reading->addRow(tr("Separador &decimal:"), decimal_);
         layout->addLayout(reading);
         connect(separator_, &QComboBox::currentIndexChanged, this, [this] { Reread(); });
         connect(decimal_, &QComboBox::currentIndexChanged, this, [this] { Reread(); });
@@ -85,11 +84,10 @@ void ImportChooser::Build(bool canReread) {
         decimal_->hide();
     }
 
-    header_ =
-        new QCheckBox(QStringLiteral("La &primera fila es un encabezado y no se importa"), this);
+    header_ = new QCheckBox(tr("La &primera fila es un encabezado y no se importa"), this);
     header_->setObjectName(QStringLiteral("encabezado"));
     layout->addWidget(header_);
-    layout->addWidget(new QLabel(QStringLiteral("Primeras filas:"), this));
+    layout->addWidget(new QLabel(tr("Primeras filas:"), this));
     preview_ = new QTableWidget(this);
     preview_->setObjectName(QStringLiteral("vista"));
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -99,8 +97,8 @@ void ImportChooser::Build(bool canReread) {
     auto* columns = new QFormLayout;
     values_ = Combo("valores", this);
     ids_ = Combo("identidad", this);
-    columns->addRow(QStringLiteral("Columna de &valores:"), values_);
-    columns->addRow(QStringLiteral("Columna de &identidad del lote:"), ids_);
+    columns->addRow(tr("Columna de &valores:"), values_);
+    columns->addRow(tr("Columna de &identidad del lote:"), ids_);
     layout->addLayout(columns);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("resumen"));
@@ -145,7 +143,7 @@ void ImportChooser::FillColumns(const ImportChoice& choice) {
     header_->setChecked(choice.header);
     values_->clear();
     ids_->clear();
-    ids_->addItem(QStringLiteral("(ninguna)"), -1);
+    ids_->addItem(tr("(ninguna)"), -1);
     for (int column = 0; column < ColumnsOffered(); ++column) {
         values_->addItem(QString(), column);
         ids_->addItem(QString(), column);
@@ -171,8 +169,8 @@ ImportChoice ImportChooser::Choice() const {
 QString ImportChooser::Fault() const {
     const ImportChoice choice = Choice();
     if (choice.idColumn == choice.valueColumn)
-        return QStringLiteral("Elija para la identidad del lote una columna distinta de la de "
-                              "los valores.");
+        return tr("Elija para la identidad del lote una columna distinta de la de "
+                  "los valores.");
     return check_ ? check_(Lots()) : QString();
 }
 
@@ -183,19 +181,19 @@ QString ImportChooser::Summary() const {
     const qsizetype count = lots.Count();
     QString summary;
     if (count == 0)
-        summary = QStringLiteral("Ningún valor.");
+        summary = tr("Ningún valor.");
     else if (count == 1)
-        summary = QStringLiteral("1 valor, para el lote %1.").arg(firstLot_);
+        summary = tr("1 valor, para el lote %1.").arg(firstLot_);
     else
-        summary = QStringLiteral("%1 valores, para los lotes %2 a %3.")
+        summary = tr("%1 valores, para los lotes %2 a %3.")
                       .arg(count)
                       .arg(firstLot_)
                       .arg(firstLot_ + count - 1);
     if (lots.faulty.size() == 1)
-        summary += QStringLiteral(" Sin un valor numérico: lote %1 (la captura lo señalará).")
+        summary += tr(" Sin un valor numérico: lote %1 (la captura lo señalará).")
                        .arg(LotNumbers(lots.faulty, firstLot_));
     else if (lots.faulty.size() > 1)
-        summary += QStringLiteral(" Sin un valor numérico: lotes %1 (la captura los señalará).")
+        summary += tr(" Sin un valor numérico: lotes %1 (la captura los señalará).")
                        .arg(LotNumbers(lots.faulty, firstLot_));
     return summary;
 }
@@ -216,11 +214,11 @@ void ImportChooser::Update() {
     preview_->setColumnCount(ColumnsOffered());
     QStringList titles;
     for (int column = 0; column < preview_->columnCount(); ++column) {
-        QString title = QStringLiteral("Columna %1").arg(column + 1);
+        QString title = tr("Columna %1").arg(column + 1);
         if (column == choice.valueColumn)
-            title += QStringLiteral("\n(valores)");
+            title += tr("\n(valores)");
         else if (column == choice.idColumn)
-            title += QStringLiteral("\n(identidad)");
+            title += tr("\n(identidad)");
         titles.append(title);
     }
     preview_->setHorizontalHeaderLabels(titles);
@@ -228,9 +226,9 @@ void ImportChooser::Update() {
     for (qsizetype row = 0; row < rows; ++row) {
         const qsizetype lot = row + (choice.header ? 0 : 1);
         if (choice.header && row == 0)
-            rowTitles.append(QStringLiteral("Encabezado"));
+            rowTitles.append(tr("Encabezado"));
         else if (lot <= lots)
-            rowTitles.append(QStringLiteral("Lote %1").arg(firstLot_ + lot - 1));
+            rowTitles.append(tr("Lote %1").arg(firstLot_ + lot - 1));
         else
             rowTitles.append(QString());
         const QStringList& fields = table_.rows.at(row);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -199,8 +200,9 @@ QString RunFileDialog(const FileDialogOptions& options, bool save) {
         if (folder.isDir())
             return QDir::toNativeSeparators(chosen);
         QMessageBox box(QMessageBox::Warning, AppTitle(),
-                        QStringLiteral("%1\nLa carpeta no existe.\nCompruebe que el nombre de la "
-                                       "carpeta es correcto.")
+                        QCoreApplication::translate("QtDialogs",
+                                                    "%1\nLa carpeta no existe.\nCompruebe que el "
+                                                    "nombre de la carpeta es correcto.")
                             .arg(QDir::toNativeSeparators(folder.filePath())),
                         QMessageBox::Ok, owner);
         Own(box);

@@ -1,7 +1,10 @@
 // The rows the main window builds its menus and tool bar from: a row copied and not fully edited,
 // or one the loop skips, shows here rather than as a dead or doubled command.
+#include "app/Forms.h"
 #include "app/Main.h"
 #include "app/MainCommands.h"
+#include "capture/Fdatos.h"
+#include "support/ScriptedDialogs.h"
 #include "support/WindowTesting.h"
 
 #include <QAction>
@@ -10,6 +13,7 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <array>
 
@@ -17,6 +21,18 @@ using namespace WindowTesting;
 
 class TestMainCommands : public QObject, private ProgramFixture {
     Q_OBJECT
+
+    void StartInEnglish(QTranslator& english) {
+        Stop();
+        QVERIFY(english.load(QStringLiteral(":/i18n/evalhist_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        Start();
+    }
+    void StopInEnglish(QTranslator& english) {
+        Stop();
+        QCoreApplication::removeTranslator(&english);
+        Start();
+    }
 
 private slots:
     void init() { Start(); }
@@ -55,12 +71,12 @@ private slots:
             switch (row.entry) {
             case MenuEntry::Menu:
                 QVERIFY2(row.command == nullptr, where.constData());
-                QVERIFY2(!row.text.isEmpty() && row.helpContext != 0, where.constData());
+                QVERIFY2(*row.text != '\0' && row.helpContext != 0, where.constData());
                 menusAbove.insert(row.name);
                 break;
             case MenuEntry::Item:
                 QVERIFY2(row.command != nullptr, where.constData());
-                QVERIFY2(!row.text.isEmpty(), where.constData());
+                QVERIFY2(*row.text != '\0', where.constData());
                 break;
             case MenuEntry::Separator:
                 QVERIFY2(row.name == nullptr && row.command == nullptr, where.constData());
@@ -68,13 +84,13 @@ private slots:
             case MenuEntry::Setting:
                 QVERIFY2(row.command == nullptr && row.get != nullptr && row.set != nullptr,
                          where.constData());
-                QVERIFY2(!row.text.isEmpty() && row.helpContext != 0, where.constData());
+                QVERIFY2(*row.text != '\0' && row.helpContext != 0, where.constData());
                 break;
             }
         }
         for (const ButtonRow& row : MainButtonRows()) {
             QVERIFY2(row.command != nullptr, row.name);
-            QVERIFY2(!row.hint.isEmpty(), row.name);
+            QVERIFY2(*row.hint != '\0', row.name);
         }
     }
 
@@ -144,7 +160,7 @@ private slots:
                 continue;
             const auto* action = main_->findChild<QAction*>(QLatin1String(row.name));
             QVERIFY2(action != nullptr, row.name);
-            QCOMPARE(action->text(), row.text.toString());
+            QCOMPARE(action->text(), QString::fromUtf8(row.text));
         }
         QCOMPARE(bar, barRows);
         for (auto menu = entries.cbegin(); menu != entries.cend(); ++menu) {
@@ -164,6 +180,61 @@ private slots:
         for (const ButtonRow& row : MainButtonRows())
             buttonRows.append(QLatin1String(row.name));
         QCOMPARE(buttons, buttonRows);
+    }
+
+    // In English the window shows every row through the catalogue, hints split as in Spanish,
+    // and no two entries of one menu share their accelerator.
+    void windowInEnglish() {
+        QTranslator english;
+        StartInEnglish(english);
+        QCOMPARE(main_->windowTitle(),
+                 QStringLiteral("Historical Evaluation of Analytical Methods by Control Charts"));
+        std::vector<MenuRow> rows(MainMenuRows().begin(), MainMenuRows().end());
+        rows.insert(rows.end(), CalculationTailRows().begin(), CalculationTailRows().end());
+        for (const MenuRow& row : rows) {
+            if (row.entry == MenuEntry::Separator)
+                continue;
+            const auto* action = main_->findChild<QAction*>(QLatin1String(row.name));
+            QVERIFY2(action != nullptr, row.name);
+            QCOMPARE(action->text(), QCoreApplication::translate("MainCommands", row.text));
+        }
+        const auto* item = main_->findChild<QAction*>(QStringLiteral("FileNewItem"));
+        QCOMPARE(item->text(), QStringLiteral("&New"));
+        QCOMPARE(item->toolTip(), QStringLiteral("File"));
+        QCOMPARE(item->statusTip(), QStringLiteral("Creates a new file"));
+        const auto* button = main_->findChild<QToolButton*>(QStringLiteral("spdnuevo"));
+        QCOMPARE(button->toolTip(), QStringLiteral("New"));
+        QCOMPARE(button->statusTip(), QStringLiteral("Creates a new file"));
+        // The rows' own entries; the items other windows add are checked with their translations.
+        QHash<QString, QSet<QChar>> keys;
+        for (const MenuRow& row : rows) {
+            if (row.entry == MenuEntry::Separator)
+                continue;
+            const QString text = QCoreApplication::translate("MainCommands", row.text);
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp < 0)
+                continue;
+            QSet<QChar>& menu = keys[QLatin1String(row.menu != nullptr ? row.menu : "")];
+            const QChar key = text.at(amp + 1).toLower();
+            QVERIFY2(!menu.contains(key), qPrintable(text));
+            menu.insert(key);
+        }
+        StopInEnglish(english);
+    }
+
+    // In English a method not saved yet is still known as new: "&Save" asks where to save it and
+    // proposes its caption.
+    void newMethodInEnglish() {
+        QTranslator english;
+        StartInEnglish(english);
+        TypeThreeLots();
+        QCOMPARE(Finforma->windowTitle(), QStringLiteral("New"));
+        QCOMPARE(main_->Marker(), QStringLiteral("Modified"));
+        QVERIFY(!main_->FileSave());
+        QCOMPARE(dialogs_->saveDialogs.size(), 1);
+        QCOMPARE(dialogs_->saveDialogs[0].title, QStringLiteral("Save As"));
+        QCOMPARE(dialogs_->saveDialogs[0].fileName, QStringLiteral("New"));
+        StopInEnglish(english);
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -135,6 +136,30 @@ private slots:
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first().first().toString(), folder_ + QStringLiteral("/sub/a-coma.w10"));
+    }
+
+    void oneMethodIsCountedInTheSingular_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("es") << false << QStringLiteral("1 método; ");
+        QTest::newRow("en") << true << QStringLiteral("1 method; ");
+    }
+    void oneMethodIsCountedInTheSingular() {
+        QFETCH(bool, english);
+        QFETCH(QString, count);
+        const QString one = dir_.filePath(QLatin1String(QTest::currentDataTag()));
+        QDir().mkpath(one);
+        QVERIFY(QFile::copy(QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10"),
+                            one + QStringLiteral("/m.w10")));
+        QTranslator catalogue;
+        if (english) {
+            QVERIFY(catalogue.load(QStringLiteral(":/i18n/evalhist_en.qm")));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        const auto window = ReadWindow(one);
+        const QString status = Child<QLabel>(window.get(), "estado")->text();
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY2(status.startsWith(count), qPrintable(status));
     }
 
     // The window within the screen, every column in sight without scrolling; a long text ends in

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -274,6 +275,24 @@ private slots:
         Find<QPushButton>("btnsinumero")->click();
         QCOMPARE(dialogs_->questions.size(), 2);
         QCOMPARE(Finforma->rowCount(), count.toInt() + 1);
+    }
+
+    // The English question joins the lots in English word order.
+    void fewerLotsAskInEnglish() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/evalhist_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const QString v = QStringLiteral("99");
+        const QStringList values{v, v, v, v, v, "", v, " ", v};
+        for (int lot = 1; lot <= values.size(); ++lot)
+            Finforma->SetCellText(1, lot, values[lot - 1]);
+        Field("enumero")->setText(QStringLiteral("2"));
+        Find<QPushButton>("btnsinumero")->click();
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(dialogs_->questions,
+                 QStringList{QStringLiteral("Number of Lots: With 2 lots the captured values of "
+                                            "lots 3 to 5, 7 and 9 are lost.\n"
+                                            "Do you want to change the number of lots?")});
     }
 
     void gridEnteredWithAMismatchedCount() {
