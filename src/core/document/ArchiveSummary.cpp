@@ -11,6 +11,7 @@
 #include "platform/FileBytes.h"
 #include "platform/Native.h"
 #include "platform/OutputFiles.h"
+#include "platform/RecordWordTexts.h"
 #include "platform/TextExcerpt.h"
 #include "stats/CapabilityData.h"
 #include "stats/CapabilityLines.h"
@@ -218,7 +219,7 @@ void FillHistory(SummaryRow& row, const MethodDocument& document, const SummaryO
             continue;
         const HistoryEntry& entry = extras.history[static_cast<std::size_t>(check.entry - 1)];
         row.history += QStringLiteral(" %1: %2, %3")
-                           .arg(ShownText(entry.meaning),
+                           .arg(ShownText(ShownRecordWord(entry.meaning)),
                                 check.name.isEmpty()
                                     ? QCoreApplication::translate("ArchiveSummary", "clave %1")
                                           .arg(check.fingerprint)

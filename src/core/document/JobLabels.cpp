@@ -4,6 +4,7 @@
 #include "Signing.h"
 #include "platform/PageTrace.h"
 #include "platform/ProgramVersion.h"
+#include "platform/RecordWords.h"
 
 JobLabels MethodJobLabels(const MethodDocument& document, bool trace, const SignerRegister& signers,
                           const QDateTime& time) {
@@ -11,9 +12,8 @@ JobLabels MethodJobLabels(const MethodDocument& document, bool trace, const Sign
     JobLabels labels{document.methodName(),
                      account.fullName.isEmpty() ? account.login : account.fullName, QString()};
     labels.performed =
-        SignatureLine(document, QStringLiteral("Realizó"), signers).value_or(QString());
-    labels.reviewed =
-        SignatureLine(document, QStringLiteral("Revisó"), signers).value_or(QString());
+        SignatureLine(document, RecordWords::kPerformed, signers).value_or(QString());
+    labels.reviewed = SignatureLine(document, RecordWords::kReviewed, signers).value_or(QString());
     if (trace)
         labels.trace = TraceText({TraceFileName(document.Path(), document.DiffersFromFile()),
                                   document.SaveBytes(), time, account.login, ProgramVersion()});

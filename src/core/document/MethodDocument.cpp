@@ -5,6 +5,7 @@
 #include "datafile/EndOfData.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
+#include "platform/RecordWordTexts.h"
 #include "platform/TextExcerpt.h"
 
 #include <QCoreApplication>
@@ -255,8 +256,8 @@ std::optional<QString> ReplaceRefusal(const QString& path, const QByteArray& tar
     QStringList signers;
     for (const HistoryEntry& entry : theirs.history) {
         if (entry.IsSignature())
-            signers.append(
-                QStringLiteral("%1 (%2)").arg(ShownText(entry.login), ShownText(entry.meaning)));
+            signers.append(QStringLiteral("%1 (%2)").arg(
+                ShownText(entry.login), ShownText(ShownRecordWord(entry.meaning))));
     }
     const int count = static_cast<int>(theirs.history.size());
     const QString entries =

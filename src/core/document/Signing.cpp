@@ -7,6 +7,8 @@
 #include "platform/FileBytes.h"
 #include "platform/PageTrace.h"
 #include "platform/ProgramVersion.h"
+#include "platform/RecordWordTexts.h"
+#include "platform/RecordWords.h"
 #include "platform/Settings.h"
 #include "platform/SigningKey.h"
 
@@ -134,7 +136,7 @@ SignerFacts AccountSignerFacts(const SignerRegister& signers) {
 }
 
 std::optional<QString> SignatureMeaning(const QString& typed) {
-    for (const QString& meaning : kSignatureMeanings) {
+    for (const QString& meaning : RecordWords::kSignatureMeanings) {
         if (Plain(meaning) == Plain(typed.trimmed()))
             return meaning;
     }
@@ -192,7 +194,7 @@ QByteArray SignedFileBytes(const QByteArray& fileBytes, const QString& meaning,
                                 "Signing", "Ya firmó este contenido como «%1»: el laboratorio "
                                            "pide otra persona para cada firma. El método no se "
                                            "firma.")
-                                .arg(earlier));
+                                .arg(ShownRecordWord(earlier)));
     }
     const UserAccount account = CurrentUserAccount();
     // The register's name is what the signature covers; outside it, the key file's.

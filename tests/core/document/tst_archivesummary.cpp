@@ -295,6 +295,22 @@ private slots:
         Write(folder.filePath(QStringLiteral("sin-firma.w10")), file);
         QVERIFY(!SummarizeMethodFile(folder.path(), QStringLiteral("sin-firma.w10"), inKeyring)
                      .history.contains(QStringLiteral("Revisó")));
+        // In English the stored meaning reads in English.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/evalhist_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const QString inEnglish =
+            SummarizeMethodFile(folder.path(), QStringLiteral("firmado.w10"), inKeyring).history;
+        QVERIFY2(inEnglish.endsWith(QStringLiteral(" Reviewed by: Jefa J. López, 2026-12-14.")),
+                 qPrintable(inEnglish));
+        const QString outsideInEnglish =
+            SummarizeMethodFile(folder.path(), QStringLiteral("firmado.w10"), SummaryOptions{})
+                .history;
+        QVERIFY2(outsideInEnglish.endsWith(
+                     QStringLiteral(" Reviewed by: key %1, 2026-12-14 (outside the register of "
+                                    "keys).")
+                         .arg(KeyFingerprint(key->PublicKey()))),
+                 qPrintable(outsideInEnglish));
     }
 
     void aValueThatDoesNotConvert() {
