@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Límites calculados con los </source>
-        <extracomment>The start of the line &quot;Límites calculados con los lotes 1 a 20&quot;, up to &quot;lotes&quot;.</extracomment>
+        <extracomment>The start of the line "Límites calculados con los lotes 1 a 20", up to "lotes".</extracomment>
         <translation>Limits calculated with </translation>
     </message>
     <message>
@@ -173,10 +173,318 @@
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>Página %1: %2</source>
+        <translation>Page %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <source>--idioma espera &quot;es&quot; o &quot;en&quot;, no «%1».</source>
-        <translation>--idioma expects &quot;es&quot; or &quot;en&quot;, not «%1».</translation>
+        <source>--idioma espera "es" o "en", no «%1».</source>
+        <translation>--idioma expects "es" or "en", not «%1».</translation>
+    </message>
+    <message>
+        <source>Muestra esta ayuda.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Muestra la versión del programa.</source>
+        <translation>Shows the program version.</translation>
+    </message>
+    <message>
+        <source>Escribe en &lt;pdf&gt; el informe y las dos gráficas del método, sin ventanas ("-": la salida estándar).</source>
+        <translation>Writes the report and both charts of the method to &lt;pdf&gt;, without windows ("-": standard output).</translation>
+    </message>
+    <message>
+        <source>Escribe en &lt;csv&gt; los datos y resultados del método, sin ventanas ("-": la salida estándar).</source>
+        <translation>Writes the data and results of the method to &lt;csv&gt;, without windows ("-": standard output).</translation>
+    </message>
+    <message>
+        <source>Con --pdf, marca en las cartas las señales de estas reglas: "1-4", "1-8", "1,5,7" o "no" (sin marcas, por omisión). Con --resumen, las reglas cuyas señales se cuentan (por omisión "1-4").</source>
+        <translation>With --pdf, marks the signals of these rules on the charts: "1-4", "1-8", "1,5,7" or "no" (no marks, the default). With --resumen, the rules whose signals are counted (default "1-4").</translation>
+    </message>
+    <message>
+        <source>reglas</source>
+        <translation>rules</translation>
+    </message>
+    <message>
+        <source>Escribe con --csv y/o --pdf el resumen de todos los métodos (*.w10) de &lt;carpeta&gt; y de sus subcarpetas, sin ventanas: una fila por método con sus límites, señales, capacidad e historial.</source>
+        <translation>Writes with --csv and/or --pdf the summary of all methods (*.w10) in &lt;folder&gt; and its subfolders, without windows: one row per method with its limits, signals, capability and history.</translation>
+    </message>
+    <message>
+        <source>carpeta</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Con --pdf, dibuja en la carta de control los límites de especificación del método (LIE y LSE), si los tiene.</source>
+        <translation>With --pdf, draws the specification limits of the method (LSL and USL) on the control chart, if it has them.</translation>
+    </message>
+    <message>
+        <source>Muestra el historial del método y si coincide con sus datos, sin ventanas (estado 0: íntegro; 1: no).</source>
+        <translation>Shows the history of the method and whether it matches its data, without windows (status 0: intact; 1: not).</translation>
+    </message>
+    <message>
+        <source>Con --verify, dice de qué versión del historial es una página impresa con esta huella (el SHA-256 de su línea de trazabilidad).</source>
+        <translation>With --verify, tells which version of the history a printed page with this fingerprint (the SHA-256 of its traceability line) belongs to.</translation>
+    </message>
+    <message>
+        <source>Crea la firma de la cuenta con el nombre que se imprime, protegida por una frase de paso que se pide dos veces, y escribe dónde quedó su clave pública.</source>
+        <translation>Creates the account's signature with the name to print, protected by a passphrase asked twice, and writes where its public key was saved.</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Firma el método con la firma de la cuenta: "Realizó", "Revisó" o "Aprobó"; pide la frase de paso.</source>
+        <translation>Signs the method with the account's signature: "Realizó" (performed by), "Revisó" (reviewed by) or "Aprobó" (approved by); asks for the passphrase.</translation>
+    </message>
+    <message>
+        <source>significado</source>
+        <translation>meaning</translation>
+    </message>
+    <message>
+        <source>Con --nueva-clave, crea una clave nueva para una cuenta que perdió la suya (la anterior queda apartada; el responsable del registro retira su entrada).</source>
+        <translation>With --nueva-clave, creates a new key for an account that lost its own (the old one is set aside; the keeper of the register retires its entry).</translation>
+    </message>
+    <message>
+        <source>Cambia la frase de paso de la firma de la cuenta: pide la actual y la nueva dos veces.</source>
+        <translation>Changes the passphrase of the account's signature: asks for the current one and for the new one twice.</translation>
+    </message>
+    <message>
+        <source>Muestra el registro de firmantes del laboratorio tal como lo lee el programa (estado 0: sin problemas; 1: con alguno).</source>
+        <translation>Shows the laboratory's register of signers as the program reads it (status 0: no problems; 1: some).</translation>
+    </message>
+    <message>
+        <source>Con --nueva-clave, --cambiar-frase o --firmar, lee cada frase de paso de una línea de la entrada estándar.</source>
+        <translation>With --nueva-clave, --cambiar-frase or --firmar, reads each passphrase from a line of standard input.</translation>
+    </message>
+    <message>
+        <source>El idioma de los textos: "es" (español) o "en" (inglés); por omisión el elegido en Opciones, si no el de la sesión. Los números y las fechas siguen la configuración regional de la sesión.</source>
+        <translation>The language of the texts: "es" (Spanish) or "en" (English); by default the one chosen in Options, otherwise the session's. Numbers and dates follow the regional settings of the session.</translation>
+    </message>
+    <message>
+        <source>idioma</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Con --pdf, sin la línea de trazabilidad al pie de cada página.</source>
+        <translation>With --pdf, without the traceability line at the foot of each page.</translation>
+    </message>
+    <message>
+        <source>Evaluación histórica de métodos analíticos por cartas de control.
+Sin opciones abre la ventana del programa con el método indicado.</source>
+        <translation>Historical evaluation of analytical methods by control charts.
+Without options, opens the program window with the given method.</translation>
+    </message>
+    <message>
+        <source>archivo.w10</source>
+        <translation>file.w10</translation>
+    </message>
+    <message>
+        <source>El método; con --pdf o --csv, uno solo.</source>
+        <translation>The method; with --pdf or --csv, only one.</translation>
+    </message>
+    <message>
+        <source>[archivo.w10...]</source>
+        <translation>[file.w10...]</translation>
+    </message>
+    <message>
+        <source>%1 se indica una sola vez.</source>
+        <translation>%1 is given only once.</translation>
+    </message>
+    <message>
+        <source>Falta el nombre del archivo de %1.</source>
+        <translation>The file name of %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Reglas no válidas en --senales: «%1» (por ejemplo "1-4", "1,5,7" o "no"; las reglas van de 1 a %2).</source>
+        <translation>Rules not valid in --senales: «%1» (for example "1-4", "1,5,7" or "no"; the rules go from 1 to %2).</translation>
+    </message>
+    <message>
+        <source>--resumen no se combina con --verify.</source>
+        <translation>--resumen does not combine with --verify.</translation>
+    </message>
+    <message>
+        <source>--especificacion no vale con --resumen.</source>
+        <translation>--especificacion does not apply with --resumen.</translation>
+    </message>
+    <message>
+        <source>Con --resumen no se indica ningún método: se resumen todos los de la carpeta.</source>
+        <translation>With --resumen no method is given: all methods of the folder are summarized.</translation>
+    </message>
+    <message>
+        <source>--resumen se indica una sola vez.</source>
+        <translation>--resumen is given only once.</translation>
+    </message>
+    <message>
+        <source>Falta la carpeta de --resumen.</source>
+        <translation>The folder of --resumen is missing.</translation>
+    </message>
+    <message>
+        <source>Falta la salida del resumen: --csv, --pdf o las dos.</source>
+        <translation>The output of the summary is missing: --csv, --pdf or both.</translation>
+    </message>
+    <message>
+        <source>Las opciones se ven con «evalhist --help».</source>
+        <translation>The options are shown by «evalhist --help».</translation>
+    </message>
+    <message>
+        <source>--reemplazar sólo vale con --nueva-clave.</source>
+        <translation>--reemplazar applies only with --nueva-clave.</translation>
+    </message>
+    <message>
+        <source>--nueva-clave, --cambiar-frase, --firmar y --registro no se combinan con otras órdenes.</source>
+        <translation>--nueva-clave, --cambiar-frase, --firmar and --registro do not combine with other commands.</translation>
+    </message>
+    <message>
+        <source>--nueva-clave, --cambiar-frase, --firmar y --registro van en órdenes separadas.</source>
+        <translation>--nueva-clave, --cambiar-frase, --firmar and --registro go in separate commands.</translation>
+    </message>
+    <message>
+        <source>--%1 no lleva archivos.</source>
+        <translation>--%1 takes no files.</translation>
+    </message>
+    <message>
+        <source>--clave-stdin no vale con --registro.</source>
+        <translation>--clave-stdin does not apply with --registro.</translation>
+    </message>
+    <message>
+        <source>--nueva-clave no lleva archivos.</source>
+        <translation>--nueva-clave takes no files.</translation>
+    </message>
+    <message>
+        <source>Falta el nombre del firmante en --nueva-clave.</source>
+        <translation>The signer's name is missing in --nueva-clave.</translation>
+    </message>
+    <message>
+        <source>Falta el archivo del método.</source>
+        <translation>The method file is missing.</translation>
+    </message>
+    <message>
+        <source>Sólo se firma un método a la vez.</source>
+        <translation>Only one method is signed at a time.</translation>
+    </message>
+    <message>
+        <source>--firmar espera el significado de la firma: "Realizó", "Revisó" o "Aprobó".</source>
+        <translation>--firmar expects the meaning of the signature: "Realizó", "Revisó" or "Aprobó".</translation>
+    </message>
+    <message>
+        <source>--clave-stdin sólo vale con --nueva-clave, --cambiar-frase o --firmar.</source>
+        <translation>--clave-stdin applies only with --nueva-clave, --cambiar-frase or --firmar.</translation>
+    </message>
+    <message>
+        <source>--sin-traza no vale: el laboratorio fija la trazabilidad en las impresiones en «%1» ([bloqueo]).</source>
+        <translation>--sin-traza does not apply: the laboratory fixes the traceability on printouts in «%1» ([bloqueo]).</translation>
+    </message>
+    <message>
+        <source>--verify no se combina con --pdf ni con --csv.</source>
+        <translation>--verify does not combine with --pdf or --csv.</translation>
+    </message>
+    <message>
+        <source>Sólo se verifica un método a la vez.</source>
+        <translation>Only one method is verified at a time.</translation>
+    </message>
+    <message>
+        <source>--huella espera los 64 dígitos hexadecimales de un SHA-256.</source>
+        <translation>--huella expects the 64 hexadecimal digits of a SHA-256.</translation>
+    </message>
+    <message>
+        <source>--huella sólo vale con --verify.</source>
+        <translation>--huella applies only with --verify.</translation>
+    </message>
+    <message>
+        <source>--%1 sólo vale con --pdf.</source>
+        <translation>--%1 applies only with --pdf.</translation>
+    </message>
+    <message>
+        <source>Sólo se procesa un método a la vez.</source>
+        <translation>Only one method is processed at a time.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvExport</name>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Amplitud móvil (lote anterior a este)</source>
+        <translation>Moving range (from the previous lot to this one)</translation>
+    </message>
+    <message>
+        <source>Identificación</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Media de la etapa</source>
+        <translation>Mean of the stage</translation>
+    </message>
+    <message>
+        <source>Límite superior de control de la etapa</source>
+        <translation>Upper control limit of the stage</translation>
+    </message>
+    <message>
+        <source>Límite inferior de control de la etapa</source>
+        <translation>Lower control limit of the stage</translation>
+    </message>
+    <message>
+        <source>Exclusión</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>no se usa</source>
+        <translation>not used</translation>
+    </message>
+    <message>
+        <source>excluido: %1</source>
+        <translation>excluded: %1</translation>
+    </message>
+    <message>
+        <source>Media aritmética</source>
+        <translation>Arithmetic mean</translation>
+    </message>
+    <message>
+        <source>Límite superior de control</source>
+        <translation>Upper control limit</translation>
+    </message>
+    <message>
+        <source>Límite inferior de control</source>
+        <translation>Lower control limit</translation>
+    </message>
+    <message>
+        <source>Amplitud promedio</source>
+        <translation>Mean moving range</translation>
+    </message>
+    <message>
+        <source>Límite superior de control de la amplitud</source>
+        <translation>Moving range upper limit</translation>
+    </message>
+    <message>
+        <source>Desviación estándar</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <source>Coeficiente de variación</source>
+        <translation>Coefficient of variation</translation>
+    </message>
+    <message>
+        <source>Archivo de origen</source>
+        <translation>Source file</translation>
+    </message>
+    <message>
+        <source>SHA-256 del archivo de origen</source>
+        <translation>SHA-256 of the source file</translation>
     </message>
 </context>
 <context>
@@ -188,6 +496,24 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>Exportar datos</source>
+        <translation>Export Data</translation>
+    </message>
+    <message>
+        <source>Valores separados por comas (*.csv)</source>
+        <translation>Comma-separated values (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraData</name>
+    <message>
+        <source>El archivo del método guarda después de sus datos algo que esta versión de evalhist no sabe leer (de una versión más nueva, o dañado): se conserva tal como está, y las anotaciones del método no se pueden cambiar.</source>
+        <translation>The method file holds something after its data that this version of evalhist cannot read (from a newer version, or damaged): it is kept as it is, and the method's annotations cannot be changed.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +537,25 @@
     <message>
         <source>Lote %1</source>
         <translation>Lot %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldChecks</name>
+    <message>
+        <source>Falta capturar el número de lotes.</source>
+        <translation>The number of lots has not been entered.</translation>
+    </message>
+    <message>
+        <source>El valor de captura no es un valor numérico.</source>
+        <translation>The value entered is not a numeric value.</translation>
+    </message>
+    <message>
+        <source>Falta el dato %1</source>
+        <translation>Value %1 is missing</translation>
+    </message>
+    <message>
+        <source>El dato del Lote%1 no es un valor numérico.</source>
+        <translation>The value of Lot%1 is not a numeric value.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +763,25 @@
     </message>
 </context>
 <context>
+    <name>LotAnnotations</name>
+    <message>
+        <source>%1 del lote %2 tiene %3 caracteres: no puede pasar de %4.</source>
+        <translation>%1 of lot %2 has %3 characters: it cannot exceed %4.</translation>
+    </message>
+    <message>
+        <source>La identificación</source>
+        <translation>The identity</translation>
+    </message>
+    <message>
+        <source>El motivo de exclusión</source>
+        <translation>The reason for exclusion</translation>
+    </message>
+    <message>
+        <source>El motivo de la etapa</source>
+        <translation>The reason for the stage</translation>
+    </message>
+</context>
+<context>
     <name>MainCommands</name>
     <message>
         <source>&amp;Archivo</source>
@@ -513,7 +877,7 @@
     </message>
     <message>
         <source>Archivo|Imprime el historial del método con sus cambios y firmas, para su revisión</source>
-        <translation>File|Prints the method&apos;s history with its changes and signatures, for review</translation>
+        <translation>File|Prints the method's history with its changes and signatures, for review</translation>
     </message>
     <message>
         <source>Mi &amp;firma...</source>
@@ -521,7 +885,7 @@
     </message>
     <message>
         <source>Archivo|Crea la firma electrónica de la cuenta o muestra y exporta su clave pública</source>
-        <translation>File|Creates the account&apos;s electronic signature, or shows and exports its public key</translation>
+        <translation>File|Creates the account's electronic signature, or shows and exports its public key</translation>
     </message>
     <message>
         <source>Fi&amp;rmar...</source>
@@ -529,7 +893,7 @@
     </message>
     <message>
         <source>Archivo|Firma el método guardado con la firma de la cuenta: realizó, revisó o aprobó</source>
-        <translation>File|Signs the saved method with the account&apos;s signature: performed by, reviewed by or approved by</translation>
+        <translation>File|Signs the saved method with the account's signature: performed by, reviewed by or approved by</translation>
     </message>
     <message>
         <source>Res&amp;umen de una carpeta...</source>
@@ -561,7 +925,7 @@
     </message>
     <message>
         <source>Archivo|Elige el idioma de los textos del programa</source>
-        <translation>File|Chooses the language of the program&apos;s texts</translation>
+        <translation>File|Chooses the language of the program's texts</translation>
     </message>
     <message>
         <source>&amp;Salir</source>
@@ -779,11 +1143,11 @@
     </message>
     <message>
         <source>Los datos del método miden %1 bytes: un método no pasa de 1 MiB (%2 bytes) antes de sus datos adicionales.</source>
-        <translation>The method&apos;s data are %1 bytes long: a method holds no more than 1 MiB (%2 bytes) before its extra data.</translation>
+        <translation>The method's data are %1 bytes long: a method holds no more than 1 MiB (%2 bytes) before its extra data.</translation>
     </message>
     <message>
         <source>Los datos adicionales del método miden %1 bytes: no pasan de 8 MiB (%2 bytes).</source>
-        <translation>The method&apos;s extra data are %1 bytes long: they hold no more than 8 MiB (%2 bytes).</translation>
+        <translation>The method's extra data are %1 bytes long: they hold no more than 8 MiB (%2 bytes).</translation>
     </message>
     <message>
         <source>El método no se ha guardado: sus datos medirían %1 bytes y un archivo de método no guarda más de 1 MiB (%2 bytes) antes de sus datos adicionales.</source>
@@ -839,6 +1203,165 @@
     </message>
 </context>
 <context>
+    <name>MethodHistory</name>
+    <message>
+        <source>1 entrada</source>
+        <translation>1 entry</translation>
+    </message>
+    <message>
+        <source>%1 entradas</source>
+        <translation>%1 entries</translation>
+    </message>
+    <message>
+        <source>El historial del método no se puede leer.</source>
+        <translation>The history of the method cannot be read.</translation>
+    </message>
+    <message>
+        <source>El método no tiene historial.</source>
+        <translation>The method has no history.</translation>
+    </message>
+    <message>
+        <source>no válida</source>
+        <translation>not valid</translation>
+    </message>
+    <message>
+        <source>clave %1</source>
+        <translation>key %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, clave %3</source>
+        <translation>%1, %2, key %3</translation>
+    </message>
+    <message>
+        <source>Firma de la entrada %1 (%2, %3, %4): %5.</source>
+        <translation>Signature of entry %1 (%2, %3, %4): %5.</translation>
+    </message>
+    <message>
+        <source>El historial cambió fuera de evalhist antes de su primera entrada.</source>
+        <translation>The history changed outside evalhist before its first entry.</translation>
+    </message>
+    <message>
+        <source>El historial cambió fuera de evalhist desde su primera entrada.</source>
+        <translation>The history changed outside evalhist from its first entry on.</translation>
+    </message>
+    <message>
+        <source>El historial cambió fuera de evalhist después de la entrada %1.</source>
+        <translation>The history changed outside evalhist after entry %1.</translation>
+    </message>
+    <message>
+        <source>El contenido cambió fuera de evalhist después de la entrada %1.</source>
+        <translation>The content changed outside evalhist after entry %1.</translation>
+    </message>
+    <message>
+        <source>La firma de la entrada %1 no es válida: ninguna entrada del historial queda respaldada.</source>
+        <translation>The signature of entry %1 is not valid: no entry of the history remains vouched for.</translation>
+    </message>
+    <message>
+        <source>La firma de la entrada %1 no es válida: el historial se sostiene hasta la entrada %2, la última firma válida.</source>
+        <translation>The signature of entry %1 is not valid: the history holds up to entry %2, the last valid signature.</translation>
+    </message>
+    <message>
+        <source>Historial íntegro: %1.</source>
+        <translation>History intact: %1.</translation>
+    </message>
+    <message>
+        <source>La entrada %1 cubre sólo las líneas del método: un cambio en sus identificaciones, exclusiones, lotes de los límites o especificación no se vería.</source>
+        <translation>Entry %1 covers only the lines of the method: a change in its identities, exclusions, lots of the limits or specification would not be seen.</translation>
+    </message>
+    <message>
+        <source>Desde la entrada %1 las entradas cubren todo el contenido del método; las anteriores, sólo sus líneas.</source>
+        <translation>From entry %1 on, the entries cover the whole content of the method; the earlier ones, only its lines.</translation>
+    </message>
+    <message>
+        <source>Hay firmas de claves que no están en el registro de claves del laboratorio.</source>
+        <translation>There are signatures by keys that are not in the laboratory's register of keys.</translation>
+    </message>
+    <message>
+        <source>La entrada %1 no está firmada: nada prueba quién la escribió.</source>
+        <translation>Entry %1 is not signed: nothing proves who wrote it.</translation>
+    </message>
+    <message>
+        <source>Firma: %1</source>
+        <translation>Signature: %1</translation>
+    </message>
+    <message>
+        <source>(sin motivo)</source>
+        <translation>(no reason)</translation>
+    </message>
+    <message>
+        <source>%1. %2 · %3 en %4 · evalhist %5 · %6</source>
+        <translation>%1. %2 · %3 on %4 · evalhist %5 · %6</translation>
+    </message>
+    <message>
+        <source>   Creación</source>
+        <translation>   Creation</translation>
+    </message>
+    <message>
+        <source>   Primera entrada</source>
+        <translation>   First entry</translation>
+    </message>
+    <message>
+        <source>   %1: «%2» → «%3»</source>
+        <translation>   %1: «%2» → «%3»</translation>
+    </message>
+    <message>
+        <source>Trazabilidad en las impresiones</source>
+        <translation>Traceability on printouts</translation>
+    </message>
+    <message>
+        <source>Pedir el motivo al guardar</source>
+        <translation>Ask for a reason on save</translation>
+    </message>
+    <message>
+        <source>%1 (%2) en la entrada %3</source>
+        <translation>%1 (%2) in entry %3</translation>
+    </message>
+    <message>
+        <source>El contenido actual es el que firmó %1.</source>
+        <translation>The current content is the one signed by %1.</translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>El contenido actual no está firmado: ninguna firma válida del registro lo cubre.</source>
+        <translation>The current content is not signed: no valid signature of the register covers it.</translation>
+    </message>
+    <message>
+        <source>después, las entradas no dicen qué cambió</source>
+        <translation>after it, the entries do not say what changed</translation>
+    </message>
+    <message>
+        <source>después cambiaron: %1</source>
+        <translation>after it changed: %1</translation>
+    </message>
+    <message>
+        <source>después cambió fuera de evalhist</source>
+        <translation>after it, it changed outside evalhist</translation>
+    </message>
+    <message>
+        <source>El contenido actual no está firmado: la última firma válida es la de la entrada %1 (%2, %3); %4.</source>
+        <translation>The current content is not signed: the last valid signature is that of entry %1 (%2, %3); %4.</translation>
+    </message>
+    <message>
+        <source>La entrada %1 no dice qué cambió.</source>
+        <translation>Entry %1 does not say what changed.</translation>
+    </message>
+    <message>
+        <source>La huella %1 no es de ninguna versión del historial.</source>
+        <translation>The fingerprint %1 belongs to no version of the history.</translation>
+    </message>
+    <message>
+        <source>La huella %1 es del archivo anterior a la primera entrada del historial.</source>
+        <translation>The fingerprint %1 belongs to the file before the first entry of the history.</translation>
+    </message>
+    <message>
+        <source>La huella %1 es de la versión de la entrada %2: %3 · %4.</source>
+        <translation>The fingerprint %1 belongs to the version of entry %2: %3 · %4.</translation>
+    </message>
+</context>
+<context>
     <name>MethodLock</name>
     <message>
         <source>esta misma ventana</source>
@@ -851,6 +1374,17 @@
     <message>
         <source>%1 en %2 desde %3</source>
         <translation>%1 on %2 since %3</translation>
+    </message>
+</context>
+<context>
+    <name>MethodRecord</name>
+    <message>
+        <source>Datos fuera de rango, 2-100 Lotes</source>
+        <translation>Data out of range, 2-100 Lots</translation>
+    </message>
+    <message>
+        <source>Lote %1</source>
+        <translation>Lot %1</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1481,13 @@
     </message>
 </context>
 <context>
+    <name>PasteColumn</name>
+    <message>
+        <source>Columna %1: %2</source>
+        <translation>Column %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PrintDevice</name>
     <message>
         <source>No se pudo terminar la impresión</source>
@@ -961,7 +1502,7 @@
     <name>Program</name>
     <message>
         <source>evalhist: la ventana del programa necesita una pantalla (no hay DISPLAY ni WAYLAND_DISPLAY). Sin pantalla funcionan --pdf, --csv, --resumen, --verify, --registro y --firmar; «evalhist --help» las explica.</source>
-        <translation>evalhist: the program&apos;s window needs a display (there is no DISPLAY or WAYLAND_DISPLAY). Without a display --pdf, --csv, --resumen, --verify, --registro and --firmar work; «evalhist --help» explains them.</translation>
+        <translation>evalhist: the program's window needs a display (there is no DISPLAY or WAYLAND_DISPLAY). Without a display --pdf, --csv, --resumen, --verify, --registro and --firmar work; «evalhist --help» explains them.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1514,13 @@ Compruebe que el nombre de la carpeta es correcto.</source>
         <translation>%1
 The folder does not exist.
 Check that the folder name is correct.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTexts</name>
+    <message>
+        <source>Lotes</source>
+        <translation>Lots</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1662,49 @@ Check that the folder name is correct.</translation>
     </message>
 </context>
 <context>
+    <name>SignatureCommands</name>
+    <message>
+        <source>Frase de paso: </source>
+        <translation>Passphrase: </translation>
+    </message>
+    <message>
+        <source>No hay terminal donde pedir la frase de paso: désela con --clave-stdin.</source>
+        <translation>There is no terminal to ask for the passphrase: give it with --clave-stdin.</translation>
+    </message>
+    <message>
+        <source>La frase de paso tiene menos de %1 caracteres.</source>
+        <translation>The passphrase has fewer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Repita la frase de paso: </source>
+        <translation>Repeat the passphrase: </translation>
+    </message>
+    <message>
+        <source>Las dos frases de paso no coinciden.</source>
+        <translation>The two passphrases do not match.</translation>
+    </message>
+    <message>
+        <source>Esta cuenta no tiene firma.</source>
+        <translation>This account has no signature.</translation>
+    </message>
+    <message>
+        <source>Frase de paso actual: </source>
+        <translation>Current passphrase: </translation>
+    </message>
+    <message>
+        <source>Frase de paso nueva: </source>
+        <translation>New passphrase: </translation>
+    </message>
+    <message>
+        <source>Frase de paso cambiada.</source>
+        <translation>Passphrase changed.</translation>
+    </message>
+    <message>
+        <source>Método firmado: %1.</source>
+        <translation>Method signed: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SignerRegister</name>
     <message>
         <source>«%1» y «%2»</source>
@@ -1169,7 +1760,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>La carpeta del registro «%1» no existe.</source>
-        <translation>The register&apos;s folder «%1» does not exist.</translation>
+        <translation>The register's folder «%1» does not exist.</translation>
     </message>
     <message>
         <source>no se puede leer</source>
@@ -1181,7 +1772,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>La carpeta del registro «%1» no se puede leer.</source>
-        <translation>The register&apos;s folder «%1» cannot be read.</translation>
+        <translation>The register's folder «%1» cannot be read.</translation>
     </message>
     <message>
         <source>El registro «%1» no tiene entradas.</source>
@@ -1189,7 +1780,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>válida, firmante fuera del registro de claves del laboratorio</source>
-        <translation>valid, signer outside the laboratory&apos;s register of keys</translation>
+        <translation>valid, signer outside the laboratory's register of keys</translation>
     </message>
     <message>
         <source>no válida: %1</source>
@@ -1201,19 +1792,19 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>válida, firmante fuera del registro de claves del laboratorio (la entrada «%1» del registro está incompleta: %2)</source>
-        <translation>valid, signer outside the laboratory&apos;s register of keys (the register&apos;s entry «%1» is incomplete: %2)</translation>
+        <translation>valid, signer outside the laboratory's register of keys (the register's entry «%1» is incomplete: %2)</translation>
     </message>
     <message>
         <source>el nombre firmado no es el del registro («%1» en el registro)</source>
-        <translation>the signed name is not the register&apos;s («%1» in the register)</translation>
+        <translation>the signed name is not the register's («%1» in the register)</translation>
     </message>
     <message>
         <source>el usuario firmado no es el del registro («%1» en el registro)</source>
-        <translation>the signed user is not the register&apos;s («%1» in the register)</translation>
+        <translation>the signed user is not the register's («%1» in the register)</translation>
     </message>
     <message>
         <source>la fecha de la firma no se puede leer</source>
-        <translation>the signature&apos;s date cannot be read</translation>
+        <translation>the signature's date cannot be read</translation>
     </message>
     <message>
         <source>la clave vale desde el %1</source>
@@ -1264,11 +1855,11 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>La frase de paso no es la de la firma de esta cuenta: no se ha cambiado.</source>
-        <translation>The passphrase is not the one of this account&apos;s signature: it has not been changed.</translation>
+        <translation>The passphrase is not the one of this account's signature: it has not been changed.</translation>
     </message>
     <message>
-        <source>Esta cuenta no tiene firma: se crea con «Archivo › Mi firma...» o «evalhist --nueva-clave &quot;NOMBRE&quot;».</source>
-        <translation>This account has no signature: create one with «File › My Signature...» or «evalhist --nueva-clave &quot;NAME&quot;».</translation>
+        <source>Esta cuenta no tiene firma: se crea con «Archivo › Mi firma...» o «evalhist --nueva-clave "NOMBRE"».</source>
+        <translation>This account has no signature: create one with «File › My Signature...» or «evalhist --nueva-clave "NAME"».</translation>
     </message>
     <message>
         <source>%1: la firma no se imprimirá ni se tendrá por válida.</source>
@@ -1276,15 +1867,15 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>Su clave no está en el registro del laboratorio</source>
-        <translation>Your key is not in the laboratory&apos;s register</translation>
+        <translation>Your key is not in the laboratory's register</translation>
     </message>
     <message>
         <source>La entrada de su clave en el registro choca con otra (%1)</source>
-        <translation>Your key&apos;s entry in the register clashes with another (%1)</translation>
+        <translation>Your key's entry in the register clashes with another (%1)</translation>
     </message>
     <message>
         <source>La entrada de su clave en el registro está incompleta (%1)</source>
-        <translation>Your key&apos;s entry in the register is incomplete (%1)</translation>
+        <translation>Your key's entry in the register is incomplete (%1)</translation>
     </message>
     <message>
         <source>El registro da a su clave el usuario «%1», no «%2»</source>
@@ -1300,7 +1891,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>La frase de paso no es la de la firma de esta cuenta: el método no se ha firmado.</source>
-        <translation>The passphrase is not the one of this account&apos;s signature: the method has not been signed.</translation>
+        <translation>The passphrase is not the one of this account's signature: the method has not been signed.</translation>
     </message>
     <message>
         <source>El método guarda después de sus datos algo que esta versión de evalhist no sabe leer: no se firma.</source>
@@ -1323,11 +1914,11 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>El archivo de la firma de la cuenta está dañado o no es de evalhist.</source>
-        <translation>The account&apos;s signature file is damaged or is not evalhist&apos;s.</translation>
+        <translation>The account's signature file is damaged or is not evalhist's.</translation>
     </message>
     <message>
         <source>El archivo de la firma de la cuenta está dañado.</source>
-        <translation>The account&apos;s signature file is damaged.</translation>
+        <translation>The account's signature file is damaged.</translation>
     </message>
     <message>
         <source>La frase de paso tiene menos de %1 caracteres.</source>
@@ -1339,7 +1930,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>Falta el nombre del firmante.</source>
-        <translation>The signer&apos;s name is missing.</translation>
+        <translation>The signer's name is missing.</translation>
     </message>
     <message>
         <source>No hay memoria para abrir la clave con la frase de paso.</source>
@@ -1391,6 +1982,25 @@ Check that the folder name is correct.</translation>
     <message>
         <source>Señales (%1), capacidad menor que Cpk %2, historial alterado o ilegible, archivos que no se pudieron leer</source>
         <translation>Signals (%1), capability below Cpk %2, history altered or unreadable, files that could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryRun</name>
+    <message>
+        <source>La salida PDF</source>
+        <translation>The PDF output</translation>
+    </message>
+    <message>
+        <source>La salida CSV</source>
+        <translation>The CSV output</translation>
+    </message>
+    <message>
+        <source>%1 «%2» está en la carpeta que se resume, «%3», donde no se escribe nada</source>
+        <translation>%1 «%2» is in the folder being summarized, «%3», where nothing is written</translation>
+    </message>
+    <message>
+        <source>Resumen: %1 de %2 archivos</source>
+        <translation>Summary: %1 of %2 files</translation>
     </message>
 </context>
 <context>
@@ -1618,7 +2228,7 @@ Do you want to save your information?</translation>
     </message>
     <message>
         <source>Este guardado no añade ninguna entrada al historial del método.</source>
-        <translation>This save adds no entry to the method&apos;s history.</translation>
+        <translation>This save adds no entry to the method's history.</translation>
     </message>
     <message>
         <source>Creación</source>
@@ -1658,11 +2268,11 @@ Do you want to save your information?</translation>
     </message>
     <message>
         <source>En el registro del laboratorio su firma es de «%1» (usuario «%2», clave %3).</source>
-        <translation>In the laboratory&apos;s register of signers your signature belongs to «%1» (user «%2», key %3).</translation>
+        <translation>In the laboratory's register of signers your signature belongs to «%1» (user «%2», key %3).</translation>
     </message>
     <message>
         <source>Su clave (%1) no está en el registro del laboratorio: el responsable del registro copia «%2» en «%3» y le añade su fecha de alta.</source>
-        <translation>Your key (%1) is not in the laboratory&apos;s register of signers: the person in charge of the register copies «%2» into «%3» and adds its start date.</translation>
+        <translation>Your key (%1) is not in the laboratory's register of signers: the person in charge of the register copies «%2» into «%3» and adds its start date.</translation>
     </message>
     <message>
         <source>Cambiar la frase de paso</source>
@@ -1690,7 +2300,7 @@ Do you want to save your information?</translation>
     </message>
     <message>
         <source>Firma creada. Su clave pública está en «%1»: el responsable del registro de claves del laboratorio la copia en «%2».</source>
-        <translation>Signature created. Your public key is in «%1»: the person in charge of the laboratory&apos;s register of keys copies it into «%2».</translation>
+        <translation>Signature created. Your public key is in «%1»: the person in charge of the laboratory's register of keys copies it into «%2».</translation>
     </message>
     <message>
         <source>Frase de paso que protege la firma (al menos %1 caracteres):</source>
@@ -1740,7 +2350,7 @@ Signature: %4 (user «%5», key %6).</translation>
     </message>
     <message>
         <source>Ya firmó este mismo contenido como «%1»: otra firma suya no añade la de otra persona.</source>
-        <translation>You already signed this same content as «%1»: another signature of yours does not add another person&apos;s.</translation>
+        <translation>You already signed this same content as «%1»: another signature of yours does not add another person's.</translation>
     </message>
     <message>
         <source>Significado de la firma:</source>
@@ -1811,19 +2421,19 @@ It opens as a new method: save it with «Save As». If you do not recover it, th
     <name>TProgramOptions</name>
     <message>
         <source>Opciones</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Idioma:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>El idioma se aplica la próxima vez que se inicia el programa. Los números y las fechas siguen la configuración regional de la sesión.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>El idioma elegido (%1) se aplica la próxima vez que se inicie el programa.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1875,6 +2485,107 @@ It opens as a new method: save it with «Save As». If you do not recover it, th
     <message>
         <source>El resumen no se escribe en la carpeta que resume, «%1»: elija otra carpeta</source>
         <translation>The summary is not written in the folder it summarizes, «%1»: choose another folder</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <source>UTF-8 con BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>Columna %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Columna %1: %2</source>
+        <translation>Column %1: %2</translation>
+    </message>
+    <message>
+        <source>El archivo no tiene filas de datos; un método tiene de 2 a 100 lotes.</source>
+        <translation>The file has no data rows; a method has 2 to 100 lots.</translation>
+    </message>
+    <message>
+        <source>El archivo tiene 1 fila de datos; un método tiene de 2 a 100 lotes.</source>
+        <translation>The file has 1 data row; a method has 2 to 100 lots.</translation>
+    </message>
+    <message>
+        <source>El archivo tiene %1 filas de datos; un método tiene de 2 a 100 lotes.</source>
+        <translation>The file has %1 data rows; a method has 2 to 100 lots.</translation>
+    </message>
+</context>
+<context>
+    <name>ValidateCapture</name>
+    <message>
+        <source>Falta capturar el número de lotes.</source>
+        <translation>The number of lots has not been entered.</translation>
+    </message>
+    <message>
+        <source>El número de celdas de captura, no coincide con el número de lotes especificado.</source>
+        <translation>The number of capture cells does not match the number of lots specified.</translation>
+    </message>
+    <message>
+        <source>Falta capturar el valor del lote%1.</source>
+        <translation>The value of lot%1 has not been entered.</translation>
+    </message>
+</context>
+<context>
+    <name>W10File</name>
+    <message>
+        <source>El campo «%1» contiene un retorno de carro y no se puede guardar.</source>
+        <translation>The field «%1» contains a carriage return and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>El campo «%1» contiene el carácter de fin de datos (␚) y no se puede guardar.</source>
+        <translation>The field «%1» contains the end-of-data character (␚) and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>El carácter «%1» no se puede guardar en un archivo .w10.</source>
+        <translation>The character «%1» cannot be saved in a .w10 file.</translation>
+    </message>
+    <message>
+        <source>El texto «%1» no se puede guardar en un archivo .w10.</source>
+        <translation>The text «%1» cannot be saved in a .w10 file.</translation>
+    </message>
+    <message>
+        <source>Nombre del método</source>
+        <translation>Method name</translation>
+    </message>
+    <message>
+        <source>Nombre del Analista</source>
+        <translation>Analyst name</translation>
+    </message>
+    <message>
+        <source>Número de Lotes</source>
+        <translation>Number of lots</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Título de la carta de control</source>
+        <translation>Control chart title</translation>
+    </message>
+    <message>
+        <source>Eje X de la carta de control</source>
+        <translation>Control chart X axis</translation>
+    </message>
+    <message>
+        <source>Eje Y de la carta de control</source>
+        <translation>Control chart Y axis</translation>
+    </message>
+    <message>
+        <source>Título de la carta de amplitud móvil</source>
+        <translation>Moving range chart title</translation>
+    </message>
+    <message>
+        <source>Eje X de la carta de amplitud móvil</source>
+        <translation>Moving range chart X axis</translation>
+    </message>
+    <message>
+        <source>Eje Y de la carta de amplitud móvil</source>
+        <translation>Moving range chart Y axis</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@
 #include "stats/RecordLimits.h"
 #include "stats/Stages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -73,7 +74,9 @@ void PrintBatchBook(PrintDevice& device, const MethodDocument& record, const Bat
             const int page = target.PagesBefore() + 1;
             const QString failure = PrintChart(target, plotter, record);
             if (!failure.isEmpty())
-                chartFailures.append(QStringLiteral("Página %1: %2").arg(page).arg(failure));
+                chartFailures.append(QCoreApplication::translate("BatchRun", "Página %1: %2")
+                                         .arg(page)
+                                         .arg(failure));
         };
         chart(ChartParameters::ControlChart(), captions[0], LoadControlChart);
         chart(ChartParameters::MovingRangeChart(), captions[1], LoadMovingRangeChart);

@@ -32,96 +32,120 @@ bool Listed(const QString& name, const auto& list) {
 struct Options {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Muestra esta ayuda.")};
-    QCommandLineOption helpAll{QStringLiteral("help-all"), QStringLiteral("Muestra esta ayuda.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Muestra la versión del programa.")};
+                            QCoreApplication::translate("CommandLine", "Muestra esta ayuda.")};
+    QCommandLineOption helpAll{QStringLiteral("help-all"),
+                               QCoreApplication::translate("CommandLine", "Muestra esta ayuda.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Muestra la versión del programa.")};
     QCommandLineOption pdf{
         QStringLiteral("pdf"),
-        QStringLiteral("Escribe en <pdf> el informe y las dos gráficas del método, sin ventanas "
-                       "(\"-\": la salida estándar)."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Escribe en <pdf> el informe y las dos gráficas del método, sin ventanas "
+            "(\"-\": la salida estándar)."),
         QStringLiteral("pdf")};
-    QCommandLineOption csv{
-        QStringLiteral("csv"),
-        QStringLiteral("Escribe en <csv> los datos y resultados del método, sin ventanas "
-                       "(\"-\": la salida estándar)."),
-        QStringLiteral("csv")};
+    QCommandLineOption csv{QStringLiteral("csv"),
+                           QCoreApplication::translate(
+                               "CommandLine",
+                               "Escribe en <csv> los datos y resultados del método, sin ventanas "
+                               "(\"-\": la salida estándar)."),
+                           QStringLiteral("csv")};
     QCommandLineOption rules{
         QStringLiteral("senales"),
-        QStringLiteral("Con --pdf, marca en las cartas las señales de estas reglas: \"1-4\", "
-                       "\"1-8\", \"1,5,7\" o \"no\" (sin marcas, por omisión). Con --resumen, "
-                       "las reglas cuyas señales se cuentan (por omisión \"1-4\")."),
-        QStringLiteral("reglas"), QStringLiteral("no")};
+        QCoreApplication::translate(
+            "CommandLine", "Con --pdf, marca en las cartas las señales de estas reglas: \"1-4\", "
+                           "\"1-8\", \"1,5,7\" o \"no\" (sin marcas, por omisión). Con --resumen, "
+                           "las reglas cuyas señales se cuentan (por omisión \"1-4\")."),
+        QCoreApplication::translate("CommandLine", "reglas"), QStringLiteral("no")};
     QCommandLineOption summary{
         QStringLiteral("resumen"),
-        QStringLiteral("Escribe con --csv y/o --pdf el resumen de todos los métodos (*.w10) de "
-                       "<carpeta> y de sus subcarpetas, sin ventanas: una fila por método con sus "
-                       "límites, señales, capacidad e historial."),
-        QStringLiteral("carpeta")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Escribe con --csv y/o --pdf el resumen de todos los métodos (*.w10) de "
+            "<carpeta> y de sus subcarpetas, sin ventanas: una fila por método con sus "
+            "límites, señales, capacidad e historial."),
+        QCoreApplication::translate("CommandLine", "carpeta")};
     QCommandLineOption spec{
         QStringLiteral("especificacion"),
-        QStringLiteral("Con --pdf, dibuja en la carta de control los límites de especificación "
-                       "del método (LIE y LSE), si los tiene.")};
+        QCoreApplication::translate(
+            "CommandLine", "Con --pdf, dibuja en la carta de control los límites de especificación "
+                           "del método (LIE y LSE), si los tiene.")};
     QCommandLineOption verify{
         QStringLiteral("verify"),
-        QStringLiteral("Muestra el historial del método y si coincide con sus datos, sin ventanas "
-                       "(estado 0: íntegro; 1: no).")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Muestra el historial del método y si coincide con sus datos, sin ventanas "
+            "(estado 0: íntegro; 1: no).")};
     QCommandLineOption fingerprint{
         QStringLiteral("huella"),
-        QStringLiteral("Con --verify, dice de qué versión del historial es una página impresa "
-                       "con esta huella (el SHA-256 de su línea de trazabilidad)."),
+        QCoreApplication::translate(
+            "CommandLine", "Con --verify, dice de qué versión del historial es una página impresa "
+                           "con esta huella (el SHA-256 de su línea de trazabilidad)."),
         QStringLiteral("sha256")};
     QCommandLineOption newKey{
         QStringLiteral("nueva-clave"),
-        QStringLiteral("Crea la firma de la cuenta con el nombre que se imprime, protegida por una "
-                       "frase de paso que se pide dos veces, y escribe dónde quedó su clave "
-                       "pública."),
-        QStringLiteral("nombre")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Crea la firma de la cuenta con el nombre que se imprime, protegida por una "
+            "frase de paso que se pide dos veces, y escribe dónde quedó su clave "
+            "pública."),
+        QCoreApplication::translate("CommandLine", "nombre")};
     QCommandLineOption sign{
         QStringLiteral("firmar"),
-        QStringLiteral("Firma el método con la firma de la cuenta: \"Realizó\", \"Revisó\" o "
-                       "\"Aprobó\"; pide la frase de paso."),
-        QStringLiteral("significado")};
+        QCoreApplication::translate(
+            "CommandLine", "Firma el método con la firma de la cuenta: \"Realizó\", \"Revisó\" o "
+                           "\"Aprobó\"; pide la frase de paso."),
+        QCoreApplication::translate("CommandLine", "significado")};
     QCommandLineOption replace{
         QStringLiteral("reemplazar"),
-        QStringLiteral("Con --nueva-clave, crea una clave nueva para una cuenta que perdió la suya "
-                       "(la anterior queda apartada; el responsable del registro retira su "
-                       "entrada).")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Con --nueva-clave, crea una clave nueva para una cuenta que perdió la suya "
+            "(la anterior queda apartada; el responsable del registro retira su "
+            "entrada).")};
     QCommandLineOption newPassphrase{
         QStringLiteral("cambiar-frase"),
-        QStringLiteral("Cambia la frase de paso de la firma de la cuenta: pide la actual y la "
-                       "nueva dos veces.")};
+        QCoreApplication::translate(
+            "CommandLine", "Cambia la frase de paso de la firma de la cuenta: pide la actual y la "
+                           "nueva dos veces.")};
     QCommandLineOption signers{
         QStringLiteral("registro"),
-        QStringLiteral("Muestra el registro de firmantes del laboratorio tal como lo lee el "
-                       "programa (estado 0: sin problemas; 1: con alguno).")};
+        QCoreApplication::translate(
+            "CommandLine", "Muestra el registro de firmantes del laboratorio tal como lo lee el "
+                           "programa (estado 0: sin problemas; 1: con alguno).")};
     QCommandLineOption passphraseInput{
         QStringLiteral("clave-stdin"),
-        QStringLiteral("Con --nueva-clave, --cambiar-frase o --firmar, lee cada frase de paso de "
-                       "una línea de la entrada estándar.")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Con --nueva-clave, --cambiar-frase o --firmar, lee cada frase de paso de "
+            "una línea de la entrada estándar.")};
     QCommandLineOption language{
         QStringLiteral("idioma"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "CommandLine",
             "El idioma de los textos: \"es\" (español) o \"en\" (inglés); por omisión el "
             "elegido en Opciones, si no el de la sesión. Los números y las fechas siguen "
             "la configuración regional de la sesión."),
-        QStringLiteral("idioma")};
+        QCoreApplication::translate("CommandLine", "idioma")};
     QCommandLineOption noTrace{
         QStringLiteral("sin-traza"),
-        QStringLiteral("Con --pdf, sin la línea de trazabilidad al pie de cada página.")};
+        QCoreApplication::translate(
+            "CommandLine", "Con --pdf, sin la línea de trazabilidad al pie de cada página.")};
 
     Options() {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(
-            QStringLiteral("Evaluación histórica de métodos analíticos por cartas de control.\n"
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "Evaluación histórica de métodos analíticos por cartas de control.\n"
                            "Sin opciones abre la ventana del programa con el método indicado."));
         helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOptions({help, helpAll, version, pdf, csv, rules, spec, noTrace, verify,
                            fingerprint, newKey, replace, newPassphrase, sign, passphraseInput,
                            signers, summary, language});
-        parser.addPositionalArgument(QStringLiteral("archivo.w10"),
-                                     QStringLiteral("El método; con --pdf o --csv, uno solo."),
-                                     QStringLiteral("[archivo.w10...]"));
+        parser.addPositionalArgument(
+            QCoreApplication::translate("CommandLine", "archivo.w10"),
+            QCoreApplication::translate("CommandLine", "El método; con --pdf o --csv, uno solo."),
+            QCoreApplication::translate("CommandLine", "[archivo.w10...]"));
     }
 };
 
@@ -144,15 +168,17 @@ std::optional<QString> OutputNameFault(const QCommandLineParser& parser,
     const QString name = QStringLiteral("--") + option.names().constFirst();
     const QStringList values = parser.values(option);
     if (values.size() > 1)
-        return QStringLiteral("%1 se indica una sola vez.").arg(name);
+        return QCoreApplication::translate("CommandLine", "%1 se indica una sola vez.").arg(name);
     if (values.constFirst().isEmpty())
-        return QStringLiteral("Falta el nombre del archivo de %1.").arg(name);
+        return QCoreApplication::translate("CommandLine", "Falta el nombre del archivo de %1.")
+            .arg(name);
     return std::nullopt;
 }
 
 CommandLineRequest BadRules(const QString& text) {
-    return Usage(QStringLiteral("Reglas no válidas en --senales: «%1» (por ejemplo \"1-4\", "
-                                "\"1,5,7\" o \"no\"; las reglas van de 1 a %2).")
+    return Usage(QCoreApplication::translate(
+                     "CommandLine", "Reglas no válidas en --senales: «%1» (por ejemplo \"1-4\", "
+                                    "\"1,5,7\" o \"no\"; las reglas van de 1 a %2).")
                      .arg(text)
                      .arg(kSignalRuleCount));
 }
@@ -160,18 +186,23 @@ CommandLineRequest BadRules(const QString& text) {
 CommandLineRequest SummaryLine(const Options& line, const QStringList& files) {
     const QCommandLineParser& parser = line.parser;
     if (parser.isSet(line.verify))
-        return Usage(QStringLiteral("--resumen no se combina con --verify."));
+        return Usage(
+            QCoreApplication::translate("CommandLine", "--resumen no se combina con --verify."));
     if (parser.isSet(line.spec))
-        return Usage(QStringLiteral("--especificacion no vale con --resumen."));
+        return Usage(
+            QCoreApplication::translate("CommandLine", "--especificacion no vale con --resumen."));
     if (!files.isEmpty())
-        return Usage(QStringLiteral("Con --resumen no se indica ningún método: se resumen todos "
-                                    "los de la carpeta."));
+        return Usage(QCoreApplication::translate(
+            "CommandLine", "Con --resumen no se indica ningún método: se resumen todos "
+                           "los de la carpeta."));
     if (parser.values(line.summary).size() > 1)
-        return Usage(QStringLiteral("--resumen se indica una sola vez."));
+        return Usage(
+            QCoreApplication::translate("CommandLine", "--resumen se indica una sola vez."));
     if (parser.value(line.summary).isEmpty())
-        return Usage(QStringLiteral("Falta la carpeta de --resumen."));
+        return Usage(QCoreApplication::translate("CommandLine", "Falta la carpeta de --resumen."));
     if (!parser.isSet(line.pdf) && !parser.isSet(line.csv))
-        return Usage(QStringLiteral("Falta la salida del resumen: --csv, --pdf o las dos."));
+        return Usage(QCoreApplication::translate(
+            "CommandLine", "Falta la salida del resumen: --csv, --pdf o las dos."));
     for (const QCommandLineOption* option : {&line.pdf, &line.csv}) {
         if (const std::optional<QString> fault = OutputNameFault(parser, *option))
             return Usage(*fault);
@@ -221,7 +252,8 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser& parser = line.parser;
     if (!parser.parse(arguments))
         return Usage(parser.errorText() + QLatin1Char('\n') +
-                     QStringLiteral("Las opciones se ven con «evalhist --help»."));
+                     QCoreApplication::translate("CommandLine",
+                                                 "Las opciones se ven con «evalhist --help»."));
     CommandLineRequest request;
     if (parser.isSet(line.help) || parser.isSet(line.helpAll)) {
         request.action = Action::Help;
@@ -244,86 +276,104 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     const bool keys = parser.isSet(line.newKey) || parser.isSet(line.sign) ||
                       parser.isSet(line.newPassphrase) || parser.isSet(line.signers);
     if (parser.isSet(line.replace) && !parser.isSet(line.newKey))
-        return Usage(QStringLiteral("--reemplazar sólo vale con --nueva-clave."));
+        return Usage(QCoreApplication::translate("CommandLine",
+                                                 "--reemplazar sólo vale con --nueva-clave."));
     if (keys) {
         if (outputs || parser.isSet(line.verify) || parser.isSet(line.fingerprint) ||
             parser.isSet(line.summary))
-            return Usage(QStringLiteral("--nueva-clave, --cambiar-frase, --firmar y --registro no "
-                                        "se combinan con otras órdenes."));
+            return Usage(QCoreApplication::translate(
+                "CommandLine", "--nueva-clave, --cambiar-frase, --firmar y --registro no "
+                               "se combinan con otras órdenes."));
         const int orders = int(parser.isSet(line.newKey)) + int(parser.isSet(line.sign)) +
                            int(parser.isSet(line.newPassphrase)) + int(parser.isSet(line.signers));
         if (orders > 1)
-            return Usage(QStringLiteral("--nueva-clave, --cambiar-frase, --firmar y --registro van "
-                                        "en órdenes separadas."));
+            return Usage(QCoreApplication::translate(
+                "CommandLine", "--nueva-clave, --cambiar-frase, --firmar y --registro van "
+                               "en órdenes separadas."));
         request.passphraseFromInput = parser.isSet(line.passphraseInput);
         if (parser.isSet(line.signers) || parser.isSet(line.newPassphrase)) {
             if (!request.files.isEmpty())
-                return Usage(QStringLiteral("--%1 no lleva archivos.")
+                return Usage(QCoreApplication::translate("CommandLine", "--%1 no lleva archivos.")
                                  .arg(parser.isSet(line.signers)
                                           ? QStringLiteral("registro")
                                           : QStringLiteral("cambiar-frase")));
             if (parser.isSet(line.signers) && request.passphraseFromInput)
-                return Usage(QStringLiteral("--clave-stdin no vale con --registro."));
+                return Usage(QCoreApplication::translate("CommandLine",
+                                                         "--clave-stdin no vale con --registro."));
             request.action = parser.isSet(line.signers) ? Action::Register : Action::NewPassphrase;
             return request;
         }
         request.replace = parser.isSet(line.replace);
         if (parser.isSet(line.newKey)) {
             if (!request.files.isEmpty())
-                return Usage(QStringLiteral("--nueva-clave no lleva archivos."));
+                return Usage(
+                    QCoreApplication::translate("CommandLine", "--nueva-clave no lleva archivos."));
             request.action = Action::NewKey;
             request.text = parser.value(line.newKey).trimmed();
             if (request.text.isEmpty())
-                return Usage(QStringLiteral("Falta el nombre del firmante en --nueva-clave."));
+                return Usage(QCoreApplication::translate(
+                    "CommandLine", "Falta el nombre del firmante en --nueva-clave."));
             return request;
         }
         if (request.files.size() != 1)
-            return Usage(request.files.isEmpty()
-                             ? QStringLiteral("Falta el archivo del método.")
-                             : QStringLiteral("Sólo se firma un método a la vez."));
+            return Usage(
+                request.files.isEmpty()
+                    ? QCoreApplication::translate("CommandLine", "Falta el archivo del método.")
+                    : QCoreApplication::translate("CommandLine",
+                                                  "Sólo se firma un método a la vez."));
         const std::optional<QString> meaning = SignatureMeaning(parser.value(line.sign));
         if (!meaning)
-            return Usage(QStringLiteral("--firmar espera el significado de la firma: \"Realizó\", "
-                                        "\"Revisó\" o \"Aprobó\"."));
+            return Usage(QCoreApplication::translate(
+                "CommandLine", "--firmar espera el significado de la firma: \"Realizó\", "
+                               "\"Revisó\" o \"Aprobó\"."));
         request.action = Action::Sign;
         request.text = *meaning;
         return request;
     }
     if (parser.isSet(line.passphraseInput))
-        return Usage(QStringLiteral("--clave-stdin sólo vale con --nueva-clave, --cambiar-frase o "
-                                    "--firmar."));
+        return Usage(QCoreApplication::translate(
+            "CommandLine", "--clave-stdin sólo vale con --nueva-clave, --cambiar-frase o "
+                           "--firmar."));
     if (parser.isSet(line.noTrace) && SettingLocked(Setting::Trace) &&
         ReadSetting(Setting::Trace).toBool())
-        return Usage(QStringLiteral("--sin-traza no vale: el laboratorio fija la trazabilidad en "
-                                    "las impresiones en «%1» ([bloqueo]).")
+        return Usage(QCoreApplication::translate(
+                         "CommandLine",
+                         "--sin-traza no vale: el laboratorio fija la trazabilidad en "
+                         "las impresiones en «%1» ([bloqueo]).")
                          .arg(LaboratorySettingsFile()));
     if (parser.isSet(line.summary))
         return SummaryLine(line, request.files);
     if (parser.isSet(line.verify)) {
         if (outputs)
-            return Usage(QStringLiteral("--verify no se combina con --pdf ni con --csv."));
+            return Usage(QCoreApplication::translate(
+                "CommandLine", "--verify no se combina con --pdf ni con --csv."));
         if (request.files.size() != 1)
-            return Usage(request.files.isEmpty()
-                             ? QStringLiteral("Falta el archivo del método.")
-                             : QStringLiteral("Sólo se verifica un método a la vez."));
+            return Usage(
+                request.files.isEmpty()
+                    ? QCoreApplication::translate("CommandLine", "Falta el archivo del método.")
+                    : QCoreApplication::translate("CommandLine",
+                                                  "Sólo se verifica un método a la vez."));
         if (parser.isSet(line.fingerprint)) {
             request.text = parser.value(line.fingerprint);
             static const QRegularExpression kSha256(QStringLiteral("^[0-9A-Fa-f]{64}$"));
             if (!kSha256.match(request.text).hasMatch())
-                return Usage(QStringLiteral("--huella espera los 64 dígitos hexadecimales de un "
-                                            "SHA-256."));
+                return Usage(QCoreApplication::translate(
+                    "CommandLine", "--huella espera los 64 dígitos hexadecimales de un "
+                                   "SHA-256."));
         }
         request.action = Action::Verify;
         return request;
     }
     if (parser.isSet(line.fingerprint))
-        return Usage(QStringLiteral("--huella sólo vale con --verify."));
+        return Usage(
+            QCoreApplication::translate("CommandLine", "--huella sólo vale con --verify."));
     // The options of a batch run mean nothing to the window: a line that gives them without an
     // output is a mistake, not a request to open the method.
     for (const QCommandLineOption* option : {&line.rules, &line.spec, &line.noTrace}) {
         if (!parser.isSet(*option) || parser.isSet(line.pdf))
             continue;
-        return Usage(QStringLiteral("--%1 sólo vale con --pdf.").arg(option->names().constFirst()));
+        return Usage(QCoreApplication::translate("CommandLine", "--%1 sólo vale con --pdf.")
+                         .arg(option->names().constFirst()));
     }
     if (!outputs)
         return request;
@@ -332,9 +382,11 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
             return Usage(*fault);
     }
     if (request.files.size() != 1)
-        return Usage(request.files.isEmpty()
-                         ? QStringLiteral("Falta el archivo del método.")
-                         : QStringLiteral("Sólo se procesa un método a la vez."));
+        return Usage(
+            request.files.isEmpty()
+                ? QCoreApplication::translate("CommandLine", "Falta el archivo del método.")
+                : QCoreApplication::translate("CommandLine",
+                                              "Sólo se procesa un método a la vez."));
     const std::optional<std::vector<SignalRule>> marks = ParseRuleList(parser.value(line.rules));
     if (!marks)
         return BadRules(parser.value(line.rules));

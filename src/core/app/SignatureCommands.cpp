@@ -9,6 +9,7 @@
 #include "platform/SignerRegister.h"
 #include "platform/SigningKey.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -27,9 +28,9 @@ std::optional<QString> AskOnTerminal(const QString& prompt) {
 
 // The passphrase: one line of the input, or asked on the terminal (twice when confirm, and a new
 // one too short refused before it is asked again).
-std::optional<QString> Passphrase(const CommandLineRequest& request, QTextStream* input,
-                                  bool confirm, QTextStream& errors,
-                                  const QString& prompt = QStringLiteral("Frase de paso: ")) {
+std::optional<QString> Passphrase(
+    const CommandLineRequest& request, QTextStream* input, bool confirm, QTextStream& errors,
+    const QString& prompt = QCoreApplication::translate("SignatureCommands", "Frase de paso: ")) {
     if (request.passphraseFromInput) {
         static QTextStream standard(stdin);
         QTextStream& in = input != nullptr ? *input : standard;
@@ -40,23 +41,28 @@ std::optional<QString> Passphrase(const CommandLineRequest& request, QTextStream
     }
     const std::optional<QString> first = AskOnTerminal(prompt);
     if (!first) {
-        errors << QStringLiteral("No hay terminal donde pedir la frase de paso: désela con "
-                                 "--clave-stdin.")
+        errors << QCoreApplication::translate(
+                      "SignatureCommands",
+                      "No hay terminal donde pedir la frase de paso: désela con "
+                      "--clave-stdin.")
                << Qt::endl;
         return std::nullopt;
     }
     if (!confirm)
         return first;
     if (first->size() < kMinPassphrase) {
-        errors
-            << QStringLiteral("La frase de paso tiene menos de %1 caracteres.").arg(kMinPassphrase)
-            << Qt::endl;
+        errors << QCoreApplication::translate("SignatureCommands",
+                                              "La frase de paso tiene menos de %1 caracteres.")
+                      .arg(kMinPassphrase)
+               << Qt::endl;
         return std::nullopt;
     }
-    const std::optional<QString> second =
-        AskOnTerminal(QStringLiteral("Repita la frase de paso: "));
+    const std::optional<QString> second = AskOnTerminal(
+        QCoreApplication::translate("SignatureCommands", "Repita la frase de paso: "));
     if (second != first) {
-        errors << QStringLiteral("Las dos frases de paso no coinciden.") << Qt::endl;
+        errors << QCoreApplication::translate("SignatureCommands",
+                                              "Las dos frases de paso no coinciden.")
+               << Qt::endl;
         return std::nullopt;
     }
     return first;
@@ -88,15 +94,19 @@ int RunNewKey(const CommandLineRequest& request, QTextStream* input, QTextStream
 int RunNewPassphrase(const CommandLineRequest& request, QTextStream* input, QTextStream& out,
                      QTextStream& errors) {
     if (!QFileInfo::exists(AccountKeyFile())) {
-        errors << ErrorReportText(QStringLiteral("Esta cuenta no tiene firma.")) << Qt::endl;
+        errors << ErrorReportText(QCoreApplication::translate("SignatureCommands",
+                                                              "Esta cuenta no tiene firma."))
+               << Qt::endl;
         return 1;
     }
     const std::optional<QString> old =
-        Passphrase(request, input, false, errors, QStringLiteral("Frase de paso actual: "));
+        Passphrase(request, input, false, errors,
+                   QCoreApplication::translate("SignatureCommands", "Frase de paso actual: "));
     if (!old)
         return 1;
     const std::optional<QString> renewed =
-        Passphrase(request, input, true, errors, QStringLiteral("Frase de paso nueva: "));
+        Passphrase(request, input, true, errors,
+                   QCoreApplication::translate("SignatureCommands", "Frase de paso nueva: "));
     if (!renewed)
         return 1;
     try {
@@ -105,7 +115,7 @@ int RunNewPassphrase(const CommandLineRequest& request, QTextStream* input, QTex
         errors << ErrorReportText(MessageOf(error)) << Qt::endl;
         return 1;
     }
-    out << QStringLiteral("Frase de paso cambiada.") << Qt::endl;
+    out << QCoreApplication::translate("SignatureCommands", "Frase de paso cambiada.") << Qt::endl;
     return 0;
 }
 
@@ -139,6 +149,7 @@ int RunSign(const CommandLineRequest& request, QTextStream* input, QTextStream& 
         errors << ErrorReportText(MessageOf(error)) << Qt::endl;
         return 1;
     }
-    out << QStringLiteral("Método firmado: %1.").arg(request.text) << Qt::endl;
+    out << QCoreApplication::translate("SignatureCommands", "Método firmado: %1.").arg(request.text)
+        << Qt::endl;
     return 0;
 }

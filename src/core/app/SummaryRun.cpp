@@ -7,6 +7,7 @@
 #include "platform/OutputFiles.h"
 #include "platform/SignerRegister.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -18,8 +19,8 @@
 namespace {
 
 QString OutputName(FileRole role) {
-    return role == FileRole::PdfOutput ? QStringLiteral("La salida PDF")
-                                       : QStringLiteral("La salida CSV");
+    return role == FileRole::PdfOutput ? QCoreApplication::translate("SummaryRun", "La salida PDF")
+                                       : QCoreApplication::translate("SummaryRun", "La salida CSV");
 }
 
 // Standard output takes the CSV as the rows come; above this many bytes they are written.
@@ -42,8 +43,9 @@ int RunSummary(const SummaryRequest& request, QTextStream& errors, const PdfMake
     }
     for (const OutputFile& output : outputs) {
         if (WritesInsideFolder(output.path, folder)) {
-            errors << ErrorReportText(QStringLiteral("%1 «%2» está en la carpeta que se resume, "
-                                                     "«%3», donde no se escribe nada")
+            errors << ErrorReportText(QCoreApplication::translate(
+                                          "SummaryRun", "%1 «%2» está en la carpeta que se resume, "
+                                                        "«%3», donde no se escribe nada")
                                           .arg(OutputName(output.role), MessageExcerpt(output.path),
                                                MessageExcerpt(folder)))
                    << Qt::endl;
@@ -92,7 +94,9 @@ int RunSummary(const SummaryRequest& request, QTextStream& errors, const PdfMake
                                failures.append(row.error);
                            ++done;
                            if (progress) {
-                               errors << QStringLiteral("\rResumen: %1 de %2 archivos")
+                               errors << QLatin1Char('\r')
+                                      << QCoreApplication::translate("SummaryRun",
+                                                                     "Resumen: %1 de %2 archivos")
                                              .arg(done)
                                              .arg(files.size())
                                       << Qt::flush;

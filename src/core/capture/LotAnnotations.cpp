@@ -1,5 +1,6 @@
 #include "LotAnnotations.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -44,7 +45,9 @@ QString LotAnnotations::LengthFault() const {
     const auto fault = [](const std::map<int, QString>& texts, const QString& what) {
         for (const auto& [lot, text] : texts) {
             if (text.size() > kMaxNoteLength)
-                return QStringLiteral("%1 del lote %2 tiene %3 caracteres: no puede pasar de %4.")
+                return QCoreApplication::translate(
+                           "LotAnnotations",
+                           "%1 del lote %2 tiene %3 caracteres: no puede pasar de %4.")
                     .arg(what)
                     .arg(lot)
                     .arg(text.size())
@@ -52,9 +55,11 @@ QString LotAnnotations::LengthFault() const {
         }
         return QString();
     };
-    for (const QString& text : {fault(ids, QStringLiteral("La identificación")),
-                                fault(exclusions, QStringLiteral("El motivo de exclusión")),
-                                fault(stages, QStringLiteral("El motivo de la etapa"))}) {
+    for (const QString& text :
+         {fault(ids, QCoreApplication::translate("LotAnnotations", "La identificación")),
+          fault(exclusions,
+                QCoreApplication::translate("LotAnnotations", "El motivo de exclusión")),
+          fault(stages, QCoreApplication::translate("LotAnnotations", "El motivo de la etapa"))}) {
         if (!text.isEmpty())
             return text;
     }

@@ -3,8 +3,10 @@
 #include "Conversions.h"
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
+
 QString LotCountRangeMessage() {
-    return QStringLiteral("Datos fuera de rango, 2-100 Lotes");
+    return QCoreApplication::translate("MethodRecord", "Datos fuera de rango, 2-100 Lotes");
 }
 
 long double MethodRecord::lotValue(int lot) const {

@@ -4,6 +4,7 @@
 
 #include "LotAnnotations.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The method record as the capture window holds it: texts only. Consumers read it at the moment
@@ -45,7 +46,7 @@ int CheckedLotCount(const MethodRecord& record);
 
 // The title of lot i's row, in the capture grid and on paper.
 inline QString LotTitle(int lot) {
-    return QStringLiteral("Lote %1").arg(lot);
+    return QCoreApplication::translate("MethodRecord", "Lote %1").arg(lot);
 }
 
 // The value text of lot i (1-based).

@@ -7,6 +7,8 @@
 #include "platform/LineEnds.h"
 #include "platform/TextExcerpt.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -115,5 +117,5 @@ QString PastedText::ColumnName(int column) const {
             name += QStringLiteral(", ...");
     }
     name = TextExcerpt(name, kLength);
-    return QStringLiteral("Columna %1: %2").arg(column + 1).arg(name);
+    return QCoreApplication::translate("PasteColumn", "Columna %1: %2").arg(column + 1).arg(name);
 }

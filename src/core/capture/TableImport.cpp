@@ -9,6 +9,7 @@
 #include "platform/TextExcerpt.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -221,7 +222,8 @@ std::optional<DecodedTable> DecodeTableBytes(const QByteArray& bytes) {
     QString text = utf8.decode(marked ? bytes.mid(3) : bytes);
     if (!utf8.hasError())
         return DecodedTable{std::move(text),
-                            marked ? QStringLiteral("UTF-8 con BOM") : QStringLiteral("UTF-8")};
+                            marked ? QCoreApplication::translate("TableImport", "UTF-8 con BOM")
+                                   : QStringLiteral("UTF-8")};
     return DecodedTable{DecodeWindows1252(bytes), QStringLiteral("Windows-1252")};
 }
 
@@ -335,8 +337,10 @@ QString ImportedTable::ColumnName(int column, bool withHeader) const {
         if (values.size() > kShown)
             name += QStringLiteral(", ...");
     }
-    const QString number = QStringLiteral("Columna %1").arg(column + 1);
-    return name.isEmpty() ? number : number + QStringLiteral(": ") + TextExcerpt(name, kLength);
+    return name.isEmpty() ? QCoreApplication::translate("TableImport", "Columna %1").arg(column + 1)
+                          : QCoreApplication::translate("TableImport", "Columna %1: %2")
+                                .arg(column + 1)
+                                .arg(TextExcerpt(name, kLength));
 }
 
 ImportedLots ImportedTable::Lots(const ImportChoice& choice) const {
@@ -363,10 +367,14 @@ ImportedLots ImportedTable::Lots(const ImportChoice& choice) const {
 QString ImportedLotCountFault(qsizetype count) {
     if (count >= kMinLots && count <= kMaxLots)
         return QString();
-    const QString range = QStringLiteral("; un método tiene de 2 a 100 lotes.");
     if (count == 0)
-        return QStringLiteral("El archivo no tiene filas de datos") + range;
+        return QCoreApplication::translate(
+            "TableImport", "El archivo no tiene filas de datos; un método tiene de 2 a 100 lotes.");
     if (count == 1)
-        return QStringLiteral("El archivo tiene 1 fila de datos") + range;
-    return QStringLiteral("El archivo tiene %1 filas de datos").arg(count) + range;
+        return QCoreApplication::translate(
+            "TableImport", "El archivo tiene 1 fila de datos; un método tiene de 2 a 100 lotes.");
+    return QCoreApplication::translate(
+               "TableImport",
+               "El archivo tiene %1 filas de datos; un método tiene de 2 a 100 lotes.")
+        .arg(count);
 }

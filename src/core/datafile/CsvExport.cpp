@@ -11,6 +11,7 @@
 #include "stats/Stages.h"
 #include "stats/Ucalculo.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -73,31 +74,35 @@ QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
         row({});
     const LotAnnotations annotations = record.annotations();
     const bool ids = annotations.HasIds();
-    QStringList title{QStringLiteral("Lote"), QStringLiteral("Valor"),
-                      QStringLiteral("Amplitud móvil (lote anterior a este)")};
+    QStringList title{
+        QCoreApplication::translate("CsvExport", "Lote"),
+        QCoreApplication::translate("CsvExport", "Valor"),
+        QCoreApplication::translate("CsvExport", "Amplitud móvil (lote anterior a este)")};
     if (ids)
-        title.insert(1, QStringLiteral("Identificación"));
+        title.insert(1, QCoreApplication::translate("CsvExport", "Identificación"));
     // With stages, each lot carries its stage and the centre line and limits it is judged by.
     const std::vector<StageLimits> stages =
         StagesInForce(record) ? CalcStageLimits(record) : std::vector<StageLimits>{};
     if (!stages.empty())
-        title += QStringList{QStringLiteral("Etapa"), QStringLiteral("Media de la etapa"),
-                             QStringLiteral("Límite superior de control de la etapa"),
-                             QStringLiteral("Límite inferior de control de la etapa")};
+        title += QStringList{
+            QCoreApplication::translate("CsvExport", "Etapa"),
+            QCoreApplication::translate("CsvExport", "Media de la etapa"),
+            QCoreApplication::translate("CsvExport", "Límite superior de control de la etapa"),
+            QCoreApplication::translate("CsvExport", "Límite inferior de control de la etapa")};
     // An excluded lot is marked, and a range the limits leave out says so in place of its value,
     // so that the column's average is the one the figures state.
     const std::vector<QString> unused = UnusedRanges(record);
     const bool exclusions =
         !annotations.unreadable && !annotations.Within(lotCount).exclusions.empty();
     if (exclusions)
-        title.append(QStringLiteral("Exclusión"));
+        title.append(QCoreApplication::translate("CsvExport", "Exclusión"));
     row(title);
     for (int lot = 1; lot <= lotCount; ++lot) {
         QString range;
         if (lot > 1)
             range = unused[static_cast<std::size_t>(lot - 1)].isEmpty()
                         ? FormatGeneral(ranges[lot - 1], kPrecision)
-                        : QStringLiteral("no se usa");
+                        : QCoreApplication::translate("CsvExport", "no se usa");
         QStringList fields{QString::number(lot), LotText(record, lot), range};
         if (ids)
             fields.insert(1, annotations.Id(lot));
@@ -115,24 +120,26 @@ QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
         }
         if (exclusions) {
             const auto reason = annotations.exclusions.find(lot);
-            fields.append(reason == annotations.exclusions.end()
-                              ? QString()
-                              : QStringLiteral("excluido: ") + reason->second);
+            fields.append(
+                reason == annotations.exclusions.end()
+                    ? QString()
+                    : QCoreApplication::translate("CsvExport", "excluido: %1").arg(reason->second));
         }
         row(fields);
     }
     const auto figures = [&row](const TControlLimits& of) {
-        const std::pair<const char16_t*, double> named[] = {
-            {u"Media aritmética", of.Mean},
-            {u"Límite superior de control", of.UpperLimit},
-            {u"Límite inferior de control", of.LowerLimit},
-            {u"Amplitud promedio", of.AverageRange},
-            {u"Límite superior de control de la amplitud", of.RangeUpperLimit},
-            {u"Desviación estándar", of.StdDev},
-            {u"Coeficiente de variación", of.CoefVar},
+        const std::pair<const char*, double> named[] = {
+            {QT_TRANSLATE_NOOP("CsvExport", "Media aritmética"), of.Mean},
+            {QT_TRANSLATE_NOOP("CsvExport", "Límite superior de control"), of.UpperLimit},
+            {QT_TRANSLATE_NOOP("CsvExport", "Límite inferior de control"), of.LowerLimit},
+            {QT_TRANSLATE_NOOP("CsvExport", "Amplitud promedio"), of.AverageRange},
+            {QT_TRANSLATE_NOOP("CsvExport", "Límite superior de control de la amplitud"),
+             of.RangeUpperLimit},
+            {QT_TRANSLATE_NOOP("CsvExport", "Desviación estándar"), of.StdDev},
+            {QT_TRANSLATE_NOOP("CsvExport", "Coeficiente de variación"), of.CoefVar},
         };
         for (const auto& [name, value] : named)
-            row({QString::fromUtf16(name), FormatGeneral(value, kPrecision)});
+            row({QCoreApplication::translate("CsvExport", name), FormatGeneral(value, kPrecision)});
     };
     row({});
     if (stages.empty())
@@ -147,8 +154,9 @@ QByteArray EncodeCsv(const MethodRecord& record, const CsvSource& source) {
             row({stages[i].fault});
     }
     if (!source.fileName.isEmpty()) {
-        row({QStringLiteral("Archivo de origen"), source.fileName});
-        row({QStringLiteral("SHA-256 del archivo de origen"), Sha256Hex(source.data)});
+        row({QCoreApplication::translate("CsvExport", "Archivo de origen"), source.fileName});
+        row({QCoreApplication::translate("CsvExport", "SHA-256 del archivo de origen"),
+             Sha256Hex(source.data)});
     }
     return bytes;
 }

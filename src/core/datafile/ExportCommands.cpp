@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/OutputFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,8 +14,9 @@ void ExportCsvCommand(const MethodRecord& record, const QString& methodFile,
     // The values fail before the user has chosen a file.
     const QByteArray bytes = EncodeCsv(record, source);
     FileDialogOptions options;
-    options.title = QStringLiteral("Exportar datos");
-    options.filter = QStringLiteral("Valores separados por comas (*.csv)");
+    options.title = QCoreApplication::translate("ExportCommands", "Exportar datos");
+    options.filter =
+        QCoreApplication::translate("ExportCommands", "Valores separados por comas (*.csv)");
     options.defaultSuffix = QStringLiteral("csv");
     const QFileInfo method(methodFile);
     options.fileName =

@@ -3,6 +3,7 @@
 #include "EndOfData.h"
 #include "platform/SignificantDigits.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -523,10 +524,11 @@ bool MethodExtras::IsEmpty() const {
 QString MethodExtras::WhyReadOnly() const {
     if (kept.isEmpty() || keptIsPadding)
         return QString();
-    return QStringLiteral("El archivo del método guarda después de sus datos algo que esta versión "
-                          "de evalhist no sabe leer (de una versión más nueva, o dañado): se "
-                          "conserva tal como está, y las anotaciones del método no se pueden "
-                          "cambiar.");
+    return QCoreApplication::translate(
+        "ExtraData", "El archivo del método guarda después de sus datos algo que esta versión "
+                     "de evalhist no sabe leer (de una versión más nueva, o dañado): se "
+                     "conserva tal como está, y las anotaciones del método no se pueden "
+                     "cambiar.");
 }
 
 LotSelection MethodExtras::Selection() const {

@@ -2,10 +2,12 @@
 
 #include "EndOfData.h"
 #include "platform/PageTrace.h"
+#include "platform/RecordWordTexts.h"
 #include "platform/RegionalSettings.h"
 #include "platform/SigningKey.h"
 #include "platform/TextExcerpt.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -91,28 +93,43 @@ int FormOf(const HistoryEntry& entry) {
 
 // A value of a numeric field (a lot's value, a limit, the target) in the session's decimal mark,
 // whichever mark the file keeps it in; any other text as it is.
+bool IsNumericField(const QString& field) {
+    static const QRegularExpression kDigits(QStringLiteral("^\\d+$"));
+    const QString lot = RecordWords::kLot.arg(QString());
+    return field == RecordWords::kSpecLower || field == RecordWords::kSpecUpper ||
+           field == RecordWords::kSpecTarget ||
+           (field.startsWith(lot) && kDigits.match(field.mid(lot.size())).hasMatch());
+}
+
 QString ShownNumber(const HistoryChange& change, const QString& text) {
-    static const QRegularExpression kNumericField(
-        QStringLiteral("^(Lote \\d+|Límite (inferior|superior) de especificación|Objetivo de la "
-                       "especificación)$"));
     static const QRegularExpression kNumber(
         QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
-    if (!kNumericField.match(change.field).hasMatch() || !kNumber.match(text).hasMatch())
+    if (!IsNumericField(change.field) || !kNumber.match(text).hasMatch())
         return text;
     QString shown = text;
     return shown.replace(DecimalSeparator() == u',' ? u'.' : u',', DecimalSeparator());
 }
 
-// A change's value as the history shows it: a number in the session's mark, and the capability's
-// default choice of lots, which the file keeps as an empty text, by what it stands for.
+// A change's value as the history shows it: a number in the session's mark, the words the
+// history stores for the baseline and the capability's lots in the language of the run, and the
+// capability's default choice of lots, which the file keeps as an empty text, by what it stands
+// for.
 QString ShownValue(const HistoryChange& change, const QString& text) {
-    if (text.isEmpty() && change.field == RecordWords::kCapabilityLots)
-        return RecordWords::kLotsAll;
+    if (change.field == RecordWords::kCapabilityLots || change.field == RecordWords::kBaseline)
+        return ShownRecordWord(text.isEmpty() && change.field == RecordWords::kCapabilityLots
+                                   ? RecordWords::kLotsAll
+                                   : text);
     return ShownNumber(change, text);
 }
 
+// A stored word (a field, a meaning) as the history shows it.
+QString ShownWord(const QString& stored) {
+    return Shown(ShownRecordWord(stored));
+}
+
 QString Entries(int count) {
-    return count == 1 ? QStringLiteral("1 entrada") : QStringLiteral("%1 entradas").arg(count);
+    return count == 1 ? QCoreApplication::translate("MethodHistory", "1 entrada")
+                      : QCoreApplication::translate("MethodHistory", "%1 entradas").arg(count);
 }
 
 } // namespace
@@ -279,10 +296,21 @@ HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const SignerRegister& 
     const auto [lines, tail] = SplitAtEndOfData(fileBytes);
     const MethodExtras extras = DecodeExtras(tail);
     if (!extras.kept.isEmpty() || !extras.WhyReadOnly().isEmpty())
-        return {false, 0, QStringLiteral("El historial del método no se puede leer."), {}, {}, {}};
+        return {false,
+                0,
+                QCoreApplication::translate("MethodHistory",
+                                            "El historial del método no se puede leer."),
+                {},
+                {},
+                {}};
     const std::vector<HistoryEntry>& history = extras.history;
     if (history.empty())
-        return {false, 0, QStringLiteral("El método no tiene historial."), {}, {}, {}};
+        return {false,
+                0,
+                QCoreApplication::translate("MethodHistory", "El método no tiene historial."),
+                {},
+                {},
+                {}};
     const int count = static_cast<int>(history.size());
     // The first entry whose previous one is not the entry it was chained to (count: none).
     int firstBreak = count;
@@ -319,7 +347,7 @@ HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const SignerRegister& 
         const SignerJudgement judgement =
             JudgeSigner(signers, key, entry.login, entry.fullName, entry.time);
         SignatureCheck check{i + 1, SignatureState::Invalid, {}, {}, KeyFingerprint(key)};
-        QString text = QStringLiteral("no válida");
+        QString text = QCoreApplication::translate("MethodHistory", "no válida");
         if (holds) {
             static const SignatureState kStates[] = {SignatureState::Valid, SignatureState::Unknown,
                                                      SignatureState::Invalid};
@@ -333,13 +361,14 @@ HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const SignerRegister& 
         }
         const QString signer =
             check.name.isEmpty()
-                ? QStringLiteral("clave %1").arg(check.fingerprint)
-                : QStringLiteral("%1, %2, clave %3")
+                ? QCoreApplication::translate("MethodHistory", "clave %1").arg(check.fingerprint)
+                : QCoreApplication::translate("MethodHistory", "%1, %2, clave %3")
                       .arg(Shown(check.name), Shown(check.login), check.fingerprint);
         verdict.checks.push_back(check);
-        verdict.signatures.append(QStringLiteral("Firma de la entrada %1 (%2, %3, %4): %5.")
-                                      .arg(i + 1)
-                                      .arg(Shown(entry.meaning), signer, Shown(entry.time), text));
+        verdict.signatures.append(
+            QCoreApplication::translate("MethodHistory", "Firma de la entrada %1 (%2, %3, %4): %5.")
+                .arg(i + 1)
+                .arg(ShownWord(entry.meaning), signer, Shown(entry.time), text));
     }
 
     if (firstBreak < count) {
@@ -347,18 +376,24 @@ HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const SignerRegister& 
         verdict.lastVouched = firstInvalid < firstBreak ? lastSigned : std::max(firstBreak - 1, 0);
         verdict.text =
             firstBreak == 0
-                ? QStringLiteral("El historial cambió fuera de evalhist antes de su primera "
-                                 "entrada.")
+                ? QCoreApplication::translate(
+                      "MethodHistory", "El historial cambió fuera de evalhist antes de su primera "
+                                       "entrada.")
             : firstBreak == 1
-                ? QStringLiteral("El historial cambió fuera de evalhist desde su primera entrada.")
-                : QStringLiteral("El historial cambió fuera de evalhist después de la entrada %1.")
+                ? QCoreApplication::translate(
+                      "MethodHistory",
+                      "El historial cambió fuera de evalhist desde su primera entrada.")
+                : QCoreApplication::translate(
+                      "MethodHistory",
+                      "El historial cambió fuera de evalhist después de la entrada %1.")
                       .arg(firstBreak - 1);
         return verdict;
     }
     if (!contentHolds) {
         verdict.lastVouched = firstInvalid < count ? lastSigned : count;
         verdict.text =
-            QStringLiteral("El contenido cambió fuera de evalhist después de la entrada %1.")
+            QCoreApplication::translate(
+                "MethodHistory", "El contenido cambió fuera de evalhist después de la entrada %1.")
                 .arg(count);
         return verdict;
     }
@@ -368,40 +403,50 @@ HistoryVerdict VerifyHistory(const QByteArray& fileBytes, const SignerRegister& 
         verdict.lastVouched = lastSigned;
         verdict.text =
             lastSigned == 0
-                ? QStringLiteral("La firma de la entrada %1 no es válida: ninguna entrada del "
-                                 "historial queda respaldada.")
+                ? QCoreApplication::translate(
+                      "MethodHistory",
+                      "La firma de la entrada %1 no es válida: ninguna entrada del "
+                      "historial queda respaldada.")
                       .arg(firstInvalid + 1)
-                : QStringLiteral("La firma de la entrada %1 no es válida: el historial se "
-                                 "sostiene hasta la entrada %2, la última firma válida.")
+                : QCoreApplication::translate(
+                      "MethodHistory", "La firma de la entrada %1 no es válida: el historial se "
+                                       "sostiene hasta la entrada %2, la última firma válida.")
                       .arg(firstInvalid + 1)
                       .arg(lastSigned);
         return verdict;
     }
     verdict.intact = true;
     verdict.lastVouched = count;
-    verdict.text = QStringLiteral("Historial íntegro: %1.").arg(Entries(count));
+    verdict.text =
+        QCoreApplication::translate("MethodHistory", "Historial íntegro: %1.").arg(Entries(count));
     int coveredFrom = count + 1;
     while (coveredFrom > 1 && !history[coveredFrom - 2].contentSha256.isEmpty())
         --coveredFrom;
     if (coveredFrom > count)
-        verdict.notes.append(QStringLiteral("La entrada %1 cubre sólo las líneas del método: un "
-                                            "cambio en sus identificaciones, exclusiones, lotes "
-                                            "de los límites o especificación no se vería.")
-                                 .arg(count));
+        verdict.notes.append(
+            QCoreApplication::translate("MethodHistory",
+                                        "La entrada %1 cubre sólo las líneas del método: un "
+                                        "cambio en sus identificaciones, exclusiones, lotes "
+                                        "de los límites o especificación no se vería.")
+                .arg(count));
     else if (coveredFrom > 1)
-        verdict.notes.append(QStringLiteral("Desde la entrada %1 las entradas cubren todo el "
-                                            "contenido del método; las anteriores, sólo sus "
-                                            "líneas.")
+        verdict.notes.append(QCoreApplication::translate(
+                                 "MethodHistory", "Desde la entrada %1 las entradas cubren todo el "
+                                                  "contenido del método; las anteriores, sólo sus "
+                                                  "líneas.")
                                  .arg(coveredFrom));
     if (std::any_of(verdict.checks.begin(), verdict.checks.end(), [](const SignatureCheck& check) {
             return check.state == SignatureState::Unknown;
         }))
-        verdict.notes.append(QStringLiteral("Hay firmas de claves que no están en el registro de "
-                                            "claves del laboratorio."));
+        verdict.notes.append(QCoreApplication::translate(
+            "MethodHistory", "Hay firmas de claves que no están en el registro de "
+                             "claves del laboratorio."));
     if (!newest.IsSignature())
-        verdict.notes.append(QStringLiteral("La entrada %1 no está firmada: nada prueba quién la "
-                                            "escribió.")
-                                 .arg(count));
+        verdict.notes.append(
+            QCoreApplication::translate("MethodHistory",
+                                        "La entrada %1 no está firmada: nada prueba quién la "
+                                        "escribió.")
+                .arg(count));
     return verdict;
 }
 
@@ -414,32 +459,38 @@ QStringList HistoryLines(const std::vector<HistoryEntry>& history) {
     for (const HistoryEntry& entry : history) {
         const QString what =
             entry.IsSignature()
-                ? QStringLiteral("Firma: ") + Shown(entry.meaning)
-                : (entry.reason.isEmpty() ? QStringLiteral("(sin motivo)") : Shown(entry.reason));
+                ? QCoreApplication::translate("MethodHistory", "Firma: %1")
+                      .arg(ShownWord(entry.meaning))
+                : (entry.reason.isEmpty()
+                       ? QCoreApplication::translate("MethodHistory", "(sin motivo)")
+                       : Shown(entry.reason));
         // A signature's name is the register's, in its verdict: the one its entry states may be
         // anybody's.
         const QString who = entry.IsSignature() ? Shown(entry.login) : Who(entry);
         lines.append(
-            QStringLiteral("%1. %2 · %3 en %4 · evalhist %5 · %6")
+            QCoreApplication::translate("MethodHistory", "%1. %2 · %3 en %4 · evalhist %5 · %6")
                 .arg(++number)
                 .arg(Shown(entry.time), who, Shown(entry.computer), Shown(entry.version), what));
         if (number == 1 && !entry.contentSha256.isEmpty() && !entry.IsSignature())
-            lines.append(entry.fileSha256.isEmpty() ? QStringLiteral("   Creación")
-                                                    : QStringLiteral("   Primera entrada"));
+            lines.append(entry.fileSha256.isEmpty()
+                             ? QCoreApplication::translate("MethodHistory", "   Creación")
+                             : QCoreApplication::translate("MethodHistory", "   Primera entrada"));
         for (const HistoryChange& change : entry.changes)
-            lines.append(QStringLiteral("   %1: «%2» → «%3»")
-                             .arg(Shown(change.field), Shown(ShownValue(change, change.before)),
+            lines.append(QCoreApplication::translate("MethodHistory", "   %1: «%2» → «%3»")
+                             .arg(ShownWord(change.field), Shown(ShownValue(change, change.before)),
                                   Shown(ShownValue(change, change.after))));
         const auto setting = [&lines](const QString& field, QString& before, const QString& now) {
             if (now.isEmpty())
                 return;
             if (!before.isEmpty() && before != now)
-                lines.append(
-                    QStringLiteral("   %1: «%2» → «%3»").arg(field, Shown(before), Shown(now)));
+                lines.append(QCoreApplication::translate("MethodHistory", "   %1: «%2» → «%3»")
+                                 .arg(field, ShownWord(before), ShownWord(now)));
             before = now;
         };
-        setting(QStringLiteral("Trazabilidad en las impresiones"), trace, entry.trace);
-        setting(QStringLiteral("Pedir el motivo al guardar"), askReason, entry.askReason);
+        setting(QCoreApplication::translate("MethodHistory", "Trazabilidad en las impresiones"),
+                trace, entry.trace);
+        setting(QCoreApplication::translate("MethodHistory", "Pedir el motivo al guardar"),
+                askReason, entry.askReason);
     }
     return lines;
 }
@@ -464,22 +515,24 @@ QStringList CurrentContentLines(const QByteArray& fileBytes, const MethodExtras&
         newest = &check;
         const HistoryEntry& entry = history[std::size_t(check.entry - 1)];
         if (entry.contentSha256 == ContentSha256(methodLines, extras, entry))
-            signers.append(QStringLiteral("%1 (%2) en la entrada %3")
-                               .arg(Shown(check.name), Shown(entry.meaning))
+            signers.append(QCoreApplication::translate("MethodHistory", "%1 (%2) en la entrada %3")
+                               .arg(Shown(check.name), ShownWord(entry.meaning))
                                .arg(check.entry));
     }
     if (!signers.isEmpty()) {
-        lines.append(QStringLiteral("El contenido actual es el que firmó %1.")
-                         .arg(signers.join(QStringLiteral(" y "))));
+        lines.append(
+            QCoreApplication::translate("MethodHistory", "El contenido actual es el que firmó %1.")
+                .arg(signers.join(QCoreApplication::translate("MethodHistory", " y "))));
     } else if (newest == nullptr) {
-        lines.append(QStringLiteral("El contenido actual no está firmado: ninguna firma válida "
-                                    "del registro lo cubre."));
+        lines.append(QCoreApplication::translate(
+            "MethodHistory", "El contenido actual no está firmado: ninguna firma válida "
+                             "del registro lo cubre."));
     } else {
         QStringList changed;
         for (std::size_t i = std::size_t(newest->entry); i < history.size(); ++i) {
             for (const HistoryChange& change : history[i].changes) {
-                if (!changed.contains(Shown(change.field)))
-                    changed.append(Shown(change.field));
+                if (!changed.contains(ShownWord(change.field)))
+                    changed.append(ShownWord(change.field));
             }
         }
         const QString after =
@@ -487,15 +540,18 @@ QStringList CurrentContentLines(const QByteArray& fileBytes, const MethodExtras&
                     history.back().contentSha256 ==
                         ContentSha256(methodLines, extras, history.back())
                 ? changed.isEmpty()
-                      ? QStringLiteral("después, las entradas no dicen qué "
-                                       "cambió")
-                      : QStringLiteral("después cambiaron: ") + changed.join(QStringLiteral(", "))
-                : QStringLiteral("después cambió fuera de evalhist");
-        lines.append(QStringLiteral("El contenido actual no está firmado: la última firma "
-                                    "válida es la de la entrada %1 (%2, %3); %4.")
+                      ? QCoreApplication::translate("MethodHistory",
+                                                    "después, las entradas no dicen qué "
+                                                    "cambió")
+                      : QCoreApplication::translate("MethodHistory", "después cambiaron: %1")
+                            .arg(changed.join(QStringLiteral(", ")))
+                : QCoreApplication::translate("MethodHistory", "después cambió fuera de evalhist");
+        lines.append(QCoreApplication::translate(
+                         "MethodHistory", "El contenido actual no está firmado: la última firma "
+                                          "válida es la de la entrada %1 (%2, %3); %4.")
                          .arg(newest->entry)
                          .arg(Shown(newest->name),
-                              Shown(history[std::size_t(newest->entry - 1)].meaning), after));
+                              ShownWord(history[std::size_t(newest->entry - 1)].meaning), after));
     }
     for (std::size_t i = 1; i < history.size(); ++i) {
         const HistoryEntry& entry = history[i];
@@ -503,7 +559,9 @@ QStringList CurrentContentLines(const QByteArray& fileBytes, const MethodExtras&
         if (!entry.IsSignature() && entry.changes.empty() && !entry.contentSha256.isEmpty() &&
             !before.contentSha256.isEmpty() && entry.form == before.form &&
             entry.contentSha256 != before.contentSha256)
-            lines.append(QStringLiteral("La entrada %1 no dice qué cambió.").arg(i + 1));
+            lines.append(
+                QCoreApplication::translate("MethodHistory", "La entrada %1 no dice qué cambió.")
+                    .arg(i + 1));
     }
     return lines;
 }
@@ -539,20 +597,26 @@ HistoryReport ReportHistory(const QByteArray& fileBytes, const QString& fingerpr
             version = i;
     }
     if (!version) {
-        report.lines.append(QStringLiteral("La huella %1 no es de ninguna versión del historial.")
-                                .arg(Shown(fingerprint)));
+        report.lines.append(
+            QCoreApplication::translate("MethodHistory",
+                                        "La huella %1 no es de ninguna versión del historial.")
+                .arg(Shown(fingerprint)));
         report.status = 1;
     } else if (*version == 0) {
-        report.lines.append(QStringLiteral("La huella %1 es del archivo anterior a la primera "
-                                           "entrada del historial.")
-                                .arg(sought));
+        report.lines.append(
+            QCoreApplication::translate("MethodHistory",
+                                        "La huella %1 es del archivo anterior a la primera "
+                                        "entrada del historial.")
+                .arg(sought));
     } else {
         const HistoryEntry& entry = history[*version - 1];
-        report.lines.append(QStringLiteral("La huella %1 es de la versión de la entrada %2: %3 · "
-                                           "%4.")
-                                .arg(sought)
-                                .arg(*version)
-                                .arg(Shown(entry.time), Who(entry)));
+        report.lines.append(
+            QCoreApplication::translate("MethodHistory",
+                                        "La huella %1 es de la versión de la entrada %2: %3 · "
+                                        "%4.")
+                .arg(sought)
+                .arg(*version)
+                .arg(Shown(entry.time), Who(entry)));
     }
     return report;
 }
@@ -569,7 +633,7 @@ std::optional<QString> SignatureLineText(const QByteArray& fileBytes, const QByt
             continue;
         const QDateTime time = QDateTime::fromString(entry.time, Qt::ISODate);
         return QStringLiteral("%1 · %2 · %3")
-            .arg(Shown(check->name), Shown(TraceTime(time)), Shown(entry.meaning));
+            .arg(Shown(check->name), Shown(TraceTime(time)), ShownWord(entry.meaning));
     }
     return std::nullopt;
 }

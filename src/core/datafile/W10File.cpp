@@ -6,6 +6,8 @@
 #include "platform/Errors.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -17,13 +19,14 @@ namespace {
 QByteArray EncodeItem(const QString& field, const QString& text) {
     if (text.contains(QLatin1Char('\r')))
         throw EvalError(
-            QStringLiteral("El campo «%1» contiene un retorno de carro y no se puede guardar.")
+            QCoreApplication::translate(
+                "W10File", "El campo «%1» contiene un retorno de carro y no se puede guardar.")
                 .arg(field));
     if (text.contains(QLatin1Char(kEndOfData)))
-        throw EvalError(
-            QStringLiteral("El campo «%1» contiene el carácter de fin de datos (\u241A) "
-                           "y no se puede guardar.")
-                .arg(field));
+        throw EvalError(QCoreApplication::translate(
+                            "W10File", "El campo «%1» contiene el carácter de fin de datos (␚) "
+                                       "y no se puede guardar.")
+                            .arg(field));
     bool complete = false;
     const QByteArray bytes = EncodeWindows1252(text, &complete);
     if (complete)
@@ -39,11 +42,13 @@ QByteArray EncodeItem(const QString& field, const QString& text) {
         EncodeWindows1252(character, &encoded);
         if (!encoded)
             throw EvalError(
-                QStringLiteral("El carácter «%1» no se puede guardar en un archivo .w10.")
+                QCoreApplication::translate(
+                    "W10File", "El carácter «%1» no se puede guardar en un archivo .w10.")
                     .arg(character));
         i += length - 1;
     }
-    throw EvalError(QStringLiteral("El texto «%1» no se puede guardar en un archivo .w10.")
+    throw EvalError(QCoreApplication::translate(
+                        "W10File", "El texto «%1» no se puede guardar en un archivo .w10.")
                         .arg(MessageExcerpt(text)));
 }
 
@@ -80,19 +85,19 @@ QByteArray EncodeW10(const W10Method& method) {
         bytes += EncodeItem(field, text);
         bytes += "\r\n";
     };
-    line(QStringLiteral("Nombre del método"), method.methodName);
-    line(QStringLiteral("Nombre del Analista"), method.analyst);
-    line(QStringLiteral("Número de Lotes"), method.lotCountText);
-    line(QStringLiteral("Fecha"), method.date);
+    line(QCoreApplication::translate("W10File", "Nombre del método"), method.methodName);
+    line(QCoreApplication::translate("W10File", "Nombre del Analista"), method.analyst);
+    line(QCoreApplication::translate("W10File", "Número de Lotes"), method.lotCountText);
+    line(QCoreApplication::translate("W10File", "Fecha"), method.date);
     for (qsizetype lot = 0; lot < method.values.size(); ++lot)
         line(LotTitle(static_cast<int>(lot) + 1), method.values[lot]);
-    static const std::array<QString, 6> kCaptionFields = {
-        QStringLiteral("Título de la carta de control"),
-        QStringLiteral("Eje X de la carta de control"),
-        QStringLiteral("Eje Y de la carta de control"),
-        QStringLiteral("Título de la carta de amplitud móvil"),
-        QStringLiteral("Eje X de la carta de amplitud móvil"),
-        QStringLiteral("Eje Y de la carta de amplitud móvil")};
+    const std::array<QString, 6> kCaptionFields = {
+        QCoreApplication::translate("W10File", "Título de la carta de control"),
+        QCoreApplication::translate("W10File", "Eje X de la carta de control"),
+        QCoreApplication::translate("W10File", "Eje Y de la carta de control"),
+        QCoreApplication::translate("W10File", "Título de la carta de amplitud móvil"),
+        QCoreApplication::translate("W10File", "Eje X de la carta de amplitud móvil"),
+        QCoreApplication::translate("W10File", "Eje Y de la carta de amplitud móvil")};
     for (std::size_t i = 0; i < method.captions.size(); ++i)
         line(kCaptionFields[i], method.captions[i]);
     return bytes;

@@ -128,6 +128,33 @@ private slots:
         }
     }
 
+    // The history check shows the stored words in English, each where the file keeps it.
+    void theHistoryIsShownInEnglish() {
+        const QByteArray file = SavedAndSigned(*key_);
+        QVERIFY(QCoreApplication::installTranslator(&english_));
+        const QStringList lines = ReportHistory(file).lines;
+        const QString all = lines.join(QLatin1Char('\n'));
+        for (const QString& line :
+             {QStringLiteral("   Method name: «%1» → «%1 B»")
+                  .arg(DecodeW10(file).methodName.chopped(2)),
+              QStringLiteral("   Lot 2 identity: «» → «L-2301-045»"),
+              QStringLiteral("   Lots of the limits: «1 to the last» → «2 to the last»"),
+              QStringLiteral("   Lots of the limits: «2 to the last» → «2 to 8»"),
+              QStringLiteral("   Lots of the capability: «all lots not excluded» → «only the lots "
+                             "of the limits»"),
+              QStringLiteral("   Stage from lot 5: «» → «Columna nueva»"),
+              QStringLiteral("   Additional data: otro: «» → «1»"),
+              QStringLiteral("   Traceability on printouts: «on» → «off»")})
+            QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\n\n") + all));
+        QVERIFY2(all.contains(QStringLiteral("evalhist 3.1.0 · Signature: Approved by")),
+                 qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Signature of entry 5 (Performed by, key ")),
+                 qPrintable(all));
+        for (const QString& stored : {RecordWords::kPerformed, RecordWords::kLot.arg(1),
+                                      RecordWords::kBaseline, RecordWords::kSettingOn})
+            QVERIFY2(!all.contains(stored), qPrintable(stored));
+    }
+
     void wordsAreShownInEnglish_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
