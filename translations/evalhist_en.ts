@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Límites calculados con los </source>
-        <extracomment>The start of the line "Límites calculados con los lotes 1 a 20", up to "lotes".</extracomment>
+        <extracomment>The start of the line &quot;Límites calculados con los lotes 1 a 20&quot;, up to &quot;lotes&quot;.</extracomment>
         <translation>Limits calculated with </translation>
     </message>
     <message>
@@ -182,8 +182,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>--idioma espera "es" o "en", no «%1».</source>
-        <translation>--idioma expects "es" or "en", not «%1».</translation>
+        <source>--idioma espera &quot;es&quot; o &quot;en&quot;, no «%1».</source>
+        <translation>--idioma expects &quot;es&quot; or &quot;en&quot;, not «%1».</translation>
     </message>
     <message>
         <source>Muestra esta ayuda.</source>
@@ -194,16 +194,16 @@
         <translation>Shows the program version.</translation>
     </message>
     <message>
-        <source>Escribe en &lt;pdf&gt; el informe y las dos gráficas del método, sin ventanas ("-": la salida estándar).</source>
-        <translation>Writes the report and both charts of the method to &lt;pdf&gt;, without windows ("-": standard output).</translation>
+        <source>Escribe en &lt;pdf&gt; el informe y las dos gráficas del método, sin ventanas (&quot;-&quot;: la salida estándar).</source>
+        <translation>Writes the report and both charts of the method to &lt;pdf&gt;, without windows (&quot;-&quot;: standard output).</translation>
     </message>
     <message>
-        <source>Escribe en &lt;csv&gt; los datos y resultados del método, sin ventanas ("-": la salida estándar).</source>
-        <translation>Writes the data and results of the method to &lt;csv&gt;, without windows ("-": standard output).</translation>
+        <source>Escribe en &lt;csv&gt; los datos y resultados del método, sin ventanas (&quot;-&quot;: la salida estándar).</source>
+        <translation>Writes the data and results of the method to &lt;csv&gt;, without windows (&quot;-&quot;: standard output).</translation>
     </message>
     <message>
-        <source>Con --pdf, marca en las cartas las señales de estas reglas: "1-4", "1-8", "1,5,7" o "no" (sin marcas, por omisión). Con --resumen, las reglas cuyas señales se cuentan (por omisión "1-4").</source>
-        <translation>With --pdf, marks the signals of these rules on the charts: "1-4", "1-8", "1,5,7" or "no" (no marks, the default). With --resumen, the rules whose signals are counted (default "1-4").</translation>
+        <source>Con --pdf, marca en las cartas las señales de estas reglas: &quot;1-4&quot;, &quot;1-8&quot;, &quot;1,5,7&quot; o &quot;no&quot; (sin marcas, por omisión). Con --resumen, las reglas cuyas señales se cuentan (por omisión &quot;1-4&quot;).</source>
+        <translation>With --pdf, marks the signals of these rules on the charts: &quot;1-4&quot;, &quot;1-8&quot;, &quot;1,5,7&quot; or &quot;no&quot; (no marks, the default). With --resumen, the rules whose signals are counted (default &quot;1-4&quot;).</translation>
     </message>
     <message>
         <source>reglas</source>
@@ -231,15 +231,15 @@
     </message>
     <message>
         <source>Crea la firma de la cuenta con el nombre que se imprime, protegida por una frase de paso que se pide dos veces, y escribe dónde quedó su clave pública.</source>
-        <translation>Creates the account's signature with the name to print, protected by a passphrase asked twice, and writes where its public key was saved.</translation>
+        <translation>Creates the account&apos;s signature with the name to print, protected by a passphrase asked twice, and writes where its public key was saved.</translation>
     </message>
     <message>
         <source>nombre</source>
         <translation>name</translation>
     </message>
     <message>
-        <source>Firma el método con la firma de la cuenta: "Realizó", "Revisó" o "Aprobó"; pide la frase de paso.</source>
-        <translation>Signs the method with the account's signature: "Realizó" (performed by), "Revisó" (reviewed by) or "Aprobó" (approved by); asks for the passphrase.</translation>
+        <source>Firma el método con la firma de la cuenta: &quot;Realizó&quot;, &quot;Revisó&quot; o &quot;Aprobó&quot;; pide la frase de paso.</source>
+        <translation>Signs the method with the account&apos;s signature: &quot;Realizó&quot; (performed by), &quot;Revisó&quot; (reviewed by) or &quot;Aprobó&quot; (approved by); asks for the passphrase.</translation>
     </message>
     <message>
         <source>significado</source>
@@ -251,19 +251,19 @@
     </message>
     <message>
         <source>Cambia la frase de paso de la firma de la cuenta: pide la actual y la nueva dos veces.</source>
-        <translation>Changes the passphrase of the account's signature: asks for the current one and for the new one twice.</translation>
+        <translation>Changes the passphrase of the account&apos;s signature: asks for the current one and for the new one twice.</translation>
     </message>
     <message>
         <source>Muestra el registro de firmantes del laboratorio tal como lo lee el programa (estado 0: sin problemas; 1: con alguno).</source>
-        <translation>Shows the laboratory's register of signers as the program reads it (status 0: no problems; 1: some).</translation>
+        <translation>Shows the laboratory&apos;s register of signers as the program reads it (status 0: no problems; 1: some).</translation>
     </message>
     <message>
         <source>Con --nueva-clave, --cambiar-frase o --firmar, lee cada frase de paso de una línea de la entrada estándar.</source>
         <translation>With --nueva-clave, --cambiar-frase or --firmar, reads each passphrase from a line of standard input.</translation>
     </message>
     <message>
-        <source>El idioma de los textos: "es" (español) o "en" (inglés); por omisión el elegido en Opciones, si no el de la sesión. Los números y las fechas siguen la configuración regional de la sesión.</source>
-        <translation>The language of the texts: "es" (Spanish) or "en" (English); by default the one chosen in Options, otherwise the session's. Numbers and dates follow the regional settings of the session.</translation>
+        <source>El idioma de los textos: &quot;es&quot; (español) o &quot;en&quot; (inglés); por omisión el elegido en Opciones, si no el de la sesión. Los números y las fechas siguen la configuración regional de la sesión.</source>
+        <translation>The language of the texts: &quot;es&quot; (Spanish) or &quot;en&quot; (English); by default the one chosen in Options, otherwise the session&apos;s. Numbers and dates follow the regional settings of the session.</translation>
     </message>
     <message>
         <source>idioma</source>
@@ -300,8 +300,8 @@ Without options, opens the program window with the given method.</translation>
         <translation>The file name of %1 is missing.</translation>
     </message>
     <message>
-        <source>Reglas no válidas en --senales: «%1» (por ejemplo "1-4", "1,5,7" o "no"; las reglas van de 1 a %2).</source>
-        <translation>Rules not valid in --senales: «%1» (for example "1-4", "1,5,7" or "no"; the rules go from 1 to %2).</translation>
+        <source>Reglas no válidas en --senales: «%1» (por ejemplo &quot;1-4&quot;, &quot;1,5,7&quot; o &quot;no&quot;; las reglas van de 1 a %2).</source>
+        <translation>Rules not valid in --senales: «%1» (for example &quot;1-4&quot;, &quot;1,5,7&quot; or &quot;no&quot;; the rules go from 1 to %2).</translation>
     </message>
     <message>
         <source>--resumen no se combina con --verify.</source>
@@ -357,7 +357,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>Falta el nombre del firmante en --nueva-clave.</source>
-        <translation>The signer's name is missing in --nueva-clave.</translation>
+        <translation>The signer&apos;s name is missing in --nueva-clave.</translation>
     </message>
     <message>
         <source>Falta el archivo del método.</source>
@@ -368,8 +368,8 @@ Without options, opens the program window with the given method.</translation>
         <translation>Only one method is signed at a time.</translation>
     </message>
     <message>
-        <source>--firmar espera el significado de la firma: "Realizó", "Revisó" o "Aprobó".</source>
-        <translation>--firmar expects the meaning of the signature: "Realizó", "Revisó" or "Aprobó".</translation>
+        <source>--firmar espera el significado de la firma: &quot;Realizó&quot;, &quot;Revisó&quot; o &quot;Aprobó&quot;.</source>
+        <translation>--firmar expects the meaning of the signature: &quot;Realizó&quot;, &quot;Revisó&quot; or &quot;Aprobó&quot;.</translation>
     </message>
     <message>
         <source>--clave-stdin sólo vale con --nueva-clave, --cambiar-frase o --firmar.</source>
@@ -513,7 +513,7 @@ Without options, opens the program window with the given method.</translation>
     <name>ExtraData</name>
     <message>
         <source>El archivo del método guarda después de sus datos algo que esta versión de evalhist no sabe leer (de una versión más nueva, o dañado): se conserva tal como está, y las anotaciones del método no se pueden cambiar.</source>
-        <translation>The method file holds something after its data that this version of evalhist cannot read (from a newer version, or damaged): it is kept as it is, and the method's annotations cannot be changed.</translation>
+        <translation>The method file holds something after its data that this version of evalhist cannot read (from a newer version, or damaged): it is kept as it is, and the method&apos;s annotations cannot be changed.</translation>
     </message>
 </context>
 <context>
@@ -877,7 +877,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>Archivo|Imprime el historial del método con sus cambios y firmas, para su revisión</source>
-        <translation>File|Prints the method's history with its changes and signatures, for review</translation>
+        <translation>File|Prints the method&apos;s history with its changes and signatures, for review</translation>
     </message>
     <message>
         <source>Mi &amp;firma...</source>
@@ -885,7 +885,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>Archivo|Crea la firma electrónica de la cuenta o muestra y exporta su clave pública</source>
-        <translation>File|Creates the account's electronic signature, or shows and exports its public key</translation>
+        <translation>File|Creates the account&apos;s electronic signature, or shows and exports its public key</translation>
     </message>
     <message>
         <source>Fi&amp;rmar...</source>
@@ -893,7 +893,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>Archivo|Firma el método guardado con la firma de la cuenta: realizó, revisó o aprobó</source>
-        <translation>File|Signs the saved method with the account's signature: performed by, reviewed by or approved by</translation>
+        <translation>File|Signs the saved method with the account&apos;s signature: performed by, reviewed by or approved by</translation>
     </message>
     <message>
         <source>Res&amp;umen de una carpeta...</source>
@@ -925,7 +925,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>Archivo|Elige el idioma de los textos del programa</source>
-        <translation>File|Chooses the language of the program's texts</translation>
+        <translation>File|Chooses the language of the program&apos;s texts</translation>
     </message>
     <message>
         <source>&amp;Salir</source>
@@ -1143,11 +1143,11 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>Los datos del método miden %1 bytes: un método no pasa de 1 MiB (%2 bytes) antes de sus datos adicionales.</source>
-        <translation>The method's data are %1 bytes long: a method holds no more than 1 MiB (%2 bytes) before its extra data.</translation>
+        <translation>The method&apos;s data are %1 bytes long: a method holds no more than 1 MiB (%2 bytes) before its extra data.</translation>
     </message>
     <message>
         <source>Los datos adicionales del método miden %1 bytes: no pasan de 8 MiB (%2 bytes).</source>
-        <translation>The method's extra data are %1 bytes long: they hold no more than 8 MiB (%2 bytes).</translation>
+        <translation>The method&apos;s extra data are %1 bytes long: they hold no more than 8 MiB (%2 bytes).</translation>
     </message>
     <message>
         <source>El método no se ha guardado: sus datos medirían %1 bytes y un archivo de método no guarda más de 1 MiB (%2 bytes) antes de sus datos adicionales.</source>
@@ -1274,7 +1274,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>Hay firmas de claves que no están en el registro de claves del laboratorio.</source>
-        <translation>There are signatures by keys that are not in the laboratory's register of keys.</translation>
+        <translation>There are signatures by keys that are not in the laboratory&apos;s register of keys.</translation>
     </message>
     <message>
         <source>La entrada %1 no está firmada: nada prueba quién la escribió.</source>
@@ -1502,7 +1502,7 @@ Without options, opens the program window with the given method.</translation>
     <name>Program</name>
     <message>
         <source>evalhist: la ventana del programa necesita una pantalla (no hay DISPLAY ni WAYLAND_DISPLAY). Sin pantalla funcionan --pdf, --csv, --resumen, --verify, --registro y --firmar; «evalhist --help» las explica.</source>
-        <translation>evalhist: the program's window needs a display (there is no DISPLAY or WAYLAND_DISPLAY). Without a display --pdf, --csv, --resumen, --verify, --registro and --firmar work; «evalhist --help» explains them.</translation>
+        <translation>evalhist: the program&apos;s window needs a display (there is no DISPLAY or WAYLAND_DISPLAY). Without a display --pdf, --csv, --resumen, --verify, --registro and --firmar work; «evalhist --help» explains them.</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1760,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>La carpeta del registro «%1» no existe.</source>
-        <translation>The register's folder «%1» does not exist.</translation>
+        <translation>The register&apos;s folder «%1» does not exist.</translation>
     </message>
     <message>
         <source>no se puede leer</source>
@@ -1772,7 +1772,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>La carpeta del registro «%1» no se puede leer.</source>
-        <translation>The register's folder «%1» cannot be read.</translation>
+        <translation>The register&apos;s folder «%1» cannot be read.</translation>
     </message>
     <message>
         <source>El registro «%1» no tiene entradas.</source>
@@ -1780,7 +1780,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>válida, firmante fuera del registro de claves del laboratorio</source>
-        <translation>valid, signer outside the laboratory's register of keys</translation>
+        <translation>valid, signer outside the laboratory&apos;s register of keys</translation>
     </message>
     <message>
         <source>no válida: %1</source>
@@ -1792,19 +1792,19 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>válida, firmante fuera del registro de claves del laboratorio (la entrada «%1» del registro está incompleta: %2)</source>
-        <translation>valid, signer outside the laboratory's register of keys (the register's entry «%1» is incomplete: %2)</translation>
+        <translation>valid, signer outside the laboratory&apos;s register of keys (the register&apos;s entry «%1» is incomplete: %2)</translation>
     </message>
     <message>
         <source>el nombre firmado no es el del registro («%1» en el registro)</source>
-        <translation>the signed name is not the register's («%1» in the register)</translation>
+        <translation>the signed name is not the register&apos;s («%1» in the register)</translation>
     </message>
     <message>
         <source>el usuario firmado no es el del registro («%1» en el registro)</source>
-        <translation>the signed user is not the register's («%1» in the register)</translation>
+        <translation>the signed user is not the register&apos;s («%1» in the register)</translation>
     </message>
     <message>
         <source>la fecha de la firma no se puede leer</source>
-        <translation>the signature's date cannot be read</translation>
+        <translation>the signature&apos;s date cannot be read</translation>
     </message>
     <message>
         <source>la clave vale desde el %1</source>
@@ -1855,11 +1855,11 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>La frase de paso no es la de la firma de esta cuenta: no se ha cambiado.</source>
-        <translation>The passphrase is not the one of this account's signature: it has not been changed.</translation>
+        <translation>The passphrase is not the one of this account&apos;s signature: it has not been changed.</translation>
     </message>
     <message>
-        <source>Esta cuenta no tiene firma: se crea con «Archivo › Mi firma...» o «evalhist --nueva-clave "NOMBRE"».</source>
-        <translation>This account has no signature: create one with «File › My Signature...» or «evalhist --nueva-clave "NAME"».</translation>
+        <source>Esta cuenta no tiene firma: se crea con «Archivo › Mi firma...» o «evalhist --nueva-clave &quot;NOMBRE&quot;».</source>
+        <translation>This account has no signature: create one with «File › My Signature...» or «evalhist --nueva-clave &quot;NAME&quot;».</translation>
     </message>
     <message>
         <source>%1: la firma no se imprimirá ni se tendrá por válida.</source>
@@ -1867,15 +1867,15 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>Su clave no está en el registro del laboratorio</source>
-        <translation>Your key is not in the laboratory's register</translation>
+        <translation>Your key is not in the laboratory&apos;s register</translation>
     </message>
     <message>
         <source>La entrada de su clave en el registro choca con otra (%1)</source>
-        <translation>Your key's entry in the register clashes with another (%1)</translation>
+        <translation>Your key&apos;s entry in the register clashes with another (%1)</translation>
     </message>
     <message>
         <source>La entrada de su clave en el registro está incompleta (%1)</source>
-        <translation>Your key's entry in the register is incomplete (%1)</translation>
+        <translation>Your key&apos;s entry in the register is incomplete (%1)</translation>
     </message>
     <message>
         <source>El registro da a su clave el usuario «%1», no «%2»</source>
@@ -1891,7 +1891,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>La frase de paso no es la de la firma de esta cuenta: el método no se ha firmado.</source>
-        <translation>The passphrase is not the one of this account's signature: the method has not been signed.</translation>
+        <translation>The passphrase is not the one of this account&apos;s signature: the method has not been signed.</translation>
     </message>
     <message>
         <source>El método guarda después de sus datos algo que esta versión de evalhist no sabe leer: no se firma.</source>
@@ -1914,11 +1914,11 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>El archivo de la firma de la cuenta está dañado o no es de evalhist.</source>
-        <translation>The account's signature file is damaged or is not evalhist's.</translation>
+        <translation>The account&apos;s signature file is damaged or is not evalhist&apos;s.</translation>
     </message>
     <message>
         <source>El archivo de la firma de la cuenta está dañado.</source>
-        <translation>The account's signature file is damaged.</translation>
+        <translation>The account&apos;s signature file is damaged.</translation>
     </message>
     <message>
         <source>La frase de paso tiene menos de %1 caracteres.</source>
@@ -1930,7 +1930,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>Falta el nombre del firmante.</source>
-        <translation>The signer's name is missing.</translation>
+        <translation>The signer&apos;s name is missing.</translation>
     </message>
     <message>
         <source>No hay memoria para abrir la clave con la frase de paso.</source>
@@ -2228,7 +2228,7 @@ Do you want to save your information?</translation>
     </message>
     <message>
         <source>Este guardado no añade ninguna entrada al historial del método.</source>
-        <translation>This save adds no entry to the method's history.</translation>
+        <translation>This save adds no entry to the method&apos;s history.</translation>
     </message>
     <message>
         <source>Creación</source>
@@ -2268,11 +2268,11 @@ Do you want to save your information?</translation>
     </message>
     <message>
         <source>En el registro del laboratorio su firma es de «%1» (usuario «%2», clave %3).</source>
-        <translation>In the laboratory's register of signers your signature belongs to «%1» (user «%2», key %3).</translation>
+        <translation>In the laboratory&apos;s register of signers your signature belongs to «%1» (user «%2», key %3).</translation>
     </message>
     <message>
         <source>Su clave (%1) no está en el registro del laboratorio: el responsable del registro copia «%2» en «%3» y le añade su fecha de alta.</source>
-        <translation>Your key (%1) is not in the laboratory's register of signers: the person in charge of the register copies «%2» into «%3» and adds its start date.</translation>
+        <translation>Your key (%1) is not in the laboratory&apos;s register of signers: the person in charge of the register copies «%2» into «%3» and adds its start date.</translation>
     </message>
     <message>
         <source>Cambiar la frase de paso</source>
@@ -2300,7 +2300,7 @@ Do you want to save your information?</translation>
     </message>
     <message>
         <source>Firma creada. Su clave pública está en «%1»: el responsable del registro de claves del laboratorio la copia en «%2».</source>
-        <translation>Signature created. Your public key is in «%1»: the person in charge of the laboratory's register of keys copies it into «%2».</translation>
+        <translation>Signature created. Your public key is in «%1»: the person in charge of the laboratory&apos;s register of keys copies it into «%2».</translation>
     </message>
     <message>
         <source>Frase de paso que protege la firma (al menos %1 caracteres):</source>
@@ -2350,7 +2350,7 @@ Signature: %4 (user «%5», key %6).</translation>
     </message>
     <message>
         <source>Ya firmó este mismo contenido como «%1»: otra firma suya no añade la de otra persona.</source>
-        <translation>You already signed this same content as «%1»: another signature of yours does not add another person's.</translation>
+        <translation>You already signed this same content as «%1»: another signature of yours does not add another person&apos;s.</translation>
     </message>
     <message>
         <source>Significado de la firma:</source>
@@ -2421,19 +2421,19 @@ It opens as a new method: save it with «Save As». If you do not recover it, th
     <name>TProgramOptions</name>
     <message>
         <source>Opciones</source>
-        <translation type="unfinished" />
+        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;Idioma:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Language:</translation>
     </message>
     <message>
         <source>El idioma se aplica la próxima vez que se inicia el programa. Los números y las fechas siguen la configuración regional de la sesión.</source>
-        <translation type="unfinished" />
+        <translation>The language applies the next time the program starts. Numbers and dates follow the session&apos;s regional settings.</translation>
     </message>
     <message>
         <source>El idioma elegido (%1) se aplica la próxima vez que se inicie el programa.</source>
-        <translation type="unfinished" />
+        <translation>The chosen language (%1) applies the next time the program starts.</translation>
     </message>
 </context>
 <context>
