@@ -180,6 +180,294 @@
     </message>
 </context>
 <context>
+    <name>CapabilityChart</name>
+    <message>
+        <source>Control de Calidad</source>
+        <translation>Quality Control</translation>
+    </message>
+    <message>
+        <source>Evaluación Histórica de Métodos Analíticos por Cartas de Control</source>
+        <translation>Historical Evaluation of Analytical Methods by Control Charts</translation>
+    </message>
+    <message>
+        <source>Capacidad del método</source>
+        <translation>Method Capability</translation>
+    </message>
+    <message>
+        <source>Línea: normal con la media y S general; </source>
+        <translation>Line: normal with the mean and S overall; </translation>
+    </message>
+    <message>
+        <source>A²: no aplica (hacen falta al menos %1 lotes)</source>
+        <translation>A²: not applicable (at least %1 lots are needed)</translation>
+    </message>
+    <message>
+        <source>A²: no aplica</source>
+        <translation>A²: not applicable</translation>
+    </message>
+    <message>
+        <source>Normal (S dentro)</source>
+        <translation>Normal (S within)</translation>
+    </message>
+    <message>
+        <source>Normal (S general)</source>
+        <translation>Normal (S overall)</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Gráfica de probabilidad normal</source>
+        <translation>Normal probability plot</translation>
+    </message>
+    <message>
+        <source>Lotes</source>
+        <translation>Lots</translation>
+    </message>
+    <message>
+        <source>LIE</source>
+        <translation>LSL</translation>
+    </message>
+    <message>
+        <source>Objetivo</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>LSE</source>
+        <translation>USL</translation>
+    </message>
+    <message>
+        <source>Realizó = </source>
+        <translation>Performed by = </translation>
+    </message>
+    <message>
+        <source>Revisó = </source>
+        <translation>Reviewed by = </translation>
+    </message>
+    <message>
+        <source>Nombre del Método = </source>
+        <translation>Method Name = </translation>
+    </message>
+    <message>
+        <source>Nombre del Analista = </source>
+        <translation>Analyst Name = </translation>
+    </message>
+    <message>
+        <source>Fecha = </source>
+        <translation>Date = </translation>
+    </message>
+</context>
+<context>
+    <name>CapabilityData</name>
+    <message>
+        <source>No se calcula la capacidad: </source>
+        <translation>The capability is not computed: </translation>
+    </message>
+    <message>
+        <source>la especificación no tiene límites.</source>
+        <translation>the specification has no limits.</translation>
+    </message>
+    <message>
+        <source>los límites y el objetivo van de -1E15 a 1E15 (%1 no).</source>
+        <translation>the limits and the target go from -1E15 to 1E15 (%1 does not).</translation>
+    </message>
+    <message>
+        <source>el límite inferior (%1) debe ser menor que el límite superior (%2).</source>
+        <translation>the lower limit (%1) must be less than the upper limit (%2).</translation>
+    </message>
+    <message>
+        <source>el objetivo (%1) debe ser mayor que el límite inferior (%2).</source>
+        <translation>the target (%1) must be greater than the lower limit (%2).</translation>
+    </message>
+    <message>
+        <source>el objetivo (%1) debe ser menor que el límite superior (%2).</source>
+        <translation>the target (%1) must be less than the upper limit (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>CapabilityLines</name>
+    <message>
+        <source>no aplica</source>
+        <translation>not applicable</translation>
+    </message>
+    <message>
+        <source>Datos del proceso</source>
+        <translation>Process data</translation>
+    </message>
+    <message>
+        <source>LIE</source>
+        <translation>LSL</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Objetivo</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>LSE</source>
+        <translation>USL</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>S dentro</source>
+        <translation>S within</translation>
+    </message>
+    <message>
+        <source>S general</source>
+        <translation>S overall</translation>
+    </message>
+    <message>
+        <source>Lotes</source>
+        <translation>Lots</translation>
+    </message>
+    <message>
+        <source>Capacidad potencial (dentro)</source>
+        <translation>Potential capability (within)</translation>
+    </message>
+    <message>
+        <source>Capacidad global</source>
+        <translation>Overall capability</translation>
+    </message>
+    <message>
+        <source>Desempeño</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>&lt; LIE</source>
+        <translation>&lt; LSL</translation>
+    </message>
+    <message>
+        <source>&gt; LSE</source>
+        <translation>&gt; USL</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Observado (%)</source>
+        <translation>Observed (%)</translation>
+    </message>
+    <message>
+        <source>Observado (ppm)</source>
+        <translation>Observed (ppm)</translation>
+    </message>
+    <message>
+        <source>Esperado dentro (ppm)</source>
+        <translation>Expected within (ppm)</translation>
+    </message>
+    <message>
+        <source>Esperado general (ppm)</source>
+        <translation>Expected overall (ppm)</translation>
+    </message>
+    <message>
+        <source>Normalidad (Anderson-Darling): </source>
+        <translation>Normality (Anderson-Darling): </translation>
+    </message>
+    <message>
+        <source>no aplica (hacen falta al menos %1 lotes)</source>
+        <translation>not applicable (at least %1 lots are needed)</translation>
+    </message>
+    <message>
+        <source>no aplica (todos los valores son iguales)</source>
+        <translation>not applicable (all the values are equal)</translation>
+    </message>
+    <message>
+        <source>los valores no siguen una distribución normal (p &lt; %1); los índices y los ppm esperados suponen que sí</source>
+        <translation>the values do not follow a normal distribution (p &lt; %1); the indices and the expected ppm assume that they do</translation>
+    </message>
+    <message>
+        <source>nada indica que los valores no sigan una distribución normal (p ≥ %1)</source>
+        <translation>nothing indicates that the values do not follow a normal distribution (p ≥ %1)</translation>
+    </message>
+    <message>
+        <source>Capacidad del método</source>
+        <translation>Method Capability</translation>
+    </message>
+</context>
+<context>
+    <name>CapabilityLots</name>
+    <message>
+        <source>Capacidad con los lotes de la etapa actual (etapa %1): %2 a %3</source>
+        <translation>Capability with the lots of the current stage (stage %1): %2 to %3</translation>
+    </message>
+    <message>
+        <source>Capacidad con los lotes de los límites: %1 a %2</source>
+        <translation>Capability with the lots of the limits: %1 to %2</translation>
+    </message>
+    <message>
+        <source>Capacidad con los lotes %1 a %2</source>
+        <translation>Capability with lots %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source> (1 excluido)</source>
+        <translation> (1 excluded)</translation>
+    </message>
+    <message>
+        <source> (%1 excluidos)</source>
+        <translation> (%1 excluded)</translation>
+    </message>
+</context>
+<context>
+    <name>ChartImage</name>
+    <message>
+        <source>No se pudo dibujar la gráfica</source>
+        <translation>The chart could not be drawn</translation>
+    </message>
+    <message>
+        <source>Exportar imagen</source>
+        <translation>Export Image</translation>
+    </message>
+    <message>
+        <source>Tamaño de la imagen:</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <source>Como la gráfica impresa (%1 × %2 mm)</source>
+        <translation>As the printed chart (%1 × %2 mm)</translation>
+    </message>
+    <message>
+        <source>Como la ventana (%1 × %2 píxeles)</source>
+        <translation>As the window (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</source>
+        <translation>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1
+La imagen se guarda como .png, .svg o .pdf.</source>
+        <translation>%1
+The image is saved as .png, .svg or .pdf.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartLoading</name>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Porcentaje Recuperado</source>
+        <translation>Percent Recovery</translation>
+    </message>
+    <message>
+        <source>Amplitud Movil</source>
+        <translation>Moving Range</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--idioma espera &quot;es&quot; o &quot;en&quot;, no «%1».</source>
@@ -488,6 +776,61 @@ Without options, opens the program window with the given method.</translation>
     </message>
 </context>
 <context>
+    <name>DeskJetReport</name>
+    <message>
+        <source>EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL</source>
+        <translation>HISTORICAL EVALUATION OF ANALYTICAL METHODS BY CONTROL CHARTS</translation>
+    </message>
+    <message>
+        <source>INFORMACIÓN GENERAL</source>
+        <translation>GENERAL INFORMATION</translation>
+    </message>
+    <message>
+        <source>VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES</source>
+        <translation>MOVING RANGE VALUES OF THE PERCENT RECOVERY OF THE LOTS</translation>
+    </message>
+    <message>
+        <source>Amplitud Móvil %1= %2</source>
+        <translation>Moving Range %1= %2</translation>
+    </message>
+    <message>
+        <source>LÍMITES DE CONTROL PARA EL PORCENTAJE DE RECOBRO DE LOS LOTES</source>
+        <translation>CONTROL LIMITS FOR THE PERCENT RECOVERY OF THE LOTS</translation>
+    </message>
+    <message>
+        <source>MEDIA ARITMÉTICA = </source>
+        <translation>ARITHMETIC MEAN = </translation>
+    </message>
+    <message>
+        <source>LÍMITE SUPERIOR DE CONTROL = </source>
+        <translation>UPPER CONTROL LIMIT = </translation>
+    </message>
+    <message>
+        <source>LÍMITE INFERIOR DE CONTROL = </source>
+        <translation>LOWER CONTROL LIMIT = </translation>
+    </message>
+    <message>
+        <source>LÍMITE DE CONTROL PARA LA AMPLITUD DEL PORCENTAJE DE RECOBRO DE LOS LOTES</source>
+        <translation>CONTROL LIMIT FOR THE MOVING RANGE OF THE PERCENT RECOVERY OF THE LOTS</translation>
+    </message>
+    <message>
+        <source>AMPLITUD PROMEDIO = </source>
+        <translation>AVERAGE RANGE = </translation>
+    </message>
+    <message>
+        <source>CÁLCULOS DE LA PRECISIÓN DEL PORCENTAJE DE RECOBRO DE LOS LOTES</source>
+        <translation>PRECISION OF THE PERCENT RECOVERY OF THE LOTS</translation>
+    </message>
+    <message>
+        <source>DESVIACIÓN ESTÁNDAR = </source>
+        <translation>STANDARD DEVIATION = </translation>
+    </message>
+    <message>
+        <source>COEFICIENTE DE VARIACIÓN = </source>
+        <translation>COEFFICIENT OF VARIATION = </translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Aceptar</source>
@@ -496,6 +839,13 @@ Without options, opens the program window with the given method.</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ExcludedNote</name>
+    <message>
+        <source>; excluidos: </source>
+        <translation>; excluded: </translation>
     </message>
 </context>
 <context>
@@ -763,6 +1113,61 @@ Without options, opens the program window with the given method.</translation>
     </message>
 </context>
 <context>
+    <name>LaserReport</name>
+    <message>
+        <source>Evaluación Histórica de Métodos Analíticos por Cartas de Control</source>
+        <translation>Historical Evaluation of Analytical Methods by Control Charts</translation>
+    </message>
+    <message>
+        <source>Información General</source>
+        <translation>General Information</translation>
+    </message>
+    <message>
+        <source>Valores de la Amplitud Móvil del Porcentaje Recuperado de los Lotes</source>
+        <translation>Moving Range Values of the Percent Recovery of the Lots</translation>
+    </message>
+    <message>
+        <source>Amplitud Móvil  %1 =  %2</source>
+        <translation>Moving Range  %1 =  %2</translation>
+    </message>
+    <message>
+        <source>Límites de Control para el porcentaje de Recobro de los Lotes</source>
+        <translation>Control Limits for the Percent Recovery of the Lots</translation>
+    </message>
+    <message>
+        <source>Media Aritmética = </source>
+        <translation>Arithmetic Mean = </translation>
+    </message>
+    <message>
+        <source>Límite Superior de Control = </source>
+        <translation>Upper Control Limit = </translation>
+    </message>
+    <message>
+        <source>Límite Inferior de Control = </source>
+        <translation>Lower Control Limit = </translation>
+    </message>
+    <message>
+        <source>Límite de Control para la Amplitud del Porcentaje de Recobro de lo Lotes</source>
+        <translation>Control Limit for the Moving Range of the Percent Recovery of the Lots</translation>
+    </message>
+    <message>
+        <source>Amplitud Promedio = </source>
+        <translation>Average Range = </translation>
+    </message>
+    <message>
+        <source>Cálculos de la Precisión del Porcentaje de Recobro de los Lotes</source>
+        <translation>Precision of the Percent Recovery of the Lots</translation>
+    </message>
+    <message>
+        <source>Desviación Estándar = </source>
+        <translation>Standard Deviation = </translation>
+    </message>
+    <message>
+        <source>Coeficiente de Variación = </source>
+        <translation>Coefficient of Variation = </translation>
+    </message>
+</context>
+<context>
     <name>LotAnnotations</name>
     <message>
         <source>%1 del lote %2 tiene %3 caracteres: no puede pasar de %4.</source>
@@ -779,6 +1184,33 @@ Without options, opens the program window with the given method.</translation>
     <message>
         <source>El motivo de la etapa</source>
         <translation>The reason for the stage</translation>
+    </message>
+</context>
+<context>
+    <name>LotSelection</name>
+    <message>
+        <source>Los lotes del cálculo (%1 a %2) no están entre 1 y %3.</source>
+        <translation>The lots of the calculation (%1 to %2) are not between 1 and %3.</translation>
+    </message>
+    <message>
+        <source>El lote excluido %1 no está entre 1 y %2.</source>
+        <translation>The excluded lot %1 is not between 1 and %2.</translation>
+    </message>
+    <message>
+        <source>Quedan menos de dos lotes para calcular los límites.</source>
+        <translation>Fewer than two lots are left to calculate the limits.</translation>
+    </message>
+    <message>
+        <source>Ninguna amplitud móvil une dos lotes usados: no se pueden calcular los límites.</source>
+        <translation>No moving range joins two lots in use: the limits cannot be calculated.</translation>
+    </message>
+    <message>
+        <source>Límites calculados con los lotes %1 a %2</source>
+        <translation>Limits calculated with lots %1 to %2</translation>
+    </message>
+    <message>
+        <source>datos adicionales ilegibles: se calculan todos los lotes</source>
+        <translation>additional data unreadable: all the lots are calculated</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1920,81 @@ Without options, opens the program window with the given method.</translation>
     </message>
 </context>
 <context>
+    <name>Plotter</name>
+    <message>
+        <source>LSC = </source>
+        <translation>UCL = </translation>
+    </message>
+    <message>
+        <source>LC = </source>
+        <translation>CL = </translation>
+    </message>
+    <message>
+        <source>LIC = </source>
+        <translation>LCL = </translation>
+    </message>
+    <message>
+        <source>No es posible escalar el eje %1 con esos límites.</source>
+        <translation>The %1 axis cannot be scaled with those limits.</translation>
+    </message>
+    <message>
+        <source>Curva fuera de intervalo.</source>
+        <translation>Curve out of range.</translation>
+    </message>
+    <message>
+        <source>Limite de datos excedido</source>
+        <translation>Data limit exceeded</translation>
+    </message>
+    <message>
+        <source>LIE</source>
+        <translation>LSL</translation>
+    </message>
+    <message>
+        <source>LSE</source>
+        <translation>USL</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Etapa %1</source>
+        <translation>Stage %1</translation>
+    </message>
+    <message>
+        <source>no deja límites</source>
+        <translation>has no limits</translation>
+    </message>
+    <message>
+        <source>Control de Calidad</source>
+        <translation>Quality Control</translation>
+    </message>
+    <message>
+        <source>Evaluación Histórica de Métodos Analíticos por Cartas de Control</source>
+        <translation>Historical Evaluation of Analytical Methods by Control Charts</translation>
+    </message>
+    <message>
+        <source>Nombre del Método = </source>
+        <translation>Method Name = </translation>
+    </message>
+    <message>
+        <source>Nombre del Analista = </source>
+        <translation>Analyst Name = </translation>
+    </message>
+    <message>
+        <source>Fecha = </source>
+        <translation>Date = </translation>
+    </message>
+    <message>
+        <source>Realizó = </source>
+        <translation>Performed by = </translation>
+    </message>
+    <message>
+        <source>Revisó = </source>
+        <translation>Reviewed by = </translation>
+    </message>
+</context>
+<context>
     <name>PrintDevice</name>
     <message>
         <source>No se pudo terminar la impresión</source>
@@ -1514,6 +2021,13 @@ Compruebe que el nombre de la carpeta es correcto.</source>
         <translation>%1
 The folder does not exist.
 Check that the folder name is correct.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordLimits</name>
+    <message>
+        <source>Lote %1 excluido: %2</source>
+        <translation>Lot %1 excluded: %2</translation>
     </message>
 </context>
 <context>
@@ -1655,10 +2169,269 @@ Check that the folder name is correct.</translation>
     </message>
 </context>
 <context>
+    <name>ReportLayout</name>
+    <message>
+        <source>Nombre del método: </source>
+        <translation>Method name: </translation>
+    </message>
+    <message>
+        <source>Nombre del Analista: </source>
+        <translation>Analyst name: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Número de Lotes: </source>
+        <translation>Number of Lots: </translation>
+    </message>
+    <message>
+        <source>Realizó:</source>
+        <translation>Performed by:</translation>
+    </message>
+    <message>
+        <source>Revisó:</source>
+        <translation>Reviewed by:</translation>
+    </message>
+    <message>
+        <source>Control de Calidad</source>
+        <translation>Quality Control</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Número de Lotes:</source>
+        <translation>Number of Lots:</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLines</name>
+    <message>
+        <source>entre los lotes %1 y %2</source>
+        <translation>between lots %1 and %2</translation>
+    </message>
+    <message>
+        <source>   no se usa: </source>
+        <translation>   not used: </translation>
+    </message>
+    <message>
+        <source>VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES</source>
+        <translation>MOVING RANGE VALUES OF THE PERCENT RECOVERY OF THE LOTS</translation>
+    </message>
+    <message>
+        <source>Amplitud Móvil (%1 ) = </source>
+        <translation>Moving Range (%1 ) = </translation>
+    </message>
+    <message>
+        <source>EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL</source>
+        <translation>HISTORICAL EVALUATION OF ANALYTICAL METHODS BY CONTROL CHARTS</translation>
+    </message>
+    <message>
+        <source>LÍMITES DE CONTROL PARA EL PORCENTAJE DE RECOBRO DE LOS LOTES</source>
+        <translation>CONTROL LIMITS FOR THE PERCENT RECOVERY OF THE LOTS</translation>
+    </message>
+    <message>
+        <source>MEDIA ARITMÉTICA = </source>
+        <translation>ARITHMETIC MEAN = </translation>
+    </message>
+    <message>
+        <source>LÍMITE SUPERIOR DE CONTROL = </source>
+        <translation>UPPER CONTROL LIMIT = </translation>
+    </message>
+    <message>
+        <source>LÍMITE INFERIOR DE CONTROL = </source>
+        <translation>LOWER CONTROL LIMIT = </translation>
+    </message>
+    <message>
+        <source>LÍMITE DE CONTROL PARA LA AMPLITUD DEL PORCENTAJE DE RECOBRO DE LOS LOTES</source>
+        <translation>CONTROL LIMIT FOR THE MOVING RANGE OF THE PERCENT RECOVERY OF THE LOTS</translation>
+    </message>
+    <message>
+        <source>AMPLITUD PROMEDIO = </source>
+        <translation>AVERAGE RANGE = </translation>
+    </message>
+    <message>
+        <source>CÁLCULOS DE LA PRECISIÓN DEL PORCENTAJE DE RECOBRO DE LOS LOTES</source>
+        <translation>PRECISION OF THE PERCENT RECOVERY OF THE LOTS</translation>
+    </message>
+    <message>
+        <source>DESVIACIÓN ESTÁNDAR = </source>
+        <translation>STANDARD DEVIATION = </translation>
+    </message>
+    <message>
+        <source>COEFICIENTE DE VARIACIÓN = </source>
+        <translation>COEFFICIENT OF VARIATION = </translation>
+    </message>
+    <message>
+        <source>Información General</source>
+        <translation>General Information</translation>
+    </message>
+    <message>
+        <source>Nombre del método: </source>
+        <translation>Method name: </translation>
+    </message>
+    <message>
+        <source>Nombre del Analista: </source>
+        <translation>Analyst name: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Número de Lotes:</source>
+        <translation>Number of Lots:</translation>
+    </message>
+    <message>
+        <source>LOTES</source>
+        <translation>LOTS</translation>
+    </message>
+</context>
+<context>
+    <name>RuleList</name>
+    <message>
+        <source>ninguna regla</source>
+        <translation>no rules</translation>
+    </message>
+    <message>
+        <source>regla %1</source>
+        <translation>rule %1</translation>
+    </message>
+    <message>
+        <source>reglas %1</source>
+        <translation>rules %1</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>El laboratorio fija esta opción en «%1»: no se puede cambiar.</source>
         <translation>The laboratory sets this option in «%1»: it cannot be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalLines</name>
+    <message>
+        <source>un valor fuera de los límites de control</source>
+        <translation>one value outside the control limits</translation>
+    </message>
+    <message>
+        <source>2 de 3 valores a más de 2 desviaciones estándar, del mismo lado</source>
+        <translation>2 of 3 values more than 2 standard deviations away, on the same side</translation>
+    </message>
+    <message>
+        <source>4 de 5 valores a más de 1 desviación estándar, del mismo lado</source>
+        <translation>4 of 5 values more than 1 standard deviation away, on the same side</translation>
+    </message>
+    <message>
+        <source>8 valores seguidos del mismo lado de la media</source>
+        <translation>8 values in a row on the same side of the mean</translation>
+    </message>
+    <message>
+        <source>6 valores seguidos en aumento o en descenso</source>
+        <translation>6 values in a row increasing or decreasing</translation>
+    </message>
+    <message>
+        <source>14 valores seguidos que suben y bajan alternadamente</source>
+        <translation>14 values in a row alternating up and down</translation>
+    </message>
+    <message>
+        <source>15 valores seguidos a menos de 1 desviación estándar de la media</source>
+        <translation>15 values in a row within 1 standard deviation of the mean</translation>
+    </message>
+    <message>
+        <source>8 valores seguidos a más de 1 desviación estándar, a ambos lados de la media</source>
+        <translation>8 values in a row more than 1 standard deviation away, on both sides of the mean</translation>
+    </message>
+    <message>
+        <source>Regla %1: %2</source>
+        <translation>Rule %1: %2</translation>
+    </message>
+    <message>
+        <source>Sin señales</source>
+        <translation>No signals</translation>
+    </message>
+    <message>
+        <source>%1 en 1 lote</source>
+        <translation>%1 in 1 lot</translation>
+    </message>
+    <message>
+        <source>%1 en %2 lotes</source>
+        <translation>%1 in %2 lots</translation>
+    </message>
+    <message>
+        <source>1 señal</source>
+        <translation>1 signal</translation>
+    </message>
+    <message>
+        <source>%1 señales</source>
+        <translation>%1 signals</translation>
+    </message>
+    <message>
+        <source>Etapa %1   </source>
+        <translation>Stage %1   </translation>
+    </message>
+    <message>
+        <source>SEÑALES FUERA DE CONTROL</source>
+        <translation>OUT-OF-CONTROL SIGNALS</translation>
+    </message>
+    <message>
+        <source>Nombre del método: </source>
+        <translation>Method name: </translation>
+    </message>
+    <message>
+        <source>REGLAS APLICADAS</source>
+        <translation>RULES APPLIED</translation>
+    </message>
+    <message>
+        <source>Ninguna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>CARTA DE CONTROL</source>
+        <translation>CONTROL CHART</translation>
+    </message>
+    <message>
+        <source>Lote %1 = %2   </source>
+        <translation>Lot %1 = %2   </translation>
+    </message>
+    <message>
+        <source>CARTA DE AMPLITUD MÓVIL</source>
+        <translation>MOVING RANGE CHART</translation>
+    </message>
+    <message>
+        <source>Regla: una amplitud móvil sobre el límite superior de control</source>
+        <translation>Rule: a moving range above the upper control limit</translation>
+    </message>
+    <message>
+        <source>Amplitud Móvil (%1 ) = %2   </source>
+        <translation>Moving Range (%1 ) = %2   </translation>
+    </message>
+</context>
+<context>
+    <name>SignalMenuItems</name>
+    <message>
+        <source>&amp;Reglas de señales...</source>
+        <translation>Signal &amp;Rules...</translation>
+    </message>
+    <message>
+        <source>Cálculos</source>
+        <translation>Calculations</translation>
+    </message>
+    <message>
+        <source>Elige las reglas de las señales fuera de control</source>
+        <translation>Chooses the rules of the out-of-control signals</translation>
+    </message>
+    <message>
+        <source>&amp;Marcar señales en las cartas</source>
+        <translation>Mar&amp;k Signals on the Charts</translation>
+    </message>
+    <message>
+        <source>Marca en las gráficas los lotes fuera de control</source>
+        <translation>Marks the out-of-control lots on the charts</translation>
     </message>
 </context>
 <context>
@@ -1938,6 +2711,91 @@ Check that the folder name is correct.</translation>
     </message>
 </context>
 <context>
+    <name>SpecLimitsInput</name>
+    <message>
+        <source>%1 «%2» no es un número</source>
+        <translation>%1 «%2» is not a number</translation>
+    </message>
+    <message>
+        <source>; use la coma decimal de esta sesión: </source>
+        <translation>; use this session&apos;s decimal comma: </translation>
+    </message>
+    <message>
+        <source>; use el punto decimal de esta sesión: </source>
+        <translation>; use this session&apos;s decimal point: </translation>
+    </message>
+    <message>
+        <source>%1 «%2» es demasiado grande: los límites y el objetivo van de -1E15 a 1E15.</source>
+        <translation>%1 «%2» is too large: the limits and the target go from -1E15 to 1E15.</translation>
+    </message>
+    <message>
+        <source>El límite inferior</source>
+        <translation>The lower limit</translation>
+    </message>
+    <message>
+        <source>El límite superior</source>
+        <translation>The upper limit</translation>
+    </message>
+    <message>
+        <source>El objetivo</source>
+        <translation>The target</translation>
+    </message>
+    <message>
+        <source>Escriba al menos uno de los dos límites.</source>
+        <translation>Enter at least one of the two limits.</translation>
+    </message>
+    <message>
+        <source>El límite inferior debe ser menor que el límite superior.</source>
+        <translation>The lower limit must be less than the upper limit.</translation>
+    </message>
+    <message>
+        <source>El objetivo debe estar entre los límites.</source>
+        <translation>The target must lie between the limits.</translation>
+    </message>
+</context>
+<context>
+    <name>StageLines</name>
+    <message>
+        <source>Etapa %1 (lotes %2 a %3)</source>
+        <translation>Stage %1 (lots %2 to %3)</translation>
+    </message>
+    <message>
+        <source>Etapa %1</source>
+        <translation>Stage %1</translation>
+    </message>
+    <message>
+        <source>Límites calculados por etapas (%1 etapas)</source>
+        <translation>Limits calculated by stages (%1 stages)</translation>
+    </message>
+    <message>
+        <source>; no se usa la base de los lotes %1 a %2</source>
+        <translation>; the baseline of lots %1 to %2 is not used</translation>
+    </message>
+</context>
+<context>
+    <name>Stages</name>
+    <message>
+        <source>La etapa %1 (lotes %2 a %3) no deja límites: %4</source>
+        <translation>Stage %1 (lots %2 to %3) has no limits: %4</translation>
+    </message>
+    <message>
+        <source>une las etapas %1 y %2</source>
+        <translation>joins stages %1 and %2</translation>
+    </message>
+    <message>
+        <source>lotes %1 y %2 excluidos</source>
+        <translation>lots %1 and %2 excluded</translation>
+    </message>
+    <message>
+        <source>lote %1 excluido</source>
+        <translation>lot %1 excluded</translation>
+    </message>
+    <message>
+        <source>fuera de la base de los lotes %1 a %2</source>
+        <translation>outside the baseline of lots %1 to %2</translation>
+    </message>
+</context>
+<context>
     <name>SummaryPages</name>
     <message>
         <source>1 archivo</source>
@@ -2016,6 +2874,77 @@ Check that the folder name is correct.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCapabilityWindow</name>
+    <message>
+        <source>Capacidad del método</source>
+        <translation>Method Capability</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar imagen...</source>
+        <translation>&amp;Export Image...</translation>
+    </message>
+</context>
+<context>
+    <name>TChartWindow</name>
+    <message>
+        <source>Botón derecho para opciones</source>
+        <translation>Right-click for options</translation>
+    </message>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Recalcula Límites</source>
+        <translation>Recalculate &amp;Limits</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar imagen...</source>
+        <translation>&amp;Export Image...</translation>
+    </message>
+    <message>
+        <source>Guarda la gráfica como imagen PNG, SVG o PDF</source>
+        <translation>Saves the chart as a PNG, SVG or PDF image</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Lote %1</source>
+        <translation>Lot %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDeskJetChooser</name>
+    <message>
+        <source>Imprimir:</source>
+        <translation>Print:</translation>
+    </message>
+</context>
+<context>
+    <name>TFamovil</name>
+    <message>
+        <source>Amplitud Movil</source>
+        <translation>Moving Range</translation>
+    </message>
+</context>
+<context>
+    <name>TFcontrol</name>
+    <message>
+        <source>Cartas de Control</source>
+        <translation>Control Charts</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +3111,13 @@ Do you want to save your information?</translation>
     </message>
 </context>
 <context>
+    <name>TFrmPlot</name>
+    <message>
+        <source>Gráfica de la Amplitud Movil</source>
+        <translation>Moving Range Chart</translation>
+    </message>
+</context>
+<context>
     <name>THelpWindow</name>
     <message>
         <source>Ayuda - Evaluación Histórica de Métodos Analíticos</source>
@@ -2198,6 +3134,56 @@ Do you want to save your information?</translation>
     <message>
         <source>&lt;h1&gt;Ayuda&lt;/h1&gt;&lt;p&gt;No hay un tema de ayuda para el número %1.&lt;/p&gt;</source>
         <translation>&lt;h1&gt;Help&lt;/h1&gt;&lt;p&gt;There is no help topic for the number %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TLaserChooser</name>
+    <message>
+        <source>Imprimir en Lasser :</source>
+        <translation>Print on Laser:</translation>
+    </message>
+</context>
+<context>
+    <name>TLotSelectionDialog</name>
+    <message>
+        <source>Lotes del cálculo</source>
+        <translation>Lots of the Calculation</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Identificación</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Excluido</source>
+        <translation>Excluded</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Calcular los límites con los &amp;lotes</source>
+        <translation>Calculate the limits with &amp;lots</translation>
+    </message>
+    <message>
+        <source>&amp;a</source>
+        <translation>&amp;to</translation>
+    </message>
+    <message>
+        <source>etapa %1: lotes %2 a %3</source>
+        <translation>stage %1: lots %2 to %3</translation>
+    </message>
+    <message>
+        <source>Los límites se calculan por etapas, cada una con sus lotes no excluidos (%1); la base de los lotes %2 a %3 no se usa mientras haya etapas.</source>
+        <translation>The limits are calculated by stages, each with its lots not excluded (%1); the baseline of lots %2 to %3 is not used while there are stages.</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +3404,131 @@ It opens as a new method: save it with «Save As». If you do not recover it, th
     </message>
 </context>
 <context>
+    <name>TOptionsDialog</name>
+    <message>
+        <source>Opciones</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Eje X</source>
+        <translation>X Axis</translation>
+    </message>
+    <message>
+        <source>Eje Y</source>
+        <translation>Y Axis</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Titles</translation>
+    </message>
+    <message>
+        <source>Modificadores</source>
+        <translation>Modifiers</translation>
+    </message>
+    <message>
+        <source>Límites:</source>
+        <translation>Limits:</translation>
+    </message>
+    <message>
+        <source>X min.</source>
+        <translation>X min.</translation>
+    </message>
+    <message>
+        <source>X max.</source>
+        <translation>X max.</translation>
+    </message>
+    <message>
+        <source>Y min.</source>
+        <translation>Y min.</translation>
+    </message>
+    <message>
+        <source>Y max.</source>
+        <translation>Y max.</translation>
+    </message>
+    <message>
+        <source>Logarítmico en X</source>
+        <translation>Logarithmic in X</translation>
+    </message>
+    <message>
+        <source>Logarítmico en Y</source>
+        <translation>Logarithmic in Y</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Referencias:</source>
+        <translation>&amp;References:</translation>
+    </message>
+    <message>
+        <source>Ninguno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Ligero</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Medio</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Fuerte</source>
+        <translation>Heavy</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TPlotForm</name>
+    <message>
+        <source>Gráfica de Control</source>
+        <translation>Control Chart</translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterOptionsDialog</name>
+    <message>
+        <source>Opciones de impresión</source>
+        <translation>Print Options</translation>
+    </message>
+    <message>
+        <source>Tipo de Impresora :</source>
+        <translation>Printer Type:</translation>
+    </message>
+    <message>
+        <source>Impresora DeskJet</source>
+        <translation>DeskJet Printer</translation>
+    </message>
+    <message>
+        <source>Impresora Laser Jet</source>
+        <translation>LaserJet Printer</translation>
+    </message>
+    <message>
+        <source>Selecciona margen:</source>
+        <translation>Select margin:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TProgramOptions</name>
     <message>
         <source>Opciones</source>
@@ -2434,6 +3545,133 @@ It opens as a new method: save it with «Save As». If you do not recover it, th
     <message>
         <source>El idioma elegido (%1) se aplica la próxima vez que se inicie el programa.</source>
         <translation>The chosen language (%1) applies the next time the program starts.</translation>
+    </message>
+</context>
+<context>
+    <name>TSectionChooser</name>
+    <message>
+        <source>opciones</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>Información y Datos Generales</source>
+        <translation>General Information and Data</translation>
+    </message>
+    <message>
+        <source>Amplitud Móvil</source>
+        <translation>Moving Range</translation>
+    </message>
+    <message>
+        <source>Evaluación Histórica</source>
+        <translation>Historical Evaluation</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TSignalRulesDialog</name>
+    <message>
+        <source>Reglas de señales</source>
+        <translation>Signal Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Clásicas (1-4)</source>
+        <translation>&amp;Classic (1-4)</translation>
+    </message>
+    <message>
+        <source>&amp;Todas</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Sólo la regla 1</source>
+        <translation>Rule 1 &amp;Only</translation>
+    </message>
+</context>
+<context>
+    <name>TSignalWindow</name>
+    <message>
+        <source>Señales fuera de control</source>
+        <translation>Out-of-Control Signals</translation>
+    </message>
+</context>
+<context>
+    <name>TSpecLimitsDialog</name>
+    <message>
+        <source>Límites de especificación</source>
+        <translation>Specification Limits</translation>
+    </message>
+    <message>
+        <source>todos los lotes no excluidos</source>
+        <translation>all the lots not excluded</translation>
+    </message>
+    <message>
+        <source>solo los lotes de los límites</source>
+        <translation>only the lots of the limits</translation>
+    </message>
+    <message>
+        <source>la etapa actual</source>
+        <translation>the current stage</translation>
+    </message>
+    <message>
+        <source>Límite &amp;inferior (LIE):</source>
+        <translation>&amp;Lower limit (LSL):</translation>
+    </message>
+    <message>
+        <source>Límite &amp;superior (LSE):</source>
+        <translation>&amp;Upper limit (USL):</translation>
+    </message>
+    <message>
+        <source>&amp;Objetivo:</source>
+        <translation>&amp;Target:</translation>
+    </message>
+    <message>
+        <source>&amp;Calcular la capacidad con:</source>
+        <translation>&amp;Calculate the capability with:</translation>
+    </message>
+    <message>
+        <source>Deje vacío el límite que no tenga la especificación, y el objetivo si no lo tiene.</source>
+        <translation>Leave empty the limit that the specification does not have, and the target if it has none.</translation>
+    </message>
+    <message>
+        <source>&amp;Quitar la especificación</source>
+        <translation>&amp;Remove the Specification</translation>
+    </message>
+</context>
+<context>
+    <name>TStagesDialog</name>
+    <message>
+        <source>Etapas</source>
+        <translation>Stages</translation>
+    </message>
+    <message>
+        <source>Cada etapa empieza en el lote donde cambió el método y tiene sus propios límites; el lote 1 empieza la primera.</source>
+        <translation>Each stage starts at the lot where the method changed and has its own limits; lot 1 starts the first.</translation>
+    </message>
+    <message>
+        <source>Desde el lote</source>
+        <translation>From lot</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Nueva etapa desde el &amp;lote</source>
+        <translation>New stage from &amp;lot</translation>
+    </message>
+    <message>
+        <source>&amp;Agregar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Quitar</source>
+        <translation>&amp;Remove</translation>
     </message>
 </context>
 <context>
@@ -2512,6 +3750,13 @@ It opens as a new method: save it with «Save As». If you do not recover it, th
     <message>
         <source>El archivo tiene %1 filas de datos; un método tiene de 2 a 100 lotes.</source>
         <translation>The file has %1 data rows; a method has 2 to 100 lots.</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrminforme</name>
+    <message>
+        <source>Informe</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>

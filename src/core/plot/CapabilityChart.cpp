@@ -10,6 +10,7 @@
 #include "stats/CapabilityLines.h"
 #include "stats/NormalModel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -191,10 +192,12 @@ QStringList HeadLines(Canvas& canvas, const CapabilityData& data, int width) {
     return lines;
 }
 
-const QString kHeadings[] = {
-    QStringLiteral("DEMO"), QStringLiteral("Control de Calidad"),
-    QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control"),
-    QStringLiteral("Capacidad del método")};
+// The name of the laboratory stays as it is in either language.
+const char* const kHeadings[] = {
+    "DEMO", QT_TRANSLATE_NOOP("CapabilityChart", "Control de Calidad"),
+    QT_TRANSLATE_NOOP("CapabilityChart",
+                      "Evaluación Histórica de Métodos Analíticos por Cartas de Control"),
+    QT_TRANSLATE_NOOP("CapabilityChart", "Capacidad del método")};
 
 struct Geometry {
     CapabilityLayout layout;
@@ -224,18 +227,21 @@ int CaptionTop(const CanvasRect& plot, int f) {
 
 // What the line under the probability plot says: the line drawn, and the normality test.
 QString ProbabilityLine(const Capability& c) {
-    const QString line = QStringLiteral("Línea: normal con la media y S general; ");
+    const QString line =
+        QCoreApplication::translate("CapabilityChart", "Línea: normal con la media y S general; ");
     if (c.adStatistic && c.adPValue)
         return line + QStringLiteral("A² = ") + FigureText(c.adStatistic) + QStringLiteral(", ") +
                PValueClause(*c.adPValue);
     if (c.n < kMinNormalityLots)
-        return line + QStringLiteral("A²: no aplica (hacen falta al menos %1 lotes)")
+        return line + QCoreApplication::translate("CapabilityChart",
+                                                  "A²: no aplica (hacen falta al menos %1 lotes)")
                           .arg(kMinNormalityLots);
-    return line + QStringLiteral("A²: no aplica");
+    return line + QCoreApplication::translate("CapabilityChart", "A²: no aplica");
 }
 
-const std::pair<Rgb, QString> kLegend[] = {{kWithinColor, QStringLiteral("Normal (S dentro)")},
-                                           {kOverallColor, QStringLiteral("Normal (S general)")}};
+const std::pair<Rgb, const char*> kLegend[] = {
+    {kWithinColor, QT_TRANSLATE_NOOP("CapabilityChart", "Normal (S dentro)")},
+    {kOverallColor, QT_TRANSLATE_NOOP("CapabilityChart", "Normal (S general)")}};
 
 int LegendSample(int f) {
     return 3 * f;
@@ -253,15 +259,18 @@ bool PlotLinesWhole(Canvas& canvas, const Geometry& g, const CapabilityData& dat
     if (data.figures.sigmaOverall > 0) {
         legend -= f;
         for (const auto& [color, text] : kLegend)
-            legend += f + LegendSample(f) + f / 3 + canvas.TextWidth(text);
+            legend += f + LegendSample(f) + f / 3 +
+                      canvas.TextWidth(QCoreApplication::translate("CapabilityChart", text));
     }
-    const QString caption =
-        data.valueCaption.isEmpty() ? QStringLiteral("Valor") : data.valueCaption;
+    const QString caption = data.valueCaption.isEmpty()
+                                ? QCoreApplication::translate("CapabilityChart", "Valor")
+                                : data.valueCaption;
     const int plotWidth = l.probability.right - l.probability.left;
     return legend <= columnRight &&
            l.probability.left + canvas.TextWidth(ProbabilityLine(data.figures)) <= columnRight &&
            canvas.TextWidth(caption) <= plotWidth &&
-           canvas.TextWidth(QStringLiteral("Gráfica de probabilidad normal")) <= plotWidth;
+           canvas.TextWidth(QCoreApplication::translate(
+               "CapabilityChart", "Gráfica de probabilidad normal")) <= plotWidth;
 }
 
 Geometry Arrange(Canvas& canvas, const CanvasRect& rect, const CapabilityData& data) {
@@ -315,9 +324,11 @@ Geometry Arrange(Canvas& canvas, const CanvasRect& rect, const CapabilityData& d
             g.probabilityTop = split;
             g.blockBottom[1] = middleBottom;
             const int below = f / 2 + 1 + f + f / 4 + LineStep(f) + f / 4 + f;
-            const int tickWidth = std::max(canvas.TextWidth(FormatTick(99.9)),
-                                           canvas.TextWidth(QStringLiteral("Lotes"))) +
-                                  f / 2;
+            const int tickWidth =
+                std::max(
+                    canvas.TextWidth(FormatTick(99.9)),
+                    canvas.TextWidth(QCoreApplication::translate("CapabilityChart", "Lotes"))) +
+                f / 2;
             const int plotLeft = plotsLeft + tickWidth;
             l.histogram = {plotLeft, g.histogramTop + 2 * LineStep(f) + f / 3, plotsRight,
                            g.blockBottom[0] - below};
@@ -478,10 +489,14 @@ void DrawHistogram(Canvas& canvas, const Geometry& g, const CapabilityData& data
         std::optional<double> value;
         QString label;
         Rgb color;
+        bool target;
     };
-    const Mark marks[] = {{data.spec.lower, QStringLiteral("LIE"), kSpecColor},
-                          {data.spec.target, QStringLiteral("Objetivo"), kTargetColor},
-                          {data.spec.upper, QStringLiteral("LSE"), kSpecColor}};
+    const Mark marks[] = {
+        {data.spec.lower, QCoreApplication::translate("CapabilityChart", "LIE"), kSpecColor, false},
+        {data.spec.target, QCoreApplication::translate("CapabilityChart", "Objetivo"), kTargetColor,
+         true},
+        {data.spec.upper, QCoreApplication::translate("CapabilityChart", "LSE"), kSpecColor,
+         false}};
     std::vector<CanvasRect> placed;
     const int rowTop[] = {g.histogramTop, g.histogramTop + LineStep(f)};
     const int columnRight = g.layout.tables.left - f;
@@ -491,9 +506,8 @@ void DrawHistogram(Canvas& canvas, const Geometry& g, const CapabilityData& data
         const int x = map.toX(*mark.value);
         // As heavy as the curves, so that a laser printer shows them: long dashes for the
         // limits, short ones for the target.
-        const bool target = mark.label == QLatin1String("Objetivo");
-        ThickPath(canvas, {{x, plot.top}, {x, plot.bottom}}, thick, mark.color, target ? f / 2 : f,
-                  f / 2);
+        ThickPath(canvas, {{x, plot.top}, {x, plot.bottom}}, thick, mark.color,
+                  mark.target ? f / 2 : f, f / 2);
         UseClearBrush(canvas);
         canvas.SetPenStyle(PenStyle::Solid);
         canvas.SetPenColor(mark.color);
@@ -520,7 +534,7 @@ void DrawHistogram(Canvas& canvas, const Geometry& g, const CapabilityData& data
     canvas.SetPenColor(kBlack);
 
     Frame(canvas, plot);
-    const QString yCaption = QStringLiteral("Lotes");
+    const QString yCaption = QCoreApplication::translate("CapabilityChart", "Lotes");
     Text(canvas, plot.left - f / 3 - canvas.TextWidth(yCaption), g.histogramTop, yCaption);
     std::vector<std::pair<double, QString>> yTicks;
     for (const double v : yAxis.ticks)
@@ -528,7 +542,9 @@ void DrawHistogram(Canvas& canvas, const Geometry& g, const CapabilityData& data
     YTicks(canvas, map, plot, yTicks, f);
     XTicks(canvas, map, plot, xAxis, f, g.margin, columnRight, DigitsApart(data.spec));
     const int captionTop = CaptionTop(plot, f);
-    Centred(canvas, data.valueCaption.isEmpty() ? QStringLiteral("Valor") : data.valueCaption,
+    Centred(canvas,
+            data.valueCaption.isEmpty() ? QCoreApplication::translate("CapabilityChart", "Valor")
+                                        : data.valueCaption,
             plot.left, plot.right, captionTop);
 
     // The legend: each curve's line before its name.
@@ -541,7 +557,8 @@ void DrawHistogram(Canvas& canvas, const Geometry& g, const CapabilityData& data
         ThickPath(canvas, {{x, y + f / 2}, {x + sample, y + f / 2}}, thick, color,
                   color == kOverallColor ? f : 0, f / 2);
         x += sample + f / 3;
-        const QString shown = Elided(canvas, text, std::max(0, columnRight - x));
+        const QString shown = Elided(canvas, QCoreApplication::translate("CapabilityChart", text),
+                                     std::max(0, columnRight - x));
         Text(canvas, x, y, shown);
         x += canvas.TextWidth(shown) + f;
     }
@@ -571,8 +588,9 @@ void DrawProbabilityPlot(Canvas& canvas, const Geometry& g, const CapabilityData
     canvas.SetFont(kFace, f);
     const QString yCaption = QStringLiteral("%");
     Text(canvas, plot.left - f / 3 - canvas.TextWidth(yCaption), g.probabilityTop, yCaption);
-    Centred(canvas, QStringLiteral("Gráfica de probabilidad normal"), plot.left, plot.right,
-            g.probabilityTop);
+    Centred(canvas,
+            QCoreApplication::translate("CapabilityChart", "Gráfica de probabilidad normal"),
+            plot.left, plot.right, g.probabilityTop);
 
     if (c.sigmaOverall > 0) {
         // The line a normal model with the mean and S general gives, cut at the plot's edges.
@@ -604,7 +622,9 @@ void DrawProbabilityPlot(Canvas& canvas, const Geometry& g, const CapabilityData
     YTicks(canvas, map, plot, yTicks, f);
     XTicks(canvas, map, plot, xAxis, f, g.margin, columnRight, DigitsApart(data.spec));
     const int captionTop = CaptionTop(plot, f);
-    Centred(canvas, data.valueCaption.isEmpty() ? QStringLiteral("Valor") : data.valueCaption,
+    Centred(canvas,
+            data.valueCaption.isEmpty() ? QCoreApplication::translate("CapabilityChart", "Valor")
+                                        : data.valueCaption,
             plot.left, plot.right, captionTop);
     Text(canvas, plot.left, captionTop + LineStep(f) + f / 4,
          Elided(canvas, ProbabilityLine(c), columnRight - plot.left));
@@ -664,8 +684,8 @@ void DrawHeadAndFoot(Canvas& canvas, const CanvasRect& rect, const Geometry& g,
     canvas.SetFontColor(kBlack);
     canvas.SetFont(kFace, l.titleFontHeight);
     int y = rect.top + g.margin / 2;
-    for (const QString& heading : kHeadings) {
-        Centred(canvas, heading, left, right, y);
+    for (const char* heading : kHeadings) {
+        Centred(canvas, QCoreApplication::translate("CapabilityChart", heading), left, right, y);
         y += l.titleFontHeight;
     }
     canvas.SetFont(kFace, f);
@@ -676,15 +696,18 @@ void DrawHeadAndFoot(Canvas& canvas, const CanvasRect& rect, const Geometry& g,
     }
 
     const QString rule = QStringLiteral("_____________________");
-    const QString signatures[] = {
-        QStringLiteral("Realizó = ") + (signed_.performed.isEmpty() ? rule : signed_.performed),
-        QStringLiteral("Revisó = ") + (signed_.reviewed.isEmpty() ? rule : signed_.reviewed)};
+    const QString signatures[] = {QCoreApplication::translate("CapabilityChart", "Realizó = ") +
+                                      (signed_.performed.isEmpty() ? rule : signed_.performed),
+                                  QCoreApplication::translate("CapabilityChart", "Revisó = ") +
+                                      (signed_.reviewed.isEmpty() ? rule : signed_.reviewed)};
     int signatureWidth = 0;
     for (const QString& s : signatures)
         signatureWidth = std::max(signatureWidth, canvas.TextWidth(s));
-    const QString method[] = {QStringLiteral("Nombre del Método = ") + record.methodName(),
-                              QStringLiteral("Nombre del Analista = ") + record.analyst(),
-                              QStringLiteral("Fecha = ") + record.date()};
+    const QString method[] = {
+        QCoreApplication::translate("CapabilityChart", "Nombre del Método = ") +
+            record.methodName(),
+        QCoreApplication::translate("CapabilityChart", "Nombre del Analista = ") + record.analyst(),
+        QCoreApplication::translate("CapabilityChart", "Fecha = ") + record.date()};
     y = l.footerTop;
     const int methodWidth = std::max(0, right - left - signatureWidth - 2 * f);
     for (const QString& text : method) {

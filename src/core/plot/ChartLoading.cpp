@@ -7,6 +7,7 @@
 #include "stats/RecordLimits.h"
 #include "stats/StageLines.h"
 #include "stats/Stages.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -61,7 +62,7 @@ std::vector<StageLimits> LoadStages(TPlotter& plotter, const MethodRecord& recor
 void FinishDataCurve(TPlotter& plotter, const QString& yLabel) {
     plotter.SetLineStyle(1, kSolid);
     plotter.SetSymbol(1, kOpenTriangle);
-    plotter.SetXLabel(QStringLiteral("Lote"));
+    plotter.SetXLabel(QCoreApplication::translate("ChartLoading", "Lote"));
     plotter.SetYLabel(yLabel);
 }
 
@@ -76,7 +77,7 @@ void LoadControlChart(TPlotter& plotter, const MethodRecord& record, TControlLim
     AddLimitLine(plotter, record, stages, 4, &TControlLimits::LowerLimit, kOpenDiamond, false);
     for (int lot = 1; lot <= LotCount(record); ++lot)
         plotter.AddPoint(1, lot, Checked::Store(record.lotValue(lot)), 0, 0);
-    FinishDataCurve(plotter, QStringLiteral("Porcentaje Recuperado"));
+    FinishDataCurve(plotter, QCoreApplication::translate("ChartLoading", "Porcentaje Recuperado"));
 }
 
 void LoadMovingRangeChart(TPlotter& plotter, const MethodRecord& record, TControlLimits& limits,
@@ -90,5 +91,5 @@ void LoadMovingRangeChart(TPlotter& plotter, const MethodRecord& record, TContro
         if (stages.size() == 1 || StageIndexOf(stages, k) == StageIndexOf(stages, k + 1))
             plotter.AddPoint(1, k, ranges[k], 0, 0);
     }
-    FinishDataCurve(plotter, QStringLiteral("Amplitud Movil"));
+    FinishDataCurve(plotter, QCoreApplication::translate("ChartLoading", "Amplitud Movil"));
 }

@@ -12,6 +12,7 @@
 #include "stats/StageLines.h"
 #include "stats/Stages.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -43,9 +44,9 @@ ChartParameters ChartParameters::ControlChart() {
     return {30,
             20,
             50,
-            {{"LSC = ", &TControlLimits::UpperLimit, 6, 8},
-             {"LC = ", &TControlLimits::Mean, 6, 9},
-             {"LIC = ", &TControlLimits::LowerLimit, 6, 10},
+            {{QT_TRANSLATE_NOOP("Plotter", "LSC = "), &TControlLimits::UpperLimit, 6, 8},
+             {QT_TRANSLATE_NOOP("Plotter", "LC = "), &TControlLimits::Mean, 6, 9},
+             {QT_TRANSLATE_NOOP("Plotter", "LIC = "), &TControlLimits::LowerLimit, 6, 10},
              {"S = ", &TControlLimits::StdDev, 6, 11},
              {"CV = ", &TControlLimits::CoefVar, 3, 12}},
             false,
@@ -56,15 +57,16 @@ ChartParameters ChartParameters::MovingRangeChart() {
     return {40,
             30,
             0,
-            {{"LSC = ", &TControlLimits::RangeUpperLimit, 6, 9},
-             {"LC = ", &TControlLimits::AverageRange, 6, 10},
+            {{QT_TRANSLATE_NOOP("Plotter", "LSC = "), &TControlLimits::RangeUpperLimit, 6, 9},
+             {QT_TRANSLATE_NOOP("Plotter", "LC = "), &TControlLimits::AverageRange, 6, 10},
              {"S = ", &TControlLimits::StdDev, 6, 11}},
             true,
             false};
 }
 
 QString AxisScaleFailure(char axis) {
-    return QStringLiteral("No es posible escalar el eje %1 con esos límites.")
+    return QCoreApplication::translate("Plotter",
+                                       "No es posible escalar el eje %1 con esos límites.")
         .arg(QLatin1Char(axis));
 }
 
@@ -85,12 +87,12 @@ void TPlotter::ClearPlot() {
 
 void TPlotter::AddPoint(int curve, double x, double y, double dx, double dy) {
     if (curve < 1 || curve > kCurveCount) {
-        ShowPlotError(QStringLiteral("Curva fuera de intervalo."));
+        ShowPlotError(QCoreApplication::translate("Plotter", "Curva fuera de intervalo."));
         return;
     }
     TCurve& target = Data[curve];
     if (target.Count >= kCurveCapacity) {
-        ShowPlotError(QStringLiteral("Limite de datos excedido"));
+        ShowPlotError(QCoreApplication::translate("Plotter", "Limite de datos excedido"));
         return;
     }
     ++target.Count;
@@ -271,7 +273,8 @@ void TPlotter::DrawSpecLines(Canvas& canvas) {
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetPenStyle(PenStyle::Dash);
     const std::pair<std::optional<double>, QString> lines[] = {
-        {SpecLines->lower, QStringLiteral("LIE")}, {SpecLines->upper, QStringLiteral("LSE")}};
+        {SpecLines->lower, QCoreApplication::translate("Plotter", "LIE")},
+        {SpecLines->upper, QCoreApplication::translate("Plotter", "LSE")}};
     for (const auto& [limit, label] : lines) {
         if (!limit)
             continue;
@@ -323,13 +326,15 @@ void TPlotter::SetupGeometry(Canvas& canvas, const CanvasRect& rect) {
     for (const QString& text : StatisticsTexts(StatisticsRoom(canvas)))
         statistics = std::max(statistics, canvas.TextWidth(text));
     StatisticsLeft = rect.right - 2 - statistics;
-    const int labels = canvas.TextWidth(QStringLiteral("LSE")) + 3 + FontHeight;
+    const int labels =
+        canvas.TextWidth(QCoreApplication::translate("Plotter", "LSE")) + 3 + FontHeight;
     PlotWidth = std::max(1, StatisticsLeft - labels - PlotLeft);
 }
 
 int TPlotter::StatisticsRoom(Canvas& canvas) const {
     // From the top of the plot down to the method block at the foot, which also ends at the right.
-    return (FooterTop - PlotTop) / std::max(1, canvas.TextHeight(QStringLiteral("Etapa")));
+    return (FooterTop - PlotTop) /
+           std::max(1, canvas.TextHeight(QCoreApplication::translate("Plotter", "Etapa")));
 }
 
 void TPlotter::RefreshStatistics(const MethodRecord& record) {
@@ -342,7 +347,8 @@ void TPlotter::RefreshStatistics(const MethodRecord& record) {
 
 QStringList TPlotter::StatisticsTexts(int lines) const {
     const auto text = [](const StatisticsLine& line, const TControlLimits& limits) {
-        return QLatin1String(line.label) + FormatGeneral(limits.*line.field, line.precision);
+        return QCoreApplication::translate("Plotter", line.label) +
+               FormatGeneral(limits.*line.field, line.precision);
     };
     QStringList texts;
     if (StageStatistics.empty()) {
@@ -356,9 +362,9 @@ QStringList TPlotter::StatisticsTexts(int lines) const {
         std::vector<QStringList> all;
         for (std::size_t i = 0; i < StageStatistics.size(); ++i) {
             const StageLimits& stage = StageStatistics[i];
-            QStringList block{QStringLiteral("Etapa %1").arg(i + 1)};
+            QStringList block{QCoreApplication::translate("Plotter", "Etapa %1").arg(i + 1)};
             if (!stage.HasLimits())
-                block.append(QStringLiteral("no deja límites"));
+                block.append(QCoreApplication::translate("Plotter", "no deja límites"));
             for (const StatisticsLine& line : parameters_.Statistics) {
                 const bool precision =
                     line.field == &TControlLimits::StdDev || line.field == &TControlLimits::CoefVar;
@@ -400,22 +406,22 @@ bool TPlotter::DrawFrame(Canvas& canvas, const CanvasRect& rect, const MethodRec
     canvas.SetFont(kFace, TitleFontHeight);
     const QString demo = QStringLiteral("DEMO");
     centred(demo, rect.top + 1);
-    const QString quality = QStringLiteral("Control de Calidad");
+    const QString quality = QCoreApplication::translate("Plotter", "Control de Calidad");
     centred(quality, rect.top + 1 + canvas.TextHeight(quality));
-    const QString heading =
-        QStringLiteral("Evaluación Histórica de Métodos Analíticos por Cartas de Control");
+    const QString heading = QCoreApplication::translate(
+        "Plotter", "Evaluación Histórica de Métodos Analíticos por Cartas de Control");
     centred(heading, rect.top + 1 + 2 * canvas.TextHeight(heading));
     if (!Title.isEmpty())
         centred(Title, rect.top + 1 + 3 * canvas.TextHeight(Title));
 
     canvas.SetFont(kFace, FontHeight);
     const QString footer[] = {
-        QStringLiteral("Nombre del Método = ") + record.methodName(),
-        QStringLiteral("Nombre del Analista = ") + record.analyst(),
-        QStringLiteral("Fecha = ") + record.date(),
-        QStringLiteral("Realizó = ") +
+        QCoreApplication::translate("Plotter", "Nombre del Método = ") + record.methodName(),
+        QCoreApplication::translate("Plotter", "Nombre del Analista = ") + record.analyst(),
+        QCoreApplication::translate("Plotter", "Fecha = ") + record.date(),
+        QCoreApplication::translate("Plotter", "Realizó = ") +
             (PerformedBy.isEmpty() ? QStringLiteral("_____________________") : PerformedBy),
-        QStringLiteral("Revisó = ") +
+        QCoreApplication::translate("Plotter", "Revisó = ") +
             (ReviewedBy.isEmpty() ? QStringLiteral("_____________________") : ReviewedBy),
     };
     int y = FooterTop;

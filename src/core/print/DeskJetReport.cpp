@@ -1,4 +1,5 @@
 #include "DeskJetReport.h"
+#include <QCoreApplication>
 
 namespace DeskJetReport {
 
@@ -17,33 +18,55 @@ ReportStyle Style(int marginChoice) {
     ReportStyle s;
     const int m = MarginFactor(marginChoice);
     s.clientLine = QStringLiteral("Quendalia");
-    s.pageTitle =
-        QStringLiteral("EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL");
+    s.pageTitle = QCoreApplication::translate(
+        "DeskJetReport", "EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL");
     s.bodyFontSize = 11;
     s.left = m;
-    s.generalHeading = {10, kCentred, QStringLiteral("INFORMACIÓN GENERAL")};
+    s.generalHeading = {10, kCentred,
+                        QCoreApplication::translate("DeskJetReport", "INFORMACIÓN GENERAL")};
     s.generalIdentLine = 12;
     s.lotListLine = 19;
     s.valueColumnStep = 30;
-    s.rangesHeading = {
-        10, kCentred,
-        QStringLiteral("VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES")};
+    s.rangesHeading = {10, kCentred,
+                       QCoreApplication::translate(
+                           "DeskJetReport",
+                           "VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES")};
     s.firstRangeLine = 12;
-    s.rangeLine = QStringLiteral("Amplitud Móvil %1= %2");
+    s.rangeLine = QCoreApplication::translate("DeskJetReport", "Amplitud Móvil %1= %2");
     s.rangesIdentAnchor = Anchor::AfterList;
     s.rangesIdentLines = {2, 4, 6};
     s.limitLines = {
-        {10, "EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL", nullptr},
-        {12, "LÍMITES DE CONTROL PARA EL PORCENTAJE DE RECOBRO DE LOS LOTES", nullptr},
-        {14, "MEDIA ARITMÉTICA = ", &TControlLimits::Mean},
-        {15, "LÍMITE SUPERIOR DE CONTROL = ", &TControlLimits::UpperLimit},
-        {16, "LÍMITE INFERIOR DE CONTROL = ", &TControlLimits::LowerLimit},
-        {18, "LÍMITE DE CONTROL PARA LA AMPLITUD DEL PORCENTAJE DE RECOBRO DE LOS LOTES", nullptr},
-        {20, "AMPLITUD PROMEDIO = ", &TControlLimits::AverageRange},
-        {21, "LÍMITE SUPERIOR DE CONTROL = ", &TControlLimits::RangeUpperLimit},
-        {23, "CÁLCULOS DE LA PRECISIÓN DEL PORCENTAJE DE RECOBRO DE LOS LOTES", nullptr},
-        {25, "DESVIACIÓN ESTÁNDAR = ", &TControlLimits::StdDev},
-        {26, "COEFICIENTE DE VARIACIÓN = ", &TControlLimits::CoefVar},
+        {10,
+         QCoreApplication::translate(
+             "DeskJetReport", "EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL"),
+         nullptr},
+        {12,
+         QCoreApplication::translate(
+             "DeskJetReport", "LÍMITES DE CONTROL PARA EL PORCENTAJE DE RECOBRO DE LOS LOTES"),
+         nullptr},
+        {14, QCoreApplication::translate("DeskJetReport", "MEDIA ARITMÉTICA = "),
+         &TControlLimits::Mean},
+        {15, QCoreApplication::translate("DeskJetReport", "LÍMITE SUPERIOR DE CONTROL = "),
+         &TControlLimits::UpperLimit},
+        {16, QCoreApplication::translate("DeskJetReport", "LÍMITE INFERIOR DE CONTROL = "),
+         &TControlLimits::LowerLimit},
+        {18,
+         QCoreApplication::translate(
+             "DeskJetReport",
+             "LÍMITE DE CONTROL PARA LA AMPLITUD DEL PORCENTAJE DE RECOBRO DE LOS LOTES"),
+         nullptr},
+        {20, QCoreApplication::translate("DeskJetReport", "AMPLITUD PROMEDIO = "),
+         &TControlLimits::AverageRange},
+        {21, QCoreApplication::translate("DeskJetReport", "LÍMITE SUPERIOR DE CONTROL = "),
+         &TControlLimits::RangeUpperLimit},
+        {23,
+         QCoreApplication::translate(
+             "DeskJetReport", "CÁLCULOS DE LA PRECISIÓN DEL PORCENTAJE DE RECOBRO DE LOS LOTES"),
+         nullptr},
+        {25, QCoreApplication::translate("DeskJetReport", "DESVIACIÓN ESTÁNDAR = "),
+         &TControlLimits::StdDev},
+        {26, QCoreApplication::translate("DeskJetReport", "COEFICIENTE DE VARIACIÓN = "),
+         &TControlLimits::CoefVar},
     };
     s.limitsIdentLines = {29, 30, 31};
     s.signatures = false;

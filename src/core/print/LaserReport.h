@@ -10,7 +10,7 @@ class PrintDevice;
 // The laser layout of the printed report.
 namespace LaserReport {
 
-const ReportStyle& Style();
+ReportStyle Style();
 void PrintGeneralInfo(PrintDevice& device, const MethodRecord& record);
 void PrintMovingRangeValues(PrintDevice& device, const MethodRecord& record, MovingRanges ranges);
 void PrintControlLimits(PrintDevice& device, const MethodRecord& record, TControlLimits limits);

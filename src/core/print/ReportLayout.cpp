@@ -15,6 +15,7 @@
 
 #include <QStringList>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -32,18 +33,25 @@ const QString kProgramLabel = QStringLiteral("KOLDEX v. w 3.1");
 // given.
 std::vector<ReportText> IdentBlock(const ReportStyle& style, const MethodRecord& record,
                                    const std::vector<int>& lines) {
-    const QString texts[] = {QStringLiteral("Nombre del método: ") + record.methodName(),
-                             QStringLiteral("Nombre del Analista: ") + record.analyst(),
-                             QStringLiteral("Fecha: ") + record.date(),
-                             QStringLiteral("Número de Lotes: ") + record.lotCountText()};
+    const QString texts[] = {
+        QCoreApplication::translate("ReportLayout", "Nombre del método: ") + record.methodName(),
+        QCoreApplication::translate("ReportLayout", "Nombre del Analista: ") + record.analyst(),
+        QCoreApplication::translate("ReportLayout", "Fecha: ") + record.date(),
+        QCoreApplication::translate("ReportLayout", "Número de Lotes: ") + record.lotCountText()};
     std::vector<ReportText> block;
     for (std::size_t i = 0; i < lines.size() && i < std::size(texts); ++i)
         block.push_back({lines[i], style.left, texts[i]});
     return block;
 }
 
-const QString kPerformed = QStringLiteral("Realizó:");
-const QString kReviewed = QStringLiteral("Revisó:");
+// The labels of the signature lines, in the language in force when a page is made.
+QString Performed() {
+    return QCoreApplication::translate("ReportLayout", "Realizó:");
+}
+
+QString Reviewed() {
+    return QCoreApplication::translate("ReportLayout", "Revisó:");
+}
 const QString kSignatureRule(22, QLatin1Char('_'));
 constexpr int kPerformedColumn = 45;
 constexpr int kReviewedColumn = 225;
@@ -51,8 +59,8 @@ constexpr int kReviewedColumn = 225;
 void SetFooter(ReportSection& section, const ReportStyle& style, Anchor anchor, int labelLine) {
     section.footerAnchor = anchor;
     if (style.signatures) {
-        section.footer.push_back({56, kPerformedColumn, kPerformed + kSignatureRule});
-        section.footer.push_back({56, kReviewedColumn, kReviewed + kSignatureRule});
+        section.footer.push_back({56, kPerformedColumn, Performed() + kSignatureRule});
+        section.footer.push_back({56, kReviewedColumn, Reviewed() + kSignatureRule});
     }
     section.footer.push_back({labelLine, kRightAligned, kProgramLabel});
     section.footerRules.push_back({labelLine + 1, 0, QString()});
@@ -77,7 +85,7 @@ void PrintPageHeader(Canvas& canvas, const ReportStyle& style, int pageWidth, in
     canvas.SetFontPoints(kFace, kHeaderFontSize);
     DrawText(canvas, pageWidth, 5 * lineHeight, {5, kCentred, style.clientLine});
     DrawText(canvas, pageWidth, 6 * lineHeight,
-             {6, kCentred, QStringLiteral("Control de Calidad")});
+             {6, kCentred, QCoreApplication::translate("ReportLayout", "Control de Calidad")});
     DrawText(canvas, pageWidth, 7 * lineHeight, {7, kCentred, style.pageTitle});
     DrawRule(canvas, pageWidth, 8 * lineHeight + 20);
 }
@@ -131,8 +139,8 @@ void FillSignatures(ReportSection& section, const JobLabels& labels, int pageWid
     };
     for (std::size_t i = 0; i < section.footer.size(); ++i) {
         const ReportText& text = section.footer[i];
-        const bool performed = text.text == kPerformed + kSignatureRule;
-        const bool reviewed = text.text == kReviewed + kSignatureRule;
+        const bool performed = text.text == Performed() + kSignatureRule;
+        const bool reviewed = text.text == Reviewed() + kSignatureRule;
         if (!performed && !reviewed)
             continue;
         signatureLine = text.line;
@@ -146,7 +154,7 @@ void FillSignatures(ReportSection& section, const JobLabels& labels, int pageWid
         // A little short of the room, as a printer's metrics may differ from the measure's.
         const int room = (end - text.column * kColumnUnit - 2 * kColumnUnit) * 49 / 50;
         filled.push_back({i,
-                          SignatureTextLines((performed ? kPerformed : kReviewed) +
+                          SignatureTextLines((performed ? Performed() : Reviewed()) +
                                                  QLatin1Char(' ') + signedText,
                                              room, measure),
                           room});
@@ -203,7 +211,8 @@ void FillSignatures(ReportSection& section, const JobLabels& labels, int pageWid
 
 ReportText PageMethod(const ReportStyle& style, const MethodRecord& record) {
     return {kPageMarksLine, style.left,
-            QStringLiteral("Nombre del método: ") + record.methodName()};
+            QCoreApplication::translate("ReportLayout", "Nombre del método: ") +
+                record.methodName()};
 }
 
 } // namespace
@@ -474,7 +483,9 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style, const Rep
             draw({0, style.left, prefaceLines[prefaceFrom + i]}, section.prefaceLine + i);
 
         if (pageCount > 1) {
-            const QString number = QStringLiteral("Página %1 de %2").arg(index + 1).arg(pageCount);
+            const QString number = QCoreApplication::translate("ReportLayout", "Página %1 de %2")
+                                       .arg(index + 1)
+                                       .arg(pageCount);
             // The number keeps off the paper's edge as the trace does; the method ends a little
             // before the number begins.
             const int numberEnd = pageWidth - SideClearance(device.RightMargin());
@@ -517,10 +528,11 @@ void PrintReportSection(PrintDevice& device, const ReportStyle& style, const Rep
 ReportSection GeneralInfoSection(const ReportStyle& style, const MethodRecord& record) {
     ReportSection section;
     section.head.push_back(style.generalHeading);
-    const QString ident[] = {QStringLiteral("Nombre del método: ") + record.methodName(),
-                             QStringLiteral("Nombre del Analista: ") + record.analyst(),
-                             QStringLiteral("Fecha: ") + record.date(),
-                             QStringLiteral("Número de Lotes:"), record.lotCountText()};
+    const QString ident[] = {
+        QCoreApplication::translate("ReportLayout", "Nombre del método: ") + record.methodName(),
+        QCoreApplication::translate("ReportLayout", "Nombre del Analista: ") + record.analyst(),
+        QCoreApplication::translate("ReportLayout", "Fecha: ") + record.date(),
+        QCoreApplication::translate("ReportLayout", "Número de Lotes:"), record.lotCountText()};
     for (int i = 0; i < 5; ++i)
         section.head.push_back({style.generalIdentLine + i, style.left, ident[i]});
 
@@ -584,7 +596,7 @@ namespace {
 ReportSection StagedLimitsSection(const ReportStyle& style, const MethodRecord& record) {
     ReportSection section;
     const ReportStyle::LimitLine& title = style.limitLines.front();
-    section.head.push_back({title.line, style.left, QString::fromUtf8(title.text)});
+    section.head.push_back({title.line, style.left, title.text});
     section.listHeading = section.head;
     section.listLine = style.limitLines[1].line;
     const LotAnnotations annotations = record.annotations();
@@ -602,7 +614,7 @@ ReportSection StagedLimitsSection(const ReportStyle& style, const MethodRecord& 
             // The layout's empty lines between the groups of figures, as it prints them.
             for (int gap = style.limitLines[k - 1].line + 1; k > 1 && gap < line.line; ++gap)
                 section.rows.push_back({{0, style.left, QString()}});
-            QString text = QString::fromUtf8(line.text);
+            QString text = line.text;
             if (line.field != nullptr)
                 text += FormatGeneral(stages[i].limits.*line.field, kPrecision);
             section.rows.push_back({{0, style.left, text}});
@@ -634,7 +646,7 @@ ReportSection ControlLimitsSection(const ReportStyle& style, const MethodRecord&
         return StagedLimitsSection(style, record);
     ReportSection section;
     for (const ReportStyle::LimitLine& line : style.limitLines) {
-        QString text = QString::fromUtf8(line.text);
+        QString text = line.text;
         if (line.field != nullptr)
             text += FormatGeneral(limits.*line.field, kPrecision);
         section.head.push_back({line.line, style.left, text});

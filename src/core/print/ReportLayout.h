@@ -53,7 +53,7 @@ struct ReportStyle {
     // "Evaluación Histórica": texts with the field whose value follows them, if any
     struct LimitLine {
         int line;
-        const char* text;
+        QString text;
         double TControlLimits::*field;
     };
     std::vector<LimitLine> limitLines;

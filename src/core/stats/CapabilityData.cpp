@@ -6,6 +6,7 @@
 #include "capture/MethodRecord.h"
 #include "platform/CheckedFloat.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <utility>
 
@@ -29,7 +30,8 @@ CapabilityData MethodCapabilityData(const MethodRecord& record, const SpecLimits
         data = CalcCapabilityData(record, selection, spec);
     } else {
         data.spec = spec;
-        data.fault = QStringLiteral("No se calcula la capacidad: ") + fault;
+        data.fault =
+            QCoreApplication::translate("CapabilityData", "No se calcula la capacidad: ") + fault;
     }
     data.lotsLine = CapabilityLotsLine(record.annotations(), count, lots);
     data.lotsShort = CapabilityLotsShort(selection, count);
@@ -39,7 +41,7 @@ CapabilityData MethodCapabilityData(const MethodRecord& record, const SpecLimits
 
 QString SpecFault(const SpecLimits& spec) {
     if (!spec.lower && !spec.upper)
-        return QStringLiteral("la especificación no tiene límites.");
+        return QCoreApplication::translate("CapabilityData", "la especificación no tiene límites.");
     // Each limit named as the method keeps it, so that two limits near each other read apart.
     const QString lower = SpecStoredText(spec.lower, spec.texts.lower);
     const QString upper = SpecStoredText(spec.upper, spec.texts.upper);
@@ -48,18 +50,23 @@ QString SpecFault(const SpecLimits& spec) {
         {spec.lower, lower}, {spec.upper, upper}, {spec.target, target}};
     for (const auto& [value, text] : named) {
         if (value && !(std::fabs(*value) <= kMaxSpecMagnitude))
-            return QStringLiteral("los límites y el objetivo van de -1E15 a 1E15 (%1 no).")
+            return QCoreApplication::translate(
+                       "CapabilityData", "los límites y el objetivo van de -1E15 a 1E15 (%1 no).")
                 .arg(text);
     }
     if (spec.lower && spec.upper && !(*spec.lower < *spec.upper))
-        return QStringLiteral("el límite inferior (%1) debe ser menor que el límite superior "
-                              "(%2).")
+        return QCoreApplication::translate(
+                   "CapabilityData",
+                   "el límite inferior (%1) debe ser menor que el límite superior "
+                   "(%2).")
             .arg(lower, upper);
     if (spec.target && spec.lower && !(*spec.lower < *spec.target))
-        return QStringLiteral("el objetivo (%1) debe ser mayor que el límite inferior (%2).")
+        return QCoreApplication::translate(
+                   "CapabilityData", "el objetivo (%1) debe ser mayor que el límite inferior (%2).")
             .arg(target, lower);
     if (spec.target && spec.upper && !(*spec.target < *spec.upper))
-        return QStringLiteral("el objetivo (%1) debe ser menor que el límite superior (%2).")
+        return QCoreApplication::translate(
+                   "CapabilityData", "el objetivo (%1) debe ser menor que el límite superior (%2).")
             .arg(target, upper);
     return QString();
 }

@@ -6,6 +6,7 @@
 #include "platform/RegionalSettings.h"
 #include "platform/SignificantDigits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -40,13 +41,13 @@ QString Limit(const std::optional<double>& value, const QString& stored, const Q
 }
 
 QString Ppm(const std::optional<double>& value) {
-    return value ? FixedText(*value) : QStringLiteral("no aplica");
+    return value ? FixedText(*value) : QCoreApplication::translate("CapabilityLines", "no aplica");
 }
 
 } // namespace
 
 QString FigureText(const std::optional<double>& value) {
-    return Optional(value, QStringLiteral("no aplica"));
+    return Optional(value, QCoreApplication::translate("CapabilityLines", "no aplica"));
 }
 
 QString FigureText(double value, int digits) {
@@ -96,25 +97,30 @@ std::vector<FigureTable> CapabilityTables(const CapabilityData& data) {
     const SpecLimits& spec = data.spec;
     std::vector<FigureTable> tables;
     tables.push_back(
-        {QStringLiteral("Datos del proceso"),
+        {QCoreApplication::translate("CapabilityLines", "Datos del proceso"),
          {},
-         {{QStringLiteral("LIE"),
-           Limit(spec.lower, spec.texts.lower, QStringLiteral("sin límite"))},
-          {QStringLiteral("Objetivo"), Limit(spec.target, spec.texts.target, QStringLiteral("—"))},
-          {QStringLiteral("LSE"),
-           Limit(spec.upper, spec.texts.upper, QStringLiteral("sin límite"))},
-          {QStringLiteral("Media"), FigureText(c.mean, DigitsApart(spec))},
+         {{QCoreApplication::translate("CapabilityLines", "LIE"),
+           Limit(spec.lower, spec.texts.lower,
+                 QCoreApplication::translate("CapabilityLines", "sin límite"))},
+          {QCoreApplication::translate("CapabilityLines", "Objetivo"),
+           Limit(spec.target, spec.texts.target, QStringLiteral("—"))},
+          {QCoreApplication::translate("CapabilityLines", "LSE"),
+           Limit(spec.upper, spec.texts.upper,
+                 QCoreApplication::translate("CapabilityLines", "sin límite"))},
+          {QCoreApplication::translate("CapabilityLines", "Media"),
+           FigureText(c.mean, DigitsApart(spec))},
           {QStringLiteral("n"), QString::number(c.n)},
-          {QStringLiteral("S dentro"), Number(c.sigmaWithin)},
-          {QStringLiteral("S general"), Number(c.sigmaOverall)},
-          {QStringLiteral("Lotes"), data.lotsShort}}});
-    tables.push_back({QStringLiteral("Capacidad potencial (dentro)"),
-                      {},
-                      {{QStringLiteral("Cp"), FigureText(c.cp)},
-                       {QStringLiteral("CPL"), FigureText(c.cpl)},
-                       {QStringLiteral("CPU"), FigureText(c.cpu)},
-                       {QStringLiteral("Cpk"), FigureText(c.cpk)}}});
-    tables.push_back({QStringLiteral("Capacidad global"),
+          {QCoreApplication::translate("CapabilityLines", "S dentro"), Number(c.sigmaWithin)},
+          {QCoreApplication::translate("CapabilityLines", "S general"), Number(c.sigmaOverall)},
+          {QCoreApplication::translate("CapabilityLines", "Lotes"), data.lotsShort}}});
+    tables.push_back(
+        {QCoreApplication::translate("CapabilityLines", "Capacidad potencial (dentro)"),
+         {},
+         {{QStringLiteral("Cp"), FigureText(c.cp)},
+          {QStringLiteral("CPL"), FigureText(c.cpl)},
+          {QStringLiteral("CPU"), FigureText(c.cpu)},
+          {QStringLiteral("Cpk"), FigureText(c.cpk)}}});
+    tables.push_back({QCoreApplication::translate("CapabilityLines", "Capacidad global"),
                       {},
                       {{QStringLiteral("Pp"), FigureText(c.pp)},
                        {QStringLiteral("PPL"), FigureText(c.ppl)},
@@ -124,8 +130,11 @@ std::vector<FigureTable> CapabilityTables(const CapabilityData& data) {
 
     // A side without its limit has nothing beyond it: "no aplica", as the expected rows say.
     const auto percentRow = [&](const QString& label, double below, double above) {
-        return QStringList{label, spec.lower ? FixedText(below) : QStringLiteral("no aplica"),
-                           spec.upper ? FixedText(above) : QStringLiteral("no aplica"),
+        return QStringList{label,
+                           spec.lower ? FixedText(below)
+                                      : QCoreApplication::translate("CapabilityLines", "no aplica"),
+                           spec.upper ? FixedText(above)
+                                      : QCoreApplication::translate("CapabilityLines", "no aplica"),
                            FixedText(below + above)};
     };
     const auto expectedRow = [&](const QString& label, double sigma,
@@ -135,32 +144,44 @@ std::vector<FigureTable> CapabilityTables(const CapabilityData& data) {
         return QStringList{label, Ppm(below), Ppm(above), Ppm(total)};
     };
     tables.push_back(
-        {QStringLiteral("Desempeño"),
-         {QStringLiteral("< LIE"), QStringLiteral("> LSE"), QStringLiteral("Total")},
-         {percentRow(QStringLiteral("Observado (%)"), c.percentBelow, c.percentAbove),
-          percentRow(QStringLiteral("Observado (ppm)"), c.percentBelow * 1e4, c.percentAbove * 1e4),
-          expectedRow(QStringLiteral("Esperado dentro (ppm)"), c.sigmaWithin, c.ppmWithin),
-          expectedRow(QStringLiteral("Esperado general (ppm)"), c.sigmaOverall, c.ppmOverall)}});
+        {QCoreApplication::translate("CapabilityLines", "Desempeño"),
+         {QCoreApplication::translate("CapabilityLines", "< LIE"),
+          QCoreApplication::translate("CapabilityLines", "> LSE"),
+          QCoreApplication::translate("CapabilityLines", "Total")},
+         {percentRow(QCoreApplication::translate("CapabilityLines", "Observado (%)"),
+                     c.percentBelow, c.percentAbove),
+          percentRow(QCoreApplication::translate("CapabilityLines", "Observado (ppm)"),
+                     c.percentBelow * 1e4, c.percentAbove * 1e4),
+          expectedRow(QCoreApplication::translate("CapabilityLines", "Esperado dentro (ppm)"),
+                      c.sigmaWithin, c.ppmWithin),
+          expectedRow(QCoreApplication::translate("CapabilityLines", "Esperado general (ppm)"),
+                      c.sigmaOverall, c.ppmOverall)}});
     return tables;
 }
 
 QStringList NormalityLines(const Capability& c) {
-    const QString title = QStringLiteral("Normalidad (Anderson-Darling): ");
+    const QString title =
+        QCoreApplication::translate("CapabilityLines", "Normalidad (Anderson-Darling): ");
     if (c.n < kMinNormalityLots)
-        return {title +
-                QStringLiteral("no aplica (hacen falta al menos %1 lotes)").arg(kMinNormalityLots)};
+        return {title + QCoreApplication::translate("CapabilityLines",
+                                                    "no aplica (hacen falta al menos %1 lotes)")
+                            .arg(kMinNormalityLots)};
     if (!c.adStatistic || !c.adPValue)
-        return {title + QStringLiteral("no aplica (todos los valores son iguales)")};
+        return {title + QCoreApplication::translate("CapabilityLines",
+                                                    "no aplica (todos los valores son iguales)")};
     const QString figures = QStringLiteral("A² = ") + Number(*c.adStatistic) +
                             QStringLiteral(", ") + PValueClause(*c.adPValue);
     const QString significance = FormatGeneral(kSignificance, 3);
     if (*c.adPValue < kSignificance)
-        return {title + figures,
-                QStringLiteral("los valores no siguen una distribución normal (p < %1); los "
-                               "índices y los ppm esperados suponen que sí")
-                    .arg(significance)};
+        return {title + figures, QCoreApplication::translate(
+                                     "CapabilityLines",
+                                     "los valores no siguen una distribución normal (p < %1); los "
+                                     "índices y los ppm esperados suponen que sí")
+                                     .arg(significance)};
     return {title + figures,
-            QStringLiteral("nada indica que los valores no sigan una distribución normal (p ≥ %1)")
+            QCoreApplication::translate(
+                "CapabilityLines",
+                "nada indica que los valores no sigan una distribución normal (p ≥ %1)")
                 .arg(significance)};
 }
 
@@ -169,7 +190,8 @@ QString NormalityLine(const Capability& c) {
 }
 
 QStringList CapabilityLines(const CapabilityData& data) {
-    QStringList lines{QStringLiteral("Capacidad del método"), data.lotsLine};
+    QStringList lines{QCoreApplication::translate("CapabilityLines", "Capacidad del método"),
+                      data.lotsLine};
     if (!data.fault.isEmpty()) {
         lines << QString() << data.fault;
         return lines;

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <QCoreApplication>
 #include <set>
 
 namespace {
@@ -57,22 +58,27 @@ QString CapabilityLotsLine(const LotAnnotations& annotations, int lotCount, Capa
     const CapabilityLots effective = EffectiveLots(within, lotCount, lots);
     QString text;
     if (effective == CapabilityLots::Stage && !within.stages.empty())
-        text = QStringLiteral("Capacidad con los lotes de la etapa actual (etapa %1): %2 a %3")
-                   .arg(within.stages.size() + 1);
+        text =
+            QCoreApplication::translate(
+                "CapabilityLots", "Capacidad con los lotes de la etapa actual (etapa %1): %2 a %3")
+                .arg(within.stages.size() + 1);
     else if (effective == CapabilityLots::Limits)
-        text = QStringLiteral("Capacidad con los lotes de los límites: %1 a %2");
+        text = QCoreApplication::translate("CapabilityLots",
+                                           "Capacidad con los lotes de los límites: %1 a %2");
     else
-        text = QStringLiteral("Capacidad con los lotes %1 a %2");
+        text = QCoreApplication::translate("CapabilityLots", "Capacidad con los lotes %1 a %2");
     text = text.arg(selection.first).arg(LastOf(selection, lotCount));
     return text + ExcludedNote(ExcludedWithin(selection, lotCount));
 }
 
 QString CapabilityLotsShort(const LotSelection& selection, int lotCount) {
     const auto excluded = static_cast<int>(ExcludedWithin(selection, lotCount).size());
-    QString text = QStringLiteral("%1 a %2").arg(selection.first).arg(LastOf(selection, lotCount));
+    QString text = QCoreApplication::translate("CapabilityLots", "%1 a %2")
+                       .arg(selection.first)
+                       .arg(LastOf(selection, lotCount));
     if (excluded == 1)
-        text += QStringLiteral(" (1 excluido)");
+        text += QCoreApplication::translate("CapabilityLots", " (1 excluido)");
     else if (excluded > 1)
-        text += QStringLiteral(" (%1 excluidos)").arg(excluded);
+        text += QCoreApplication::translate("CapabilityLots", " (%1 excluidos)").arg(excluded);
     return text;
 }

@@ -2,6 +2,7 @@
 
 // The note of the excluded lots that follows a summary of the lots a figure uses.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,5 +18,6 @@ template <typename Lots> QString ExcludedNote(const Lots& lots) {
     }
     if (numbers.isEmpty())
         return QString();
-    return QStringLiteral("; excluidos: ") + numbers.join(QStringLiteral(", "));
+    return QCoreApplication::translate("ExcludedNote", "; excluidos: ") +
+           numbers.join(QStringLiteral(", "));
 }

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -27,15 +28,19 @@ std::vector<int> Excluded(const LotSelection& selection) {
 std::vector<int> UsedLots(const LotSelection& selection, int lotCount) {
     const int last = LastOf(selection, lotCount);
     if (selection.first < 1 || last > lotCount || selection.last < 0 || selection.first > last)
-        throw RangeError(QStringLiteral("Los lotes del cálculo (%1 a %2) no están entre 1 y %3.")
-                             .arg(selection.first)
-                             .arg(last)
-                             .arg(lotCount));
+        throw RangeError(
+            QCoreApplication::translate("LotSelection",
+                                        "Los lotes del cálculo (%1 a %2) no están entre 1 y %3.")
+                .arg(selection.first)
+                .arg(last)
+                .arg(lotCount));
     const std::vector<int> excluded = Excluded(selection);
     for (const int lot : excluded) {
         if (lot < 1 || lot > lotCount)
-            throw RangeError(
-                QStringLiteral("El lote excluido %1 no está entre 1 y %2.").arg(lot).arg(lotCount));
+            throw RangeError(QCoreApplication::translate(
+                                 "LotSelection", "El lote excluido %1 no está entre 1 y %2.")
+                                 .arg(lot)
+                                 .arg(lotCount));
     }
     std::vector<int> used;
     for (int lot = selection.first; lot <= last; ++lot) {
@@ -43,14 +48,18 @@ std::vector<int> UsedLots(const LotSelection& selection, int lotCount) {
             used.push_back(lot);
     }
     if (used.size() < 2)
-        throw RangeError(QStringLiteral("Quedan menos de dos lotes para calcular los límites."));
+        throw RangeError(QCoreApplication::translate(
+            "LotSelection", "Quedan menos de dos lotes para calcular los límites."));
     return used;
 }
 
 namespace {
 
-const QString kNoRangeMessage = QStringLiteral(
-    "Ninguna amplitud móvil une dos lotes usados: no se pueden calcular los límites.");
+QString NoRangeMessage() {
+    return QCoreApplication::translate(
+        "LotSelection",
+        "Ninguna amplitud móvil une dos lotes usados: no se pueden calcular los límites.");
+}
 
 } // namespace
 
@@ -60,7 +69,7 @@ void CheckSelection(const LotSelection& selection, int lotCount) {
         if (used[i + 1] == used[i] + 1)
             return;
     }
-    throw RangeError(kNoRangeMessage);
+    throw RangeError(NoRangeMessage());
 }
 
 bool SelectsAllLots(const LotSelection& selection, int lotCount) {
@@ -89,7 +98,7 @@ void CalcSelectedLimits(const MethodRecord& record, const LotSelection& selectio
         ++rangeCount;
     }
     if (rangeCount == 0)
-        throw RangeError(kNoRangeMessage);
+        throw RangeError(NoRangeMessage());
     limits.AverageRange = Checked::Store(Checked::Divide(rangeSum, rangeCount));
     LimitsFromMeanAndRange(limits);
 }
@@ -97,9 +106,10 @@ void CalcSelectedLimits(const MethodRecord& record, const LotSelection& selectio
 QString SelectionSummary(const LotSelection& selection, int lotCount) {
     if (SelectsAllLots(selection, lotCount))
         return QString();
-    QString text = QStringLiteral("Límites calculados con los lotes %1 a %2")
-                       .arg(selection.first)
-                       .arg(LastOf(selection, lotCount));
+    QString text =
+        QCoreApplication::translate("LotSelection", "Límites calculados con los lotes %1 a %2")
+            .arg(selection.first)
+            .arg(LastOf(selection, lotCount));
     return text + ExcludedNote(Excluded(selection));
 }
 
@@ -115,5 +125,6 @@ LotSelection RecordSelection(const MethodRecord& record) {
 }
 
 QString UnreadableExtrasLine() {
-    return QStringLiteral("datos adicionales ilegibles: se calculan todos los lotes");
+    return QCoreApplication::translate("LotSelection",
+                                       "datos adicionales ilegibles: se calculan todos los lotes");
 }

@@ -4,6 +4,7 @@
 #include "StageLines.h"
 #include "capture/LotAnnotations.h"
 #include "capture/MethodRecord.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -57,8 +58,8 @@ QStringList SelectionLines(const MethodRecord& record) {
     if (const QString stages = StagesSummary(record); !stages.isEmpty()) {
         QStringList lines{stages};
         for (const auto& [lot, reason] : annotations.exclusions)
-            lines.append(
-                QStringLiteral("Lote %1 excluido: %2").arg(annotations.Named(lot), reason));
+            lines.append(QCoreApplication::translate("RecordLimits", "Lote %1 excluido: %2")
+                             .arg(annotations.Named(lot), reason));
         return lines;
     }
     const LotSelection selection = SelectionOf(annotations);
@@ -66,6 +67,7 @@ QStringList SelectionLines(const MethodRecord& record) {
         return {};
     QStringList lines{SelectionSummary(selection, count)};
     for (const auto& [lot, reason] : annotations.exclusions)
-        lines.append(QStringLiteral("Lote %1 excluido: %2").arg(annotations.Named(lot), reason));
+        lines.append(QCoreApplication::translate("RecordLimits", "Lote %1 excluido: %2")
+                         .arg(annotations.Named(lot), reason));
     return lines;
 }

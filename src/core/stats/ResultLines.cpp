@@ -6,6 +6,7 @@
 #include "Stages.h"
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -18,14 +19,14 @@ QString Figure(double value) {
 } // namespace
 
 QString RangeLots(const LotAnnotations& annotations, int k) {
-    return QStringLiteral("entre los lotes %1 y %2")
+    return QCoreApplication::translate("ResultLines", "entre los lotes %1 y %2")
         .arg(annotations.Named(k), annotations.Named(k + 1));
 }
 
 QString UnusedRangeNote(const std::vector<QString>& unused, int k) {
     const auto index = static_cast<std::size_t>(k);
     return index < unused.size() && !unused[index].isEmpty()
-               ? QStringLiteral("   no se usa: ") + unused[index]
+               ? QCoreApplication::translate("ResultLines", "   no se usa: ") + unused[index]
                : QString();
 }
 
@@ -33,12 +34,15 @@ QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount,
                              const LotAnnotations& annotations,
                              const std::vector<QString>& unused) {
     QStringList lines{
-        QStringLiteral("VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES"),
+        QCoreApplication::translate(
+            "ResultLines", "VALORES DE LA AMPLITUD MÓVIL DEL PORCENTAJE RECUPERADO DE LOS LOTES"),
         QString()};
     // Lots with identities are named; without any, each line is as it always was.
     const bool named = annotations.HasIds();
     for (int k = 1; k <= lotCount - 1; ++k) {
-        QString line = QStringLiteral("Amplitud Móvil (%1 ) = ").arg(k) + Figure(ranges[k]);
+        QString line =
+            QCoreApplication::translate("ResultLines", "Amplitud Móvil (%1 ) = ").arg(k) +
+            Figure(ranges[k]);
         if (named)
             line += QStringLiteral("   ") + RangeLots(annotations, k);
         lines.append(line + UnusedRangeNote(unused, k));
@@ -48,23 +52,34 @@ QStringList MovingRangeLines(const MovingRanges& ranges, int lotCount,
 
 QStringList ControlLimitLines(const TControlLimits& limits) {
     return {
-        QStringLiteral("EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL"),
+        QCoreApplication::translate(
+            "ResultLines", "EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL"),
         QString(),
-        QStringLiteral("LÍMITES DE CONTROL PARA EL PORCENTAJE DE RECOBRO DE LOS LOTES"),
+        QCoreApplication::translate(
+            "ResultLines", "LÍMITES DE CONTROL PARA EL PORCENTAJE DE RECOBRO DE LOS LOTES"),
         QString(),
-        QStringLiteral("MEDIA ARITMÉTICA = ") + Figure(limits.Mean),
-        QStringLiteral("LÍMITE SUPERIOR DE CONTROL = ") + Figure(limits.UpperLimit),
-        QStringLiteral("LÍMITE INFERIOR DE CONTROL = ") + Figure(limits.LowerLimit),
+        QCoreApplication::translate("ResultLines", "MEDIA ARITMÉTICA = ") + Figure(limits.Mean),
+        QCoreApplication::translate("ResultLines", "LÍMITE SUPERIOR DE CONTROL = ") +
+            Figure(limits.UpperLimit),
+        QCoreApplication::translate("ResultLines", "LÍMITE INFERIOR DE CONTROL = ") +
+            Figure(limits.LowerLimit),
         QString(),
-        QStringLiteral("LÍMITE DE CONTROL PARA LA AMPLITUD DEL PORCENTAJE DE RECOBRO DE LOS LOTES"),
+        QCoreApplication::translate(
+            "ResultLines",
+            "LÍMITE DE CONTROL PARA LA AMPLITUD DEL PORCENTAJE DE RECOBRO DE LOS LOTES"),
         QString(),
-        QStringLiteral("AMPLITUD PROMEDIO = ") + Figure(limits.AverageRange),
-        QStringLiteral("LÍMITE SUPERIOR DE CONTROL = ") + Figure(limits.RangeUpperLimit),
+        QCoreApplication::translate("ResultLines", "AMPLITUD PROMEDIO = ") +
+            Figure(limits.AverageRange),
+        QCoreApplication::translate("ResultLines", "LÍMITE SUPERIOR DE CONTROL = ") +
+            Figure(limits.RangeUpperLimit),
         QString(),
-        QStringLiteral("CÁLCULOS DE LA PRECISIÓN DEL PORCENTAJE DE RECOBRO DE LOS LOTES"),
+        QCoreApplication::translate(
+            "ResultLines", "CÁLCULOS DE LA PRECISIÓN DEL PORCENTAJE DE RECOBRO DE LOS LOTES"),
         QString(),
-        QStringLiteral("DESVIACIÓN ESTÁNDAR = ") + Figure(limits.StdDev),
-        QStringLiteral("COEFICIENTE DE VARIACIÓN = ") + Figure(limits.CoefVar),
+        QCoreApplication::translate("ResultLines", "DESVIACIÓN ESTÁNDAR = ") +
+            Figure(limits.StdDev),
+        QCoreApplication::translate("ResultLines", "COEFICIENTE DE VARIACIÓN = ") +
+            Figure(limits.CoefVar),
     };
 }
 
@@ -97,19 +112,20 @@ QStringList WithSelection(const MethodRecord& record, QStringList lines) {
 
 QStringList GeneralInfoLines(const MethodRecord& record, int lotCount) {
     QStringList lines{
-        QStringLiteral("EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL"),
+        QCoreApplication::translate(
+            "ResultLines", "EVALUACIÓN HISTÓRICA DE MÉTODOS ANALÍTICOS POR CARTAS DE CONTROL"),
         QString(),
-        QStringLiteral("Información General"),
+        QCoreApplication::translate("ResultLines", "Información General"),
         QString(),
-        QStringLiteral("Nombre del método: ") + record.methodName(),
-        QStringLiteral("Nombre del Analista: ") + record.analyst(),
-        QStringLiteral("Fecha: ") + record.date(),
-        QStringLiteral("Número de Lotes:"),
+        QCoreApplication::translate("ResultLines", "Nombre del método: ") + record.methodName(),
+        QCoreApplication::translate("ResultLines", "Nombre del Analista: ") + record.analyst(),
+        QCoreApplication::translate("ResultLines", "Fecha: ") + record.date(),
+        QCoreApplication::translate("ResultLines", "Número de Lotes:"),
         record.lotCountText(),
         QString(),
     };
     const QString gap(15, QLatin1Char(' '));
-    lines.append(gap + QStringLiteral("LOTES"));
+    lines.append(gap + QCoreApplication::translate("ResultLines", "LOTES"));
     const LotAnnotations annotations = record.annotations();
     for (int k = 1; k <= lotCount; ++k)
         lines.append(annotations.Named(k) + gap + LotText(record, k));

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -62,8 +63,10 @@ std::optional<std::vector<SignalRule>> ParseRuleList(const QString& text) {
 QString RulesSummary(const std::vector<SignalRule>& rules) {
     const std::vector<int> numbers = Numbers(rules);
     if (numbers.empty())
-        return QStringLiteral("ninguna regla");
+        return QCoreApplication::translate("RuleList", "ninguna regla");
     const bool one = numbers.size() == 1;
-    return (one ? QStringLiteral("regla ") : QStringLiteral("reglas ")) +
-           JoinRuns(numbers, {QStringLiteral("-"), QStringLiteral(", "), QStringLiteral(", ")});
+    const QString runs =
+        JoinRuns(numbers, {QStringLiteral("-"), QStringLiteral(", "), QStringLiteral(", ")});
+    return one ? QCoreApplication::translate("RuleList", "regla %1").arg(runs)
+               : QCoreApplication::translate("RuleList", "reglas %1").arg(runs);
 }

@@ -9,6 +9,7 @@
 #include "capture/Conversions.h"
 #include "capture/MethodRecord.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -18,21 +19,29 @@ constexpr int kPrecision = 6;
 QString Description(SignalRule rule) {
     switch (rule) {
     case SignalRule::BeyondLimits:
-        return QStringLiteral("un valor fuera de los límites de control");
+        return QCoreApplication::translate("SignalLines",
+                                           "un valor fuera de los límites de control");
     case SignalRule::TwoOfThreeBeyondTwoSigma:
-        return QStringLiteral("2 de 3 valores a más de 2 desviaciones estándar, del mismo lado");
+        return QCoreApplication::translate(
+            "SignalLines", "2 de 3 valores a más de 2 desviaciones estándar, del mismo lado");
     case SignalRule::FourOfFiveBeyondOneSigma:
-        return QStringLiteral("4 de 5 valores a más de 1 desviación estándar, del mismo lado");
+        return QCoreApplication::translate(
+            "SignalLines", "4 de 5 valores a más de 1 desviación estándar, del mismo lado");
     case SignalRule::EightOnOneSide:
-        return QStringLiteral("8 valores seguidos del mismo lado de la media");
+        return QCoreApplication::translate("SignalLines",
+                                           "8 valores seguidos del mismo lado de la media");
     case SignalRule::SixTrending:
-        return QStringLiteral("6 valores seguidos en aumento o en descenso");
+        return QCoreApplication::translate("SignalLines",
+                                           "6 valores seguidos en aumento o en descenso");
     case SignalRule::FourteenAlternating:
-        return QStringLiteral("14 valores seguidos que suben y bajan alternadamente");
+        return QCoreApplication::translate("SignalLines",
+                                           "14 valores seguidos que suben y bajan alternadamente");
     case SignalRule::FifteenWithinOneSigma:
-        return QStringLiteral("15 valores seguidos a menos de 1 desviación estándar de la media");
+        return QCoreApplication::translate(
+            "SignalLines", "15 valores seguidos a menos de 1 desviación estándar de la media");
     case SignalRule::EightOutsideOneSigma:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "SignalLines",
             "8 valores seguidos a más de 1 desviación estándar, a ambos lados de la media");
     }
     return QString();
@@ -41,25 +50,30 @@ QString Description(SignalRule rule) {
 } // namespace
 
 QString SignalRuleText(SignalRule rule) {
-    return QStringLiteral("Regla %1: %2").arg(static_cast<int>(rule)).arg(Description(rule));
+    return QCoreApplication::translate("SignalLines", "Regla %1: %2")
+        .arg(static_cast<int>(rule))
+        .arg(Description(rule));
 }
 
 QString SignalCountText(const std::vector<Signal>& found) {
     if (found.empty())
-        return QStringLiteral("Sin señales");
+        return QCoreApplication::translate("SignalLines", "Sin señales");
     std::size_t lots = 0;
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (i == 0 || found[i].lot != found[i - 1].lot)
             ++lots;
     }
-    return RangeSignalCountText(found.size()) +
-           (lots == 1 ? QStringLiteral(" en 1 lote") : QStringLiteral(" en %1 lotes").arg(lots));
+    const QString counted = RangeSignalCountText(found.size());
+    return lots == 1 ? QCoreApplication::translate("SignalLines", "%1 en 1 lote").arg(counted)
+                     : QCoreApplication::translate("SignalLines", "%1 en %2 lotes")
+                           .arg(counted, QString::number(lots));
 }
 
 QString RangeSignalCountText(std::size_t count) {
     if (count == 0)
-        return QStringLiteral("Sin señales");
-    return count == 1 ? QStringLiteral("1 señal") : QStringLiteral("%1 señales").arg(count);
+        return QCoreApplication::translate("SignalLines", "Sin señales");
+    return count == 1 ? QCoreApplication::translate("SignalLines", "1 señal")
+                      : QCoreApplication::translate("SignalLines", "%1 señales").arg(count);
 }
 
 QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits,
@@ -76,32 +90,35 @@ QStringList SignalLines(const MethodRecord& record, const TControlLimits& limits
                                               : FindStageRangeSignals(ranges, stages);
     const auto stageOf = [&stages](int lot) {
         return stages.empty() ? QString()
-                              : QStringLiteral("Etapa %1   ").arg(StageIndexOf(stages, lot) + 1);
+                              : QCoreApplication::translate("SignalLines", "Etapa %1   ")
+                                    .arg(StageIndexOf(stages, lot) + 1);
     };
 
     const LotAnnotations annotations = record.annotations();
-    QStringList lines{QStringLiteral("SEÑALES FUERA DE CONTROL"), QString(),
-                      QStringLiteral("Nombre del método: ") + record.methodName(), QString(),
-                      QStringLiteral("REGLAS APLICADAS")};
+    QStringList lines{
+        QCoreApplication::translate("SignalLines", "SEÑALES FUERA DE CONTROL"), QString(),
+        QCoreApplication::translate("SignalLines", "Nombre del método: ") + record.methodName(),
+        QString(), QCoreApplication::translate("SignalLines", "REGLAS APLICADAS")};
     for (const SignalRule rule : applied)
         lines.append(SignalRuleText(rule));
     if (applied.empty())
-        lines.append(QStringLiteral("Ninguna"));
+        lines.append(QCoreApplication::translate("SignalLines", "Ninguna"));
 
     lines.append(QString());
-    lines.append(QStringLiteral("CARTA DE CONTROL"));
+    lines.append(QCoreApplication::translate("SignalLines", "CARTA DE CONTROL"));
     lines.append(SignalCountText(found));
     for (const Signal& s : found)
-        lines.append(QStringLiteral("Lote %1 = %2   ")
+        lines.append(QCoreApplication::translate("SignalLines", "Lote %1 = %2   ")
                          .arg(annotations.Named(s.lot), LotText(record, s.lot)) +
                      stageOf(s.lot) + SignalRuleText(s.rule));
 
     lines.append(QString());
-    lines.append(QStringLiteral("CARTA DE AMPLITUD MÓVIL"));
-    lines.append(QStringLiteral("Regla: una amplitud móvil sobre el límite superior de control"));
+    lines.append(QCoreApplication::translate("SignalLines", "CARTA DE AMPLITUD MÓVIL"));
+    lines.append(QCoreApplication::translate(
+        "SignalLines", "Regla: una amplitud móvil sobre el límite superior de control"));
     lines.append(RangeSignalCountText(rangeSignals.size()));
     for (const int k : rangeSignals)
-        lines.append(QStringLiteral("Amplitud Móvil (%1 ) = %2   ")
+        lines.append(QCoreApplication::translate("SignalLines", "Amplitud Móvil (%1 ) = %2   ")
                          .arg(k)
                          .arg(FormatGeneral(ranges[k], kPrecision)) +
                      stageOf(k) + RangeLots(annotations, k));

@@ -8,6 +8,7 @@
 #include "platform/RegionalSettings.h"
 #include "platform/SignificantDigits.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -25,15 +26,18 @@ struct Field {
 [[noreturn]] void NotANumber(const char* name, const QString& text) {
     const QChar mark = DecimalSeparator();
     const QChar other = mark == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    QString message = QStringLiteral("%1 «%2» no es un número").arg(QString::fromUtf8(name), text);
+    QString message = QCoreApplication::translate("SpecLimitsInput", "%1 «%2» no es un número")
+                          .arg(QCoreApplication::translate("SpecLimitsInput", name), text);
     QString corrected = text.trimmed();
     if (corrected.count(other) == 1 && !corrected.contains(mark)) {
         corrected.replace(other, mark);
         try {
             StrToFloat(corrected);
             message += (mark == QLatin1Char(',')
-                            ? QStringLiteral("; use la coma decimal de esta sesión: ")
-                            : QStringLiteral("; use el punto decimal de esta sesión: ")) +
+                            ? QCoreApplication::translate("SpecLimitsInput",
+                                                          "; use la coma decimal de esta sesión: ")
+                            : QCoreApplication::translate(
+                                  "SpecLimitsInput", "; use el punto decimal de esta sesión: ")) +
                        corrected;
             throw RangeError(message);
         } catch (const ConversionError&) {
@@ -47,9 +51,11 @@ std::optional<double> Read(const QString& text, const char* name) {
     if (text.trimmed().isEmpty())
         return std::nullopt;
     const auto tooLarge = [&] {
-        return RangeError(QStringLiteral("%1 «%2» es demasiado grande: los límites y el objetivo "
-                                         "van de -1E15 a 1E15.")
-                              .arg(QString::fromUtf8(name), text.trimmed()));
+        return RangeError(
+            QCoreApplication::translate("SpecLimitsInput",
+                                        "%1 «%2» es demasiado grande: los límites y el objetivo "
+                                        "van de -1E15 a 1E15.")
+                .arg(QCoreApplication::translate("SpecLimitsInput", name), text.trimmed()));
     };
     double value = 0;
     try {
@@ -83,9 +89,10 @@ QString SpecStoredText(const std::optional<double>& value, const QString& stored
 
 SpecInput ReadSpecInput(const QString& lower, const QString& upper, const QString& target) {
     SpecInput input;
-    const Field fields[] = {{SpecField::Lower, "El límite inferior"},
-                            {SpecField::Upper, "El límite superior"},
-                            {SpecField::Target, "El objetivo"}};
+    const Field fields[] = {
+        {SpecField::Lower, QT_TRANSLATE_NOOP("SpecLimitsInput", "El límite inferior")},
+        {SpecField::Upper, QT_TRANSLATE_NOOP("SpecLimitsInput", "El límite superior")},
+        {SpecField::Target, QT_TRANSLATE_NOOP("SpecLimitsInput", "El objetivo")}};
     const QString* texts[] = {&lower, &upper, &target};
     std::optional<double>* values[] = {&input.spec.lower, &input.spec.upper, &input.spec.target};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -99,12 +106,15 @@ SpecInput ReadSpecInput(const QString& lower, const QString& upper, const QStrin
     }
     const SpecLimits& spec = input.spec;
     if (!spec.lower && !spec.upper) {
-        input.fault = QStringLiteral("Escriba al menos uno de los dos límites.");
+        input.fault = QCoreApplication::translate("SpecLimitsInput",
+                                                  "Escriba al menos uno de los dos límites.");
     } else if (spec.lower && spec.upper && !(*spec.lower < *spec.upper)) {
-        input.fault = QStringLiteral("El límite inferior debe ser menor que el límite superior.");
+        input.fault = QCoreApplication::translate(
+            "SpecLimitsInput", "El límite inferior debe ser menor que el límite superior.");
     } else if (spec.target && ((spec.lower && !(*spec.lower < *spec.target)) ||
                                (spec.upper && !(*spec.target < *spec.upper)))) {
-        input.fault = QStringLiteral("El objetivo debe estar entre los límites.");
+        input.fault = QCoreApplication::translate("SpecLimitsInput",
+                                                  "El objetivo debe estar entre los límites.");
         input.field = SpecField::Target;
     }
     return input;

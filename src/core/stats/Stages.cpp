@@ -3,6 +3,7 @@
 #include "capture/MethodRecord.h"
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -74,7 +75,8 @@ QString StageFault(const LotAnnotations& within, int count, std::size_t index, i
     try {
         CheckSelection(StageSelection(within, first, last), count);
     } catch (const RangeError& error) {
-        return QStringLiteral("La etapa %1 (lotes %2 a %3) no deja límites: %4")
+        return QCoreApplication::translate("Stages",
+                                           "La etapa %1 (lotes %2 a %3) no deja límites: %4")
             .arg(index + 1)
             .arg(first)
             .arg(last)
@@ -166,13 +168,17 @@ std::vector<QString> UnusedRanges(const MethodRecord& record) {
         QString& why = unused[static_cast<std::size_t>(k)];
         const std::size_t stage = stageOf(k);
         if (bounds.size() > 1 && stage != stageOf(k + 1))
-            why = QStringLiteral("une las etapas %1 y %2").arg(stage + 1).arg(stage + 2);
+            why = QCoreApplication::translate("Stages", "une las etapas %1 y %2")
+                      .arg(stage + 1)
+                      .arg(stage + 2);
         else if (excluded(k) && excluded(k + 1))
-            why = QStringLiteral("lotes %1 y %2 excluidos").arg(k).arg(k + 1);
+            why =
+                QCoreApplication::translate("Stages", "lotes %1 y %2 excluidos").arg(k).arg(k + 1);
         else if (excluded(k) || excluded(k + 1))
-            why = QStringLiteral("lote %1 excluido").arg(excluded(k) ? k : k + 1);
+            why = QCoreApplication::translate("Stages", "lote %1 excluido")
+                      .arg(excluded(k) ? k : k + 1);
         else if (bounds.size() == 1 && (k < selection.first || k + 1 > last))
-            why = QStringLiteral("fuera de la base de los lotes %1 a %2")
+            why = QCoreApplication::translate("Stages", "fuera de la base de los lotes %1 a %2")
                       .arg(selection.first)
                       .arg(last);
     }

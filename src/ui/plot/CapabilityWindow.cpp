@@ -54,7 +54,7 @@ TCapabilityWindow::TCapabilityWindow(const MethodRecord& record, CapabilityData 
       plotter_(CapabilityChartParameters()), methodFile_(std::move(methodFile)),
       labels_(std::move(labels)) {
     setObjectName(QStringLiteral("Fcapacidad"));
-    setWindowTitle(QStringLiteral("Capacidad del método"));
+    setWindowTitle(tr("Capacidad del método"));
     SetHelpContext(this, kHelpContext);
 
     memo_ = new QPlainTextEdit(this);
@@ -80,8 +80,8 @@ TCapabilityWindow::TCapabilityWindow(const MethodRecord& record, CapabilityData 
         connect(b, &QPushButton::clicked, this, Guarded([this, slot] { (this->*slot)(); }));
         buttons->addWidget(b);
     };
-    button("btnimprimir", QStringLiteral("&Imprimir..."), &TCapabilityWindow::ImprimirClick);
-    button("btnexportar", QStringLiteral("&Exportar imagen..."), &TCapabilityWindow::ExportarClick);
+    button("btnimprimir", tr("&Imprimir..."), &TCapabilityWindow::ImprimirClick);
+    button("btnexportar", tr("&Exportar imagen..."), &TCapabilityWindow::ExportarClick);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);

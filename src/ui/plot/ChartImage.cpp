@@ -20,6 +20,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -36,7 +37,7 @@ void DrawChart(QPaintDevice& device, const ChartDrawing& draw, const QSize& size
                const QString& trace) {
     QPainter painter;
     if (!painter.begin(&device))
-        throw EvalError(QStringLiteral("No se pudo dibujar la gráfica"));
+        throw EvalError(QCoreApplication::translate("ChartImage", "No se pudo dibujar la gráfica"));
     {
         QtCanvas canvas(painter);
         // A line one pixel wide on the screen is as wide, in proportion, in every format.
@@ -58,7 +59,7 @@ void DrawChart(QPaintDevice& device, const ChartDrawing& draw, const QSize& size
         }
     }
     if (!painter.end())
-        throw EvalError(QStringLiteral("No se pudo dibujar la gráfica"));
+        throw EvalError(QCoreApplication::translate("ChartImage", "No se pudo dibujar la gráfica"));
 }
 
 // Where the save dialog starts: the folder of the last image of the same method, else the
@@ -138,7 +139,8 @@ QByteArray DrawingImageBytes(const ChartDrawing& draw, const QString& title, con
             image.setText(QStringLiteral("Description"), trace);
         DrawChart(image, draw, size, trace);
         if (!image.save(&buffer, "PNG"))
-            throw EvalError(QStringLiteral("No se pudo dibujar la gráfica"));
+            throw EvalError(
+                QCoreApplication::translate("ChartImage", "No se pudo dibujar la gráfica"));
         break;
     }
     case ChartImageFormat::Svg: {
@@ -174,19 +176,20 @@ void ExportChartImageCommand(const TPlotter& plotter, const QSize& window,
         return QString::number(qRound(pixels * 25.4 / kChartImageResolution));
     };
     const int size = AppDialogs().Choose(
-        QStringLiteral("Exportar imagen"), QStringLiteral("Tamaño de la imagen:"),
-        {QStringLiteral("Como la gráfica impresa (%1 × %2 mm)")
+        QCoreApplication::translate("ChartImage", "Exportar imagen"),
+        QCoreApplication::translate("ChartImage", "Tamaño de la imagen:"),
+        {QCoreApplication::translate("ChartImage", "Como la gráfica impresa (%1 × %2 mm)")
              .arg(millimetres(printed.width()), millimetres(printed.height())),
-         QStringLiteral("Como la ventana (%1 × %2 píxeles)")
+         QCoreApplication::translate("ChartImage", "Como la ventana (%1 × %2 píxeles)")
              .arg(window.width())
              .arg(window.height())},
         0);
     if (size < 0)
         return;
     FileDialogOptions options;
-    options.title = QStringLiteral("Exportar imagen");
-    options.filter =
-        QStringLiteral("Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)");
+    options.title = QCoreApplication::translate("ChartImage", "Exportar imagen");
+    options.filter = QCoreApplication::translate(
+        "ChartImage", "Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)");
     options.defaultSuffix = QStringLiteral("png");
     options.fileName = SuggestedImagePath(methodFile, caption);
     options.confirmOverwrite = true;
@@ -196,7 +199,9 @@ void ExportChartImageCommand(const TPlotter& plotter, const QSize& window,
     const std::optional<ChartImageFormat> format = ChartImageFormatOf(path);
     if (!format) {
         AppDialogs().PlainMessage(
-            QStringLiteral("%1\nLa imagen se guarda como .png, .svg o .pdf.").arg(path));
+            QCoreApplication::translate("ChartImage",
+                                        "%1\nLa imagen se guarda como .png, .svg o .pdf.")
+                .arg(path));
         return;
     }
     // Made whole in memory first, so that a failed write leaves no partial file.

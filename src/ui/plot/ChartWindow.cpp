@@ -66,7 +66,7 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& caption, int helpCont
     setWindowModality(Qt::WindowModal);
 
     box_ = new PlotterBox(this);
-    const QString hint = QStringLiteral("Botón derecho para opciones");
+    const QString hint = tr("Botón derecho para opciones");
     box_->setToolTip(hint);
     box_->setStatusTip(hint);
     auto* layout = new QVBoxLayout(this);
@@ -82,20 +82,18 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& caption, int helpCont
         connect(action, &QAction::triggered, this, Guarded([this, slot] { (this->*slot)(); }));
         return action;
     };
-    item("Opc", QStringLiteral("&Opciones"), &TChartWindow::OpcClick);
-    QAction* recalc =
-        item("Recalc", QStringLiteral("&Recalcula Límites"), &TChartWindow::RecalcClick);
+    item("Opc", tr("&Opciones"), &TChartWindow::OpcClick);
+    QAction* recalc = item("Recalc", tr("&Recalcula Límites"), &TChartWindow::RecalcClick);
     recalc->setVisible(false);
     recalc->setEnabled(false);
-    item("Imprime", QStringLiteral("&Imprimir"), &TChartWindow::ImprimeClick);
+    item("Imprime", tr("&Imprimir"), &TChartWindow::ImprimeClick);
     popup_->addSeparator();
     AddSignalItems(popup_, "Reglas", "Marcar", this, [this] { RedrawPlot(); });
     popup_->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction* exporta =
-        item("Exporta", QStringLiteral("&Exportar imagen..."), &TChartWindow::ExportaClick);
+    QAction* exporta = item("Exporta", tr("&Exportar imagen..."), &TChartWindow::ExportaClick);
     SetHelpContext(exporta, 18);
-    exporta->setStatusTip(QStringLiteral("Guarda la gráfica como imagen PNG, SVG o PDF"));
-    item("Crr", QStringLiteral("&Cerrar"), &TChartWindow::CrrClick);
+    exporta->setStatusTip(tr("Guarda la gráfica como imagen PNG, SVG o PDF"));
+    item("Crr", tr("&Cerrar"), &TChartWindow::CrrClick);
     // The box takes the keys, so that Shift+F10 and the Menu key open its menu as a right click.
     box_->setFocusPolicy(Qt::StrongFocus);
     box_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -221,7 +219,7 @@ QString TChartWindow::PointTip(const QPoint& position) const {
         if (std::abs(mapping.toX(p.X) - position.x()) <= reach &&
             std::abs(mapping.toY(p.Y) - position.y()) <= reach &&
             !annotations.Id(static_cast<int>(p.X)).isEmpty())
-            return QStringLiteral("Lote ") + annotations.Named(static_cast<int>(p.X));
+            return tr("Lote %1").arg(annotations.Named(static_cast<int>(p.X)));
     }
     return QString();
 }

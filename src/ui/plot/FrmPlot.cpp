@@ -1,7 +1,7 @@
 #include "FrmPlot.h"
 
 TFrmPlot::TFrmPlot(QWidget* parent, std::function<TOptionsDialog*()> options)
-    : TChartWindow(parent, QStringLiteral("Gráfica de la Amplitud Movil"), 14,
+    : TChartWindow(parent, tr("Gráfica de la Amplitud Movil"), 14,
                    ChartParameters::MovingRangeChart(), std::move(options)) {
     setObjectName(QStringLiteral("FrmPlot"));
 }

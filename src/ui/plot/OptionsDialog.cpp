@@ -91,7 +91,7 @@ char ScalingFailure(const std::array<double, 4>& ranges, std::size_t taken) {
 
 TOptionsDialog::TOptionsDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint) {
-    setWindowTitle(QStringLiteral("Opciones"));
+    setWindowTitle(tr("Opciones"));
     // Modal to its chart and the main window only: the help stays usable beside it.
     setWindowModality(Qt::WindowModal);
     SetHelpContext(this, 1100);
@@ -108,9 +108,9 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     const QFont sans = PixelFont(QStringLiteral("MS Sans Serif"), 17);
 
     auto* titles = new QWidget;
-    QLabel* titleLabel = AddLabel(titles, "Label1", QStringLiteral("Título"), 16, 44);
-    QLabel* xLabel = AddLabel(titles, "Label2", QStringLiteral("Eje X"), 16, 84);
-    QLabel* yLabel = AddLabel(titles, "Label3", QStringLiteral("Eje Y"), 16, 124);
+    QLabel* titleLabel = AddLabel(titles, "Label1", tr("Título"), 16, 44);
+    QLabel* xLabel = AddLabel(titles, "Label2", tr("Eje X"), 16, 84);
+    QLabel* yLabel = AddLabel(titles, "Label3", tr("Eje Y"), 16, 124);
     titleEdit_ = AddEdit(titles, "TitleEdit", QRect(80, 40, 298, 27), arial);
     MakeSingleLine(titleEdit_, 60);
     xLblEdit_ = AddEdit(titles, "XLblEdit", QRect(80, 80, 298, 27), arial);
@@ -122,7 +122,7 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     KeepLeftOf(yLabel, yLblEdit_);
     for (QLineEdit* edit : {titleEdit_, xLblEdit_, yLblEdit_})
         edit->installEventFilter(this);
-    notebook_->addTab(titles, QStringLiteral("Títulos"));
+    notebook_->addTab(titles, tr("Títulos"));
 
     auto* scale = new QWidget;
     auto* bevel2 = new QFrame(scale);
@@ -133,15 +133,15 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     bevel1->setObjectName(QStringLiteral("Bevel1"));
     bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel1->setGeometry(8, 33, 177, 105);
-    AddLabel(scale, "Label9", QStringLiteral("Modificadores"), 16, 8, true)->hide();
-    AddLabel(scale, "Label10", QStringLiteral("Límites:"), 16, 16, true);
-    QLabel* xMinLabel = AddLabel(scale, "Label11", QStringLiteral("X min."), 16, 45);
+    AddLabel(scale, "Label9", tr("Modificadores"), 16, 8, true)->hide();
+    AddLabel(scale, "Label10", tr("Límites:"), 16, 16, true);
+    QLabel* xMinLabel = AddLabel(scale, "Label11", tr("X min."), 16, 45);
     xMinEdit_ = AddEdit(scale, "XMinEdit", QRect(72, 40, 121, 28), sans);
-    QLabel* xMaxLabel = AddLabel(scale, "Label13", QStringLiteral("X max."), 16, 106);
+    QLabel* xMaxLabel = AddLabel(scale, "Label13", tr("X max."), 16, 106);
     xMaxEdit_ = AddEdit(scale, "XMaxEdit", QRect(72, 101, 121, 28), sans);
-    QLabel* yMinLabel = AddLabel(scale, "Label12", QStringLiteral("Y min."), 208, 48);
+    QLabel* yMinLabel = AddLabel(scale, "Label12", tr("Y min."), 208, 48);
     yMinEdit_ = AddEdit(scale, "YMinEdit", QRect(256, 43, 121, 28), sans);
-    QLabel* yMaxLabel = AddLabel(scale, "Label14", QStringLiteral("Y max."), 208, 101);
+    QLabel* yMaxLabel = AddLabel(scale, "Label14", tr("Y max."), 208, 101);
     yMaxEdit_ = AddEdit(scale, "YMaxEdit", QRect(256, 96, 121, 28), sans);
     KeepLeftOf(xMinLabel, xMinEdit_);
     KeepLeftOf(xMaxLabel, xMaxEdit_);
@@ -149,17 +149,15 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     KeepLeftOf(yMaxLabel, yMaxEdit_);
     histogramBox_ =
         AddHiddenBox(scale, "HistogramBox", QStringLiteral("Histogram"), QRect(24, 40, 145, 21));
-    logXBox_ =
-        AddHiddenBox(scale, "LogXBox", QStringLiteral("Logarítmico en X"), QRect(24, 80, 145, 21));
-    logYBox_ =
-        AddHiddenBox(scale, "LogYBox", QStringLiteral("Logarítmico en Y"), QRect(24, 104, 145, 27));
+    logXBox_ = AddHiddenBox(scale, "LogXBox", tr("Logarítmico en X"), QRect(24, 80, 145, 21));
+    logYBox_ = AddHiddenBox(scale, "LogYBox", tr("Logarítmico en Y"), QRect(24, 104, 145, 27));
     QWidget::setTabOrder(xMinEdit_, yMinEdit_);
     QWidget::setTabOrder(yMinEdit_, xMaxEdit_);
     QWidget::setTabOrder(xMaxEdit_, yMaxEdit_);
-    notebook_->addTab(scale, QStringLiteral("Escala"));
+    notebook_->addTab(scale, tr("Escala"));
 
     auto* grid = new QWidget;
-    auto* group = new QGroupBox(QStringLiteral("&Referencias:"), grid);
+    auto* group = new QGroupBox(tr("&Referencias:"), grid);
     group->setObjectName(QStringLiteral("ReferenceGroup"));
     group->setFont(arial);
     group->setGeometry(168, 33, 121, 112);
@@ -168,26 +166,26 @@ TOptionsDialog::TOptionsDialog(QWidget* parent)
     const QRect inside = group->contentsRect();
     const int items = 4;
     int index = 0;
-    for (const char* item : {"Ninguno", "Ligero", "Medio", "Fuerte"}) {
-        auto* button = new QRadioButton(QString::fromUtf8(item), group);
+    for (const char* item :
+         {QT_TR_NOOP("Ninguno"), QT_TR_NOOP("Ligero"), QT_TR_NOOP("Medio"), QT_TR_NOOP("Fuerte")}) {
+        auto* button = new QRadioButton(tr(item), group);
         button->setGeometry(inside.left() + 4, inside.top() + index * inside.height() / items,
                             inside.width() - 4, inside.height() / items);
         references_.append(button);
         ++index;
     }
     references_.front()->setChecked(true);
-    notebook_->addTab(grid, QStringLiteral("Grid"));
+    notebook_->addTab(grid, tr("Grid"));
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, true));
     ok->setGeometry(410, 63, 96, 33);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     okButton_ = ok;
-    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Cancelar"), this);
+    auto* cancel =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancelar"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, true));
     cancel->setGeometry(410, 127, 96, 33);

@@ -3,7 +3,7 @@
 #include "print/DeskJetReport.h"
 
 TDeskJetChooser::TDeskJetChooser(QWidget* parent)
-    : TSectionChooser(parent, QStringLiteral("Imprimir:"), QPoint(794, 251)) {
+    : TSectionChooser(parent, tr("Imprimir:"), QPoint(794, 251)) {
     setObjectName(QStringLiteral("Fopprt"));
 }
 

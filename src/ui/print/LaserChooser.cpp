@@ -3,7 +3,7 @@
 #include "print/LaserReport.h"
 
 TLaserChooser::TLaserChooser(QWidget* parent)
-    : TSectionChooser(parent, QStringLiteral("Imprimir en Lasser :"), QPoint(668, 266)) {
+    : TSectionChooser(parent, tr("Imprimir en Lasser :"), QPoint(668, 266)) {
     setObjectName(QStringLiteral("Fopprt1"));
 }
 

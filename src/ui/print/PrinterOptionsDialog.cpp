@@ -9,16 +9,15 @@
 namespace {
 
 QButtonGroup* RadioGroup(QWidget* dialog, const char* name, const QString& caption,
-                         const QRect& geometry, std::initializer_list<const char*> items,
-                         int selected) {
+                         const QRect& geometry, const QStringList& items, int selected) {
     auto* box = new QGroupBox(caption, dialog);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     auto* layout = new QVBoxLayout(box);
     auto* group = new QButtonGroup(dialog);
     int id = 0;
-    for (const char* item : items) {
-        auto* button = new QRadioButton(QString::fromUtf8(item), box);
+    for (const QString& item : items) {
+        auto* button = new QRadioButton(item, box);
         layout->addWidget(button);
         group->addButton(button, id++);
     }
@@ -31,7 +30,7 @@ QButtonGroup* RadioGroup(QWidget* dialog, const char* name, const QString& capti
 TPrinterOptionsDialog::TPrinterOptionsDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("FOPRT"));
-    setWindowTitle(QStringLiteral("Opciones de impresión"));
+    setWindowTitle(tr("Opciones de impresión"));
     // Modal to the main window only, so that the help stays usable meanwhile.
     setWindowModality(Qt::WindowModal);
     QFont font(QStringLiteral("System"));
@@ -39,11 +38,12 @@ TPrinterOptionsDialog::TPrinterOptionsDialog(QWidget* parent)
     setFont(font);
     setFixedSize(316, 272);
     move(110, 114);
-    selecprt_ = RadioGroup(this, "SELECPRT", QStringLiteral("Tipo de Impresora :"),
-                           QRect(8, 16, 273, 97), {"Impresora DeskJet", "Impresora Laser Jet"}, 0);
-    selecmar_ = RadioGroup(this, "SELECMAR", QStringLiteral("Selecciona margen:"),
-                           QRect(8, 128, 169, 105), {"1 cm", "1.5 cm", "2.0 cm"}, 1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    selecprt_ = RadioGroup(this, "SELECPRT", tr("Tipo de Impresora :"), QRect(8, 16, 273, 97),
+                           {tr("Impresora DeskJet"), tr("Impresora Laser Jet")}, 0);
+    selecmar_ =
+        RadioGroup(this, "SELECMAR", tr("Selecciona margen:"), QRect(8, 128, 169, 105),
+                   {QStringLiteral("1 cm"), QStringLiteral("1.5 cm"), QStringLiteral("2.0 cm")}, 1);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setGeometry(192, 168, 97, 25);
     ok->setDefault(true);

@@ -19,7 +19,7 @@
 
 TSectionChooser::TSectionChooser(QWidget* parent, const QString& groupCaption, QPoint position)
     : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("opciones"));
+    setWindowTitle(tr("opciones"));
     QFont font(QStringLiteral("System"));
     font.setPixelSize(13);
     setFont(font);
@@ -32,23 +32,23 @@ TSectionChooser::TSectionChooser(QWidget* parent, const QString& groupCaption, Q
     auto* layout = new QVBoxLayout(group);
     opcion_ = new QButtonGroup(this);
     int id = 0;
-    for (const char* item :
-         {"Información y Datos Generales", "Amplitud Móvil", "Evaluación Histórica"}) {
-        auto* button = new QRadioButton(QString::fromUtf8(item), group);
+    for (const char* item : {QT_TR_NOOP("Información y Datos Generales"),
+                             QT_TR_NOOP("Amplitud Móvil"), QT_TR_NOOP("Evaluación Histórica")}) {
+        auto* button = new QRadioButton(tr(item), group);
         layout->addWidget(button);
         opcion_->addButton(button, id++);
     }
     opcion_->button(0)->setChecked(true);
 
-    auto* accept = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                                   QStringLiteral("Aceptar"), this);
+    auto* accept =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("Aceptar"), this);
     accept->setObjectName(QStringLiteral("BitBtn1"));
     accept->setGeometry(40, 112, 89, 33);
     accept->setDefault(true);
     accept_ = accept;
     connect(accept, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
-    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Cancelar"), this);
+    auto* cancel =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancelar"), this);
     cancel->setObjectName(QStringLiteral("BitBtn2"));
     cancel->setGeometry(152, 112, 97, 33);
     cancel->setShortcut(QKeySequence(Qt::Key_Escape));

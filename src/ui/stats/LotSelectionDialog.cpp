@@ -57,7 +57,7 @@ protected:
 
 TLotSelectionDialog::TLotSelectionDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Flotes"));
-    setWindowTitle(QStringLiteral("Lotes del cálculo"));
+    setWindowTitle(tr("Lotes del cálculo"));
     SetHelpContext(this, kHelpContext);
     // Modal to the window it was asked from only, so that the help stays usable beside it.
     setWindowModality(Qt::WindowModal);
@@ -65,9 +65,8 @@ TLotSelectionDialog::TLotSelectionDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     table_ = new QTableWidget(0, 5, this);
     table_->setObjectName(QStringLiteral("tbllotes"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Lote"), QStringLiteral("Identificación"),
-                                       QStringLiteral("Valor"), QStringLiteral("Excluido"),
-                                       QStringLiteral("Motivo")});
+    table_->setHorizontalHeaderLabels(
+        {tr("Lote"), tr("Identificación"), tr("Valor"), tr("Excluido"), tr("Motivo")});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setColumnWidth(IdColumn, 140);
@@ -89,9 +88,9 @@ TLotSelectionDialog::TLotSelectionDialog(QWidget* parent) : QDialog(parent) {
         caption->setBuddy(buddy);
         return caption;
     };
-    range->addWidget(label(QStringLiteral("Calcular los límites con los &lotes"), first_));
+    range->addWidget(label(tr("Calcular los límites con los &lotes"), first_));
     range->addWidget(first_);
-    range->addWidget(label(QStringLiteral("&a"), last_));
+    range->addWidget(label(tr("&a"), last_));
     range->addWidget(last_);
     range->addStretch();
     connect(first_, &QSpinBox::valueChanged, this, [this] { UpdateAceptar(); });
@@ -137,18 +136,16 @@ void TLotSelectionDialog::Show(const MethodRecord& record) {
     const bool staged = stages.size() > 1;
     QStringList lots;
     for (std::size_t i = 0; i < stages.size() && staged; ++i)
-        lots.append(QStringLiteral("etapa %1: lotes %2 a %3")
-                        .arg(i + 1)
-                        .arg(stages[i].first)
-                        .arg(stages[i].second));
-    stagesNote_->setText(
-        staged ? QStringLiteral("Los límites se calculan por etapas, cada una con sus lotes no "
-                                "excluidos (%1); la base de los lotes %2 a %3 no se usa mientras "
-                                "haya etapas.")
-                     .arg(lots.join(QStringLiteral("; ")))
-                     .arg(first_->value())
-                     .arg(last_->value())
-               : QString());
+        lots.append(
+            tr("etapa %1: lotes %2 a %3").arg(i + 1).arg(stages[i].first).arg(stages[i].second));
+    stagesNote_->setText(staged
+                             ? tr("Los límites se calculan por etapas, cada una con sus lotes no "
+                                  "excluidos (%1); la base de los lotes %2 a %3 no se usa mientras "
+                                  "haya etapas.")
+                                   .arg(lots.join(QStringLiteral("; ")))
+                                   .arg(first_->value())
+                                   .arg(last_->value())
+                             : QString());
     baseline_->setVisible(!staged);
     stagesNote_->setVisible(staged);
     UpdateAceptar();

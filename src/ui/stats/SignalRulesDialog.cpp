@@ -24,7 +24,7 @@ std::vector<SignalRule> AllRules() {
 
 TSignalRulesDialog::TSignalRulesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Freglas"));
-    setWindowTitle(QStringLiteral("Reglas de señales"));
+    setWindowTitle(tr("Reglas de señales"));
     SetHelpContext(this, kSignalRulesHelpContext);
     // Modal to the window it was asked from only, so that the help stays usable beside it.
     setWindowModality(Qt::WindowModal);
@@ -47,9 +47,9 @@ TSignalRulesDialog::TSignalRulesDialog(QWidget* parent) : QDialog(parent) {
         connect(button, &QPushButton::clicked, this, [this, rules] { Show(rules); });
         sets->addWidget(button);
     };
-    setButton("btnclasicas", QStringLiteral("&Clásicas (1-4)"), ClassicSignalRules());
-    setButton("btntodas", QStringLiteral("&Todas"), AllRules());
-    setButton("btnregla1", QStringLiteral("&Sólo la regla 1"), {SignalRule::BeyondLimits});
+    setButton("btnclasicas", tr("&Clásicas (1-4)"), ClassicSignalRules());
+    setButton("btntodas", tr("&Todas"), AllRules());
+    setButton("btnregla1", tr("&Sólo la regla 1"), {SignalRule::BeyondLimits});
     sets->addStretch();
     layout->addLayout(sets);
 

@@ -9,7 +9,7 @@ class TSignalWindow final : public TResultForm {
     Q_OBJECT
 public:
     explicit TSignalWindow(QWidget* parent = nullptr)
-        : TResultForm(QStringLiteral("Señales fuera de control"), "memosenales", 15, parent) {
+        : TResultForm(tr("Señales fuera de control"), "memosenales", 15, parent) {
         setObjectName(QStringLiteral("Fsenales"));
     }
 };

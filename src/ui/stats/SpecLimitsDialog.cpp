@@ -25,7 +25,7 @@ constexpr int kStageIndex = 2;
 
 TSpecLimitsDialog::TSpecLimitsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Fespecificacion"));
-    setWindowTitle(QStringLiteral("Límites de especificación"));
+    setWindowTitle(tr("Límites de especificación"));
     SetHelpContext(this, kHelpContext);
     setWindowModality(Qt::WindowModal);
 
@@ -39,18 +39,17 @@ TSpecLimitsDialog::TSpecLimitsDialog(QWidget* parent) : QDialog(parent) {
     target_->setObjectName(QStringLiteral("eobjetivo"));
     lots_ = new QComboBox(this);
     lots_->setObjectName(QStringLiteral("cblotes"));
-    lots_->addItem(QStringLiteral("todos los lotes no excluidos"));
-    lots_->addItem(QStringLiteral("solo los lotes de los límites"));
-    lots_->addItem(QStringLiteral("la etapa actual"));
-    form->addRow(QStringLiteral("Límite &inferior (LIE):"), lower_);
-    form->addRow(QStringLiteral("Límite &superior (LSE):"), upper_);
-    form->addRow(QStringLiteral("&Objetivo:"), target_);
-    form->addRow(QStringLiteral("&Calcular la capacidad con:"), lots_);
+    lots_->addItem(tr("todos los lotes no excluidos"));
+    lots_->addItem(tr("solo los lotes de los límites"));
+    lots_->addItem(tr("la etapa actual"));
+    form->addRow(tr("Límite &inferior (LIE):"), lower_);
+    form->addRow(tr("Límite &superior (LSE):"), upper_);
+    form->addRow(tr("&Objetivo:"), target_);
+    form->addRow(tr("&Calcular la capacidad con:"), lots_);
     layout->addLayout(form);
-    auto* hint =
-        new QLabel(QStringLiteral("Deje vacío el límite que no tenga la especificación, y el "
-                                  "objetivo si no lo tiene."),
-                   this);
+    auto* hint = new QLabel(tr("Deje vacío el límite que no tenga la especificación, y el "
+                               "objetivo si no lo tiene."),
+                            this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     reason_ = new QLabel(this);
@@ -60,7 +59,7 @@ TSpecLimitsDialog::TSpecLimitsDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(reason_);
 
     auto* buttons = new QHBoxLayout;
-    quitar_ = new QPushButton(QStringLiteral("&Quitar la especificación"), this);
+    quitar_ = new QPushButton(tr("&Quitar la especificación"), this);
     quitar_->setObjectName(QStringLiteral("btnquitar"));
     quitar_->setAutoDefault(false);
     connect(quitar_, &QPushButton::clicked, this, Guarded([this] { QuitarClick(); }));

@@ -23,21 +23,20 @@ constexpr int kHelpContext = 47;
 
 TStagesDialog::TStagesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Fetapas"));
-    setWindowTitle(QStringLiteral("Etapas"));
+    setWindowTitle(tr("Etapas"));
     SetHelpContext(this, kHelpContext);
     setWindowModality(Qt::WindowModal);
 
     auto* layout = new QVBoxLayout(this);
-    auto* intro =
-        new QLabel(QStringLiteral("Cada etapa empieza en el lote donde cambió el método y "
-                                  "tiene sus propios límites; el lote 1 empieza la "
-                                  "primera."),
-                   this);
+    auto* intro = new QLabel(tr("Cada etapa empieza en el lote donde cambió el método y "
+                                "tiene sus propios límites; el lote 1 empieza la "
+                                "primera."),
+                             this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     table_ = new QTableWidget(0, 2, this);
     table_->setObjectName(QStringLiteral("tbletapas"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Desde el lote"), QStringLiteral("Motivo")});
+    table_->setHorizontalHeaderLabels({tr("Desde el lote"), tr("Motivo")});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -50,12 +49,12 @@ TStagesDialog::TStagesDialog(QWidget* parent) : QDialog(parent) {
     auto* adding = new QHBoxLayout;
     lot_ = new QSpinBox(this);
     lot_->setObjectName(QStringLiteral("spnlote"));
-    auto* caption = new QLabel(QStringLiteral("Nueva etapa desde el &lote"), this);
+    auto* caption = new QLabel(tr("Nueva etapa desde el &lote"), this);
     caption->setBuddy(lot_);
-    agregar_ = new QPushButton(QStringLiteral("&Agregar"), this);
+    agregar_ = new QPushButton(tr("&Agregar"), this);
     agregar_->setObjectName(QStringLiteral("btnagregar"));
     agregar_->setAutoDefault(false);
-    quitar_ = new QPushButton(QStringLiteral("&Quitar"), this);
+    quitar_ = new QPushButton(tr("&Quitar"), this);
     quitar_->setObjectName(QStringLiteral("btnquitar"));
     quitar_->setAutoDefault(false);
     adding->addWidget(caption);

@@ -9,7 +9,7 @@ class TFcontrol final : public TResultForm {
     Q_OBJECT
 public:
     explicit TFcontrol(QWidget* parent = nullptr)
-        : TResultForm(QStringLiteral("Cartas de Control"), "memocontrol", 12, parent) {
+        : TResultForm(tr("Cartas de Control"), "memocontrol", 12, parent) {
         setObjectName(QStringLiteral("Fcontrol"));
     }
 };

@@ -9,7 +9,7 @@ class TFamovil final : public TResultForm {
     Q_OBJECT
 public:
     explicit TFamovil(QWidget* parent = nullptr)
-        : TResultForm(QStringLiteral("Amplitud Movil"), "memoamovil", 11, parent) {
+        : TResultForm(tr("Amplitud Movil"), "memoamovil", 11, parent) {
         setObjectName(QStringLiteral("Famovil"));
     }
 };

@@ -3,8 +3,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 
-Tfrminforme::Tfrminforme(QWidget* parent)
-    : TResultForm(QStringLiteral("Informe"), "mminforme", 0, parent) {
+Tfrminforme::Tfrminforme(QWidget* parent) : TResultForm(tr("Informe"), "mminforme", 0, parent) {
     setObjectName(QStringLiteral("frminforme"));
     // The report's text takes the focus like the result windows', but a key closes it.
     Memo()->installEventFilter(this);
