@@ -19,8 +19,8 @@ enum class SpecField { Lower, Upper, Target };
 
 struct SpecInput {
     SpecLimits spec;
-    // Empty when the fields make a specification; else the message, in Spanish, naming the
-    // field at fault, and that field.
+    // Empty when the fields make a specification; else the message, in the program's language,
+    // naming the field at fault, and that field.
     QString fault;
     SpecField field = SpecField::Lower;
 };

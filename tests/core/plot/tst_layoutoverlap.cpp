@@ -12,8 +12,12 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSize>
 #include <QTest>
+#include <QTranslator>
+
+#include <functional>
 
 #include <memory>
 
@@ -389,6 +393,103 @@ private slots:
             QVERIFY2(faults.isEmpty(),
                      qPrintable(QStringLiteral("page %1:\n").arg(i + 1) + Report(faults)));
         }
+    }
+
+    void englishPagesFit_data() {
+        QTest::addColumn<QString>("method");
+        for (const char* method : {"textos-largos.w10", "anotado"})
+            QTest::newRow(method) << QString::fromLatin1(method);
+    }
+    // The English texts, some longer than the Spanish, keep to their room: each chart, the
+    // capability report and every page of the report's two layouts, signed, in English. The
+    // laser layout was read in Spanish before, by the tests above.
+    void englishPagesFit() {
+        QFETCH(QString, method);
+        const auto record = Method(method);
+        QVERIFY(record);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/evalhist_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+
+        JobLabels labels = kLabels;
+        labels.performed = QStringLiteral("Juan Pérez · 2026-12-14 11:05 +01:00 · Realizó");
+        struct Drawing {
+            QString name;
+            RecordingCanvas canvas;
+            CanvasRect frame;
+        };
+        std::vector<Drawing> drawings;
+        const auto printed = [&](const QString& name,
+                                 const std::function<void(PrintDevice&)>& print, bool sign) {
+            RecordingPrintDevice device;
+            device.SetLabels(sign ? labels : kLabels);
+            print(device);
+            QVERIFY(!device.pages.isEmpty());
+            for (qsizetype i = 0; i < device.pages.size(); ++i)
+                drawings.push_back({QStringLiteral("%1 page %2").arg(name).arg(i + 1),
+                                    device.pages[i],
+                                    {0, 0, device.PageWidth(), device.PageHeight()}});
+        };
+        TControlLimits limits;
+        MovingRanges ranges;
+        CalcRecordLimits(*record, limits, ranges);
+        for (const bool control : {true, false}) {
+            TPlotter plotter = LoadedChart(*record, control);
+            RecordingCanvas screen;
+            const CanvasRect frame{0, 0, 491, 315};
+            plotter.Draw(screen, frame, *record, true);
+            drawings.push_back({QStringLiteral("chart on screen"), screen, frame});
+            printed(
+                QStringLiteral("chart"), [&](PrintDevice& d) { PrintChart(d, plotter, *record); },
+                false);
+        }
+        const CapabilityData data = MethodCapabilityData(
+            *record, {limits.LowerLimit - 1, limits.UpperLimit + 1, limits.Mean},
+            CapabilityLots::All, QString());
+        printed(
+            QStringLiteral("capability"),
+            [&](PrintDevice& d) { PrintCapabilityReport(d, *record, data); }, true);
+        RecordingCanvas window;
+        const CanvasRect narrow{0, 0, 480, 380};
+        DrawCapabilityReport(window, narrow, *record, data, true);
+        drawings.push_back({QStringLiteral("capability in a narrow window"), window, narrow});
+        for (const bool sign : {false, true}) {
+            printed(
+                QStringLiteral("laser"),
+                [&](PrintDevice& d) {
+                    LaserReport::PrintGeneralInfo(d, *record);
+                    LaserReport::PrintMovingRangeValues(d, *record, ranges);
+                    LaserReport::PrintControlLimits(d, *record, limits);
+                },
+                sign);
+        }
+        for (int margin = 0; margin <= 2; ++margin) {
+            printed(
+                QStringLiteral("deskjet"),
+                [&](PrintDevice& d) {
+                    DeskJetReport::PrintGeneralInfo(d, *record, margin);
+                    DeskJetReport::PrintMovingRangeValues(d, *record, ranges, margin);
+                    DeskJetReport::PrintControlLimits(d, *record, limits, margin);
+                },
+                false);
+        }
+
+        QStringList shown;
+        for (const auto& [name, canvas, frame] : drawings) {
+            const QStringList faults = LayoutFaults(canvas, frame);
+            QVERIFY2(faults.isEmpty(), qPrintable(name + QLatin1Char('\n') + Report(faults)));
+            for (const RecordingCanvas::Text& text : canvas.texts)
+                shown.append(text.text);
+        }
+        // The English is in force on every kind of drawing.
+        for (const char* english :
+             {"Quality Control", "UCL = ", "Performed by = ", "Normal (S within)",
+              "Performed by:", "Arithmetic Mean = ", "ARITHMETIC MEAN = ", "Moving Range  1 =  "}) {
+            QVERIFY2(!shown.filter(QString::fromUtf8(english)).isEmpty(), english);
+        }
+        for (const char* spanish : {"Control de Calidad", "LSC = ", "Realizó:", "Media Aritmética"})
+            QVERIFY2(shown.filter(QString::fromUtf8(spanish)).isEmpty(), spanish);
     }
 };
 
