@@ -6,6 +6,7 @@
 #include "platform/FileBytes.h"
 #include "platform/Native.h"
 #include "platform/OutputFiles.h"
+#include "platform/RecordWordTexts.h"
 #include "platform/SignerRegister.h"
 #include "platform/SigningKey.h"
 
@@ -149,7 +150,8 @@ int RunSign(const CommandLineRequest& request, QTextStream* input, QTextStream& 
         errors << ErrorReportText(MessageOf(error)) << Qt::endl;
         return 1;
     }
-    out << QCoreApplication::translate("SignatureCommands", "Método firmado: %1.").arg(request.text)
+    out << QCoreApplication::translate("SignatureCommands", "Método firmado: %1.")
+               .arg(ShownRecordWord(request.text))
         << Qt::endl;
     return 0;
 }

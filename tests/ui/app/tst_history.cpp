@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <memory>
 
@@ -370,9 +371,17 @@ private slots:
                  1);
         QVERIFY(messages.contains(QStringLiteral("La frase de paso no es la de la firma")));
         QCOMPARE(FileContents(path), before);
-        QCOMPARE(Run({"--firmar", "revisó", "--clave-stdin", path}, "frase de prueba\n", printed,
-                     messages),
-                 0);
+        {
+            // In English the meaning is shown in English; the file keeps the stored word.
+            QTranslator english;
+            QVERIFY(english.load(QStringLiteral(":/i18n/evalhist_en.qm")));
+            QCoreApplication::installTranslator(&english);
+            QCOMPARE(Run({"--firmar", "revisó", "--clave-stdin", path}, "frase de prueba\n",
+                         printed, messages),
+                     0);
+            QCoreApplication::removeTranslator(&english);
+            QCOMPARE(printed, QStringLiteral("Method signed: Reviewed by.\n"));
+        }
         const MethodExtras extras = ExtrasOf(FileContents(path));
         QCOMPARE(extras.history.size(), std::size_t(1));
         QCOMPARE(extras.history[0].meaning, QStringLiteral("Revisó"));
