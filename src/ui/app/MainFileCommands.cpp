@@ -23,6 +23,7 @@
 #include "platform/PrintDevice.h"
 #include "platform/ProgramVersion.h"
 #include "platform/RecordSettings.h"
+#include "platform/RecordWordTexts.h"
 #include "platform/Settings.h"
 #include "platform/SignerRegister.h"
 #include "platform/SigningKey.h"
@@ -387,10 +388,13 @@ void TMainForm::FileSign() {
         facts += QStringLiteral("\n\n") +
                  tr("Ya firmó este mismo contenido como «%1»: otra firma suya no "
                     "añade la de otra persona.")
-                     .arg(earlier);
+                     .arg(ShownRecordWord(earlier));
+    // The meanings offered in the language of the run; the file keeps the stored word.
+    QStringList meanings;
+    for (const QString& stored : kSignatureMeanings)
+        meanings.append(ShownRecordWord(stored));
     const int meaning = AppDialogs().Choose(
-        caption, facts + QStringLiteral("\n\n") + tr("Significado de la firma:"),
-        kSignatureMeanings, 0);
+        caption, facts + QStringLiteral("\n\n") + tr("Significado de la firma:"), meanings, 0);
     if (meaning < 0)
         return;
     const std::optional<QString> passphrase =
@@ -401,7 +405,7 @@ void TMainForm::FileSign() {
         SignedFileBytes(bytes, kSignatureMeanings[meaning], *passphrase, signers);
     WriteMethodFile(saveFileName_, signedBytes, bytes);
     Document()->Saved(saveFileName_, signedBytes, DecodeExtras(SplitAtEndOfData(signedBytes).tail));
-    AppDialogs().PlainMessage(tr("Método firmado: %1.").arg(kSignatureMeanings[meaning]));
+    AppDialogs().PlainMessage(tr("Método firmado: %1.").arg(meanings[meaning]));
 }
 
 void TMainForm::FilePrintHistory() {

@@ -528,6 +528,31 @@ private slots:
         QVERIFY(!UnlockKey(FileContents(AccountKeyFile()), QStringLiteral("frase de prueba")));
     }
 
+    // In English the meanings are offered and said in English; the file keeps the stored word.
+    void signingInEnglish() {
+        dialogs_->textAnswers = {QStringLiteral("Ana Gómez")};
+        dialogs_->passphraseAnswers = {QStringLiteral("frase de prueba"),
+                                       QStringLiteral("frase de prueba")};
+        Trigger("FileMyKeyItem");
+        TypeThreeLots();
+        const QString path = dir_.filePath(QStringLiteral("signed.w10"));
+        dialogs_->saveAnswers = {path};
+        Trigger("FileSaveItem");
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/evalhist_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        dialogs_->choiceAnswers = {2};
+        dialogs_->passphraseAnswers = {QStringLiteral("frase de prueba")};
+        Trigger("FileSignItem");
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(dialogs_->choices.last().mid(1),
+                 (QStringList{"*Performed by", "Reviewed by", "Approved by"}));
+        QCOMPARE(dialogs_->messages.last(), QStringLiteral("Method signed: Approved by."));
+        const MethodExtras extras = ExtrasOf(FileContents(path));
+        QCOMPARE(extras.history.size(), std::size_t(2));
+        QCOMPARE(extras.history[1].meaning, QStringLiteral("Aprobó"));
+    }
+
     void verifyUsage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no file") << QStringList{"--verify"};
