@@ -1818,6 +1818,10 @@ Without options, opens the program window with the given method.</translation>
         <source>Lote %1</source>
         <translation>Lot %1</translation>
     </message>
+    <message>
+        <source>Lotes</source>
+        <translation>Lots</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -2028,13 +2032,6 @@ Check that the folder name is correct.</translation>
     <message>
         <source>Lote %1 excluido: %2</source>
         <translation>Lot %1 excluded: %2</translation>
-    </message>
-</context>
-<context>
-    <name>RecordTexts</name>
-    <message>
-        <source>Lotes</source>
-        <translation>Lots</translation>
     </message>
 </context>
 <context>

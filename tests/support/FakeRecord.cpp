@@ -1,5 +1,7 @@
 #include "FakeRecord.h"
 
+#include "capture/MethodRecord.h"
+
 FakeRecord::FakeRecord(const QStringList& lotValues)
     : countText(QString::number(lotValues.size())), values(lotValues) {}
 
@@ -7,9 +9,9 @@ QString FakeRecord::cellText(int column, int row) const {
     if (row < 0 || row > values.size())
         return QString();
     if (column == 0)
-        return row == 0 ? QString() : QStringLiteral("Lote %1").arg(row);
+        return row == 0 ? QString() : LotTitle(row);
     if (column == 1)
-        return row == 0 ? QStringLiteral("Lotes") : values[row - 1];
+        return row == 0 ? LotColumnTitle() : values[row - 1];
     return QString();
 }
 

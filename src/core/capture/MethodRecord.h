@@ -44,6 +44,11 @@ int LotCount(const MethodRecord& record);
 int CheckedLotCount(int count);
 int CheckedLotCount(const MethodRecord& record);
 
+// The title of the column of values, over the lots' rows.
+inline QString LotColumnTitle() {
+    return QCoreApplication::translate("MethodRecord", "Lotes");
+}
+
 // The title of lot i's row, in the capture grid and on paper.
 inline QString LotTitle(int lot) {
     return QCoreApplication::translate("MethodRecord", "Lote %1").arg(lot);

@@ -4,8 +4,6 @@
 #include "platform/Errors.h"
 #include "platform/RegionalSettings.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 // The capture grid of a new method has nine lots.
@@ -61,7 +59,7 @@ QString RecordTexts::cellText(int column, int row) const {
     if (row < 0 || row >= rowCount())
         return QString();
     if (row == 0)
-        return column == 1 ? QCoreApplication::translate("RecordTexts", "Lotes") : QString();
+        return column == 1 ? LotColumnTitle() : QString();
     if (column == 0)
         return LotTitle(row);
     if (column != 1)
