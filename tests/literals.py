@@ -17,7 +17,17 @@ MARKING = ('tr', 'translate', 'QT_TRANSLATE_NOOP', 'QT_TR_NOOP', 'QT_TRANSLATE_N
 # Calls whose texts are never shown: assertions, patterns, date formats, object names, logs.
 NOT_SHOWN = ('static_assert', 'QRegularExpression', 'toString', 'fromString', 'qWarning', 'qDebug',
              'qFatal', 'qCritical', 'setObjectName', 'findChild', 'findChildren')
+# What only makes a string of a literal: the call that matters is the one around it.
+WRAPPERS = ('QStringLiteral', 'QLatin1String', 'QLatin1StringView', 'QString', 'QStringView',
+            'QByteArrayLiteral', 'QByteArray', 'fromUtf8', 'fromLatin1')
 NEVER_MARKED = ('platform/RecordWords.h', 'platform/RecordWords.cpp')
+
+
+def innermost(stack):
+    for name in reversed(stack):
+        if name not in WRAPPERS:
+            return name
+    return None
 
 
 def literals(text):
@@ -50,7 +60,7 @@ def literals(text):
                 m = re.match(r'"([^(]*)\(', text[i:])
                 end = text.find(')' + m.group(1) + '"', i)
                 value = text[i + len(m.group(0)):end]
-                yield i, value, stack[-1] if stack else None
+                yield i, value, innermost(stack)
                 i = end + len(m.group(1)) + 2
                 continue
             j, out = i + 1, []
@@ -59,7 +69,7 @@ def literals(text):
                     out.append(text[j:j + 2]); j += 2
                 else:
                     out.append(text[j]); j += 1
-            yield i, ''.join(out), stack[-1] if stack else None
+            yield i, ''.join(out), innermost(stack)
             i = j + 1
         elif c == '(':
             m = re.search(r'([A-Za-z_][A-Za-z0-9_]*)\s*$', text[max(0, i - 80):i])

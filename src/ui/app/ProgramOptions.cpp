@@ -41,7 +41,7 @@ TProgramOptions::TProgramOptions(QWidget* parent) : QDialog(parent) {
     row->addWidget(language_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    AddAcceptCancel(this, buttons, [this] { Accept(); });
+    AddAcceptCancel(this, buttons, [this] { SaveChoice(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(note);
@@ -52,7 +52,7 @@ Language TProgramOptions::ChosenLanguage() const {
     return static_cast<Language>(language_->currentData().toInt());
 }
 
-void TProgramOptions::Accept() {
+void TProgramOptions::SaveChoice() {
     const Language chosen = ChosenLanguage();
     SetLanguageSetting(chosen);
     accept();

@@ -15,7 +15,7 @@ public:
 
     Language ChosenLanguage() const;
     // Saves the choice; says when it differs from the language this run speaks.
-    void Accept();
+    void SaveChoice();
 
 private:
     QComboBox* language_ = nullptr;

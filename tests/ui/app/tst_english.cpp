@@ -5,9 +5,10 @@
 #include "app/Main.h"
 #include "app/SummaryRun.h"
 #include "capture/Fdatos.h"
+#include "document/MethodDocument.h"
+#include "print/DeskJetReport.h"
 #include "print/LaserReport.h"
 #include "stats/Ucalculo.h"
-#include "support/FakeRecord.h"
 #include "support/RecordingPrintDevice.h"
 #include "support/WindowTesting.h"
 
@@ -263,10 +264,15 @@ private slots:
 
     // The English words keep a letter of their own for each shown item of a menu.
     void menuLettersInEnglish() {
-        for (const QMenu* menu : main_->menuBar()->findChildren<QMenu*>())
+        for (const char* name : {"FileMenu", "mnucalculos", "WindowMenu", "HelpMenu"}) {
+            const auto* menu = main_->findChild<QMenu*>(QLatin1String(name));
+            QVERIFY(menu != nullptr);
             for (const QAction* item : menu->actions())
                 if (!item->isSeparator() && item->isVisible())
-                    QCOMPARE(AcceleratorClashes(menu, item), QStringList());
+                    QVERIFY2(AcceleratorClashes(menu, item).isEmpty(),
+                             qPrintable(menu->objectName() + QLatin1String(": ") +
+                                        AcceleratorClashes(menu, item).join(QLatin1String(", "))));
+        }
     }
 
     void resultWindows() {
@@ -354,23 +360,29 @@ private slots:
         QVERIFY2(left_.isEmpty(), qPrintable(left_.join(QLatin1Char('\n'))));
     }
 
+    // Both layouts of the printed report, of a method as its file gives it.
     void printedReport() {
-        FakeRecord record({"98.5", "100.2", "99.1", "101.0", "97.8", "100.5", "99.9", "98.7"});
-        record.name = QStringLiteral("Assay");
-        record.analystName = QStringLiteral("Analyst");
+        const MethodDocument record = MethodDocument::FromFile(
+            QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10"));
         MovingRanges ranges;
         TControlLimits limits{};
         CalcControlLimits(record, limits, ranges);
-        RecordingPrintDevice device;
-        LaserReport::PrintGeneralInfo(device, record);
-        LaserReport::PrintMovingRangeValues(device, record, ranges);
-        LaserReport::PrintControlLimits(device, record, limits);
-        QVERIFY(!device.pages.isEmpty());
-        for (qsizetype page = 0; page < device.pages.size(); ++page) {
-            QStringList texts;
-            for (const QString& placed : device.Texts(page))
-                texts << placed.section(QLatin1Char(' '), 1);
-            Check(QStringLiteral("report page %1").arg(page + 1), texts);
+        RecordingPrintDevice laser;
+        LaserReport::PrintGeneralInfo(laser, record);
+        LaserReport::PrintMovingRangeValues(laser, record, ranges);
+        LaserReport::PrintControlLimits(laser, record, limits);
+        RecordingPrintDevice deskJet;
+        DeskJetReport::PrintGeneralInfo(deskJet, record, 0);
+        DeskJetReport::PrintMovingRangeValues(deskJet, record, ranges, 0);
+        DeskJetReport::PrintControlLimits(deskJet, record, limits, 0);
+        for (const auto& [name, device] : {std::pair{"laser", &laser}, {"DeskJet", &deskJet}}) {
+            QVERIFY(device->pages.size() >= 3);
+            for (qsizetype page = 0; page < device->pages.size(); ++page) {
+                QStringList texts;
+                for (const QString& placed : device->Texts(page))
+                    texts << placed.section(QLatin1Char(' '), 1);
+                Check(QStringLiteral("%1 page %2").arg(QLatin1String(name)).arg(page + 1), texts);
+            }
         }
         QVERIFY2(left_.isEmpty(), qPrintable(left_.join(QLatin1Char('\n'))));
     }

@@ -47,7 +47,7 @@ private slots:
         // The language this run speaks, chosen again: saved, and nothing to say.
         TProgramOptions again(nullptr);
         Box(again)->setCurrentIndex(Box(again)->findText(LanguageName(CurrentLanguage())));
-        again.Accept();
+        again.SaveChoice();
         QCOMPARE(LanguageSetting(), std::optional(CurrentLanguage()));
         QCOMPARE(dialogs.messages.size(), 1);
     }
