@@ -67,6 +67,11 @@ expect_text "$out/stderr" "--idioma"
 session=es_ES.UTF-8 run --help
 expect_text "$out/stdout" "Uso: "
 
+# The window without a display says so in the language asked for.
+run --idioma en "$method"
+[ "$status" -eq 2 ] || fail "window without a display: status $status"
+expect_text "$out/stderr" "the program's window needs a display"
+
 cmp -s "$method" "$out/before.w10" || fail "an English run changed the method file"
 
 [ "$failures" -eq 0 ] || exit 1

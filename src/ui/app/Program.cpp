@@ -66,6 +66,11 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& whenShown) {
     // Without a display Qt would abort with its own English words: say it, and what runs without.
     if (!NeedsNoWindow(arguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // A core application is enough to say it in the chosen language.
+        const QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("evalhist"));
+        InstallLanguage(ChosenLanguage(arguments, QLocale::system().uiLanguages().value(0)),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         QTextStream(stderr)
             << QCoreApplication::translate(
                    "Program", "evalhist: la ventana del programa necesita una pantalla (no hay "
