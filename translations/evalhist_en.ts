@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>%1, que no deja límites</source>
-        <translation>%1, which leaves no limits</translation>
+        <translation>%1, which has no limits</translation>
     </message>
     <message>
         <source>no se calcula</source>
@@ -262,7 +262,7 @@
     <name>CapabilityData</name>
     <message>
         <source>No se calcula la capacidad: </source>
-        <translation>The capability is not computed: </translation>
+        <translation>The capability is not calculated: </translation>
     </message>
     <message>
         <source>la especificación no tiene límites.</source>
@@ -665,7 +665,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>--sin-traza no vale: el laboratorio fija la trazabilidad en las impresiones en «%1» ([bloqueo]).</source>
-        <translation>--sin-traza does not apply: the laboratory fixes the traceability on printouts in «%1» ([bloqueo]).</translation>
+        <translation>--sin-traza does not apply: the laboratory sets the traceability on printouts in «%1» ([bloqueo]).</translation>
     </message>
     <message>
         <source>--verify no se combina con --pdf ni con --csv.</source>
@@ -752,7 +752,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>Amplitud promedio</source>
-        <translation>Mean moving range</translation>
+        <translation>Average range</translation>
     </message>
     <message>
         <source>Límite superior de control de la amplitud</source>
@@ -1210,7 +1210,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>datos adicionales ilegibles: se calculan todos los lotes</source>
-        <translation>additional data unreadable: all the lots are calculated</translation>
+        <translation>extra data unreadable: all the lots are calculated</translation>
     </message>
 </context>
 <context>
@@ -1333,7 +1333,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>Archivo|Resume todos los métodos de una carpeta: límites, señales, capacidad e historial</source>
-        <translation>File|Summarizes every method of a folder: limits, signals, capability and history</translation>
+        <translation>File|Summarizes all methods of a folder: limits, signals, capability and history</translation>
     </message>
     <message>
         <source>&amp;Trazabilidad en las impresiones</source>
@@ -1766,7 +1766,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>después cambiaron: %1</source>
-        <translation>after it changed: %1</translation>
+        <translation>after it, these changed: %1</translation>
     </message>
     <message>
         <source>después cambió fuera de evalhist</source>
@@ -1827,11 +1827,11 @@ Without options, opens the program window with the given method.</translation>
     <name>Notices</name>
     <message>
         <source>Los datos adicionales de «%1» (identificaciones, exclusiones, lotes de los límites, especificación, historial) no se pueden leer: se conservan tal como están, y se calculan todos los lotes.</source>
-        <translation>The extra data of «%1» (identities, exclusions, lots of the limits, specification, history) cannot be read: they are kept as they are, and every lot is calculated.</translation>
+        <translation>The extra data of «%1» (identities, exclusions, lots of the limits, specification, history) cannot be read: they are kept as they are, and all the lots are calculated.</translation>
     </message>
     <message>
         <source>«%1» se escribió con %2 como separador decimal: sus valores se leen así y se guardan tal como están.</source>
-        <translation>«%1» was written with %2 as its decimal separator: its values are read that way and saved as they are.</translation>
+        <translation>«%1» was written with %2 as its decimal mark: its values are read that way and saved as they are.</translation>
     </message>
     <message>
         <source>el punto</source>
@@ -2130,7 +2130,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>Dato adicional: </source>
-        <translation>Additional data: </translation>
+        <translation>Extra data: </translation>
     </message>
     <message>
         <source>Especificación: </source>
@@ -2181,7 +2181,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>Número de Lotes: </source>
-        <translation>Number of Lots: </translation>
+        <translation>Number of lots: </translation>
     </message>
     <message>
         <source>Realizó:</source>
@@ -2201,7 +2201,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>Número de Lotes:</source>
-        <translation>Number of Lots:</translation>
+        <translation>Number of lots:</translation>
     </message>
 </context>
 <context>
@@ -2280,7 +2280,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>Número de Lotes:</source>
-        <translation>Number of Lots:</translation>
+        <translation>Number of lots:</translation>
     </message>
     <message>
         <source>LOTES</source>
@@ -2665,7 +2665,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>El método guarda después de sus datos algo que esta versión de evalhist no sabe leer: no se firma.</source>
-        <translation>The method keeps something after its data that this version of evalhist cannot read: it is not signed.</translation>
+        <translation>The method holds something after its data that this version of evalhist cannot read: it is not signed.</translation>
     </message>
     <message>
         <source>%1 El método no se firma.</source>
@@ -2816,7 +2816,7 @@ Check that the folder name is correct.</translation>
     </message>
     <message>
         <source>lectura cancelada: %1 de %2 archivos</source>
-        <translation>reading cancelled: %1 of %2 files</translation>
+        <translation>reading canceled: %1 of %2 files</translation>
     </message>
     <message>
         <source>1 requiere atención</source>
@@ -3094,7 +3094,7 @@ Do you want to change the number of lots?</translation>
     </message>
     <message>
         <source>El número de celdas de captura, no coincide con el número de lotes especificado.</source>
-        <translation>The number of capture cells does not match the number of lots given.</translation>
+        <translation>The number of capture cells does not match the number of lots specified.</translation>
     </message>
     <message>
         <source>Guardar archivo?</source>
@@ -3251,11 +3251,11 @@ Do you want to save your information?</translation>
     </message>
     <message>
         <source>En el registro del laboratorio su firma es de «%1» (usuario «%2», clave %3).</source>
-        <translation>In the laboratory&apos;s register of signers your signature belongs to «%1» (user «%2», key %3).</translation>
+        <translation>In the laboratory&apos;s register your signature belongs to «%1» (user «%2», key %3).</translation>
     </message>
     <message>
         <source>Su clave (%1) no está en el registro del laboratorio: el responsable del registro copia «%2» en «%3» y le añade su fecha de alta.</source>
-        <translation>Your key (%1) is not in the laboratory&apos;s register of signers: the person in charge of the register copies «%2» into «%3» and adds its start date.</translation>
+        <translation>Your key (%1) is not in the laboratory&apos;s register: the keeper of the register copies «%2» into «%3» and adds its start date.</translation>
     </message>
     <message>
         <source>Cambiar la frase de paso</source>
@@ -3283,7 +3283,7 @@ Do you want to save your information?</translation>
     </message>
     <message>
         <source>Firma creada. Su clave pública está en «%1»: el responsable del registro de claves del laboratorio la copia en «%2».</source>
-        <translation>Signature created. Your public key is in «%1»: the person in charge of the laboratory&apos;s register of keys copies it into «%2».</translation>
+        <translation>Signature created. Your public key is in «%1»: the keeper of the laboratory&apos;s register of keys copies it into «%2».</translation>
     </message>
     <message>
         <source>Frase de paso que protege la firma (al menos %1 caracteres):</source>
@@ -3605,7 +3605,7 @@ It opens as a new method: save it with «Save As». If you do not recover it, th
     </message>
     <message>
         <source>todos los lotes no excluidos</source>
-        <translation>all the lots not excluded</translation>
+        <translation>all lots not excluded</translation>
     </message>
     <message>
         <source>solo los lotes de los límites</source>

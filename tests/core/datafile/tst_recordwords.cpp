@@ -143,7 +143,7 @@ private slots:
               QStringLiteral("   Lots of the capability: «all lots not excluded» → «only the lots "
                              "of the limits»"),
               QStringLiteral("   Stage from lot 5: «» → «Columna nueva»"),
-              QStringLiteral("   Additional data: otro: «» → «1»"),
+              QStringLiteral("   Extra data: otro: «» → «1»"),
               QStringLiteral("   Traceability on printouts: «on» → «off»")})
             QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\n\n") + all));
         QVERIFY2(all.contains(QStringLiteral("evalhist 3.1.0 · Signature: Approved by")),
