@@ -20,6 +20,8 @@ TProgramOptions::TProgramOptions(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ProgramOptions"));
     setWindowTitle(tr("Opciones"));
     SetHelpContext(this, kHelpContext);
+    // Modal to the main window only, so the help that F1 brings stays in front and usable.
+    setWindowModality(Qt::WindowModal);
     language_ = new QComboBox(this);
     language_->setObjectName(QStringLiteral("LanguageBox"));
     // Each language under its own name, whichever the program speaks now.

@@ -2,6 +2,7 @@
 #include "app/HelpKeys.h"
 #include "app/HelpWindow.h"
 #include "app/Main.h"
+#include "app/ProgramOptions.h"
 #include "app/Startup.h"
 #include "app/Ufacerca.h"
 #include "app/Ufshow.h"
@@ -350,6 +351,8 @@ private slots:
                      qPrintable(dialog->windowTitle()));
         TSignalRulesDialog rules(main_.get());
         QCOMPARE(rules.windowModality(), Qt::WindowModal);
+        TProgramOptions options(main_.get());
+        QCOMPARE(options.windowModality(), Qt::WindowModal);
     }
 
     void quitAtTheEnd() {
