@@ -60,6 +60,8 @@ ImportChooser::ImportChooser(const QString& caption, const ImportedTable& table,
 void ImportChooser::Build(bool canReread) {
     setObjectName(QStringLiteral("ImportChooser"));
     SetHelpContext(this, kImportHelpContext);
+    // Modal to the main window only, so the help that F1 brings stays in front and usable.
+    setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
     auto* reading = new QFormLayout;
     separator_ = Combo("separador", this);

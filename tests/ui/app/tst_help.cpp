@@ -7,6 +7,7 @@
 #include "app/Ufacerca.h"
 #include "app/Ufshow.h"
 #include "capture/Fdatos.h"
+#include "capture/ImportChooser.h"
 #include "plot/ControlChartOptions.h"
 #include "plot/FrmPlot.h"
 #include "plot/PlotForm.h"
@@ -353,6 +354,9 @@ private slots:
         QCOMPARE(rules.windowModality(), Qt::WindowModal);
         TProgramOptions options(main_.get());
         QCOMPARE(options.windowModality(), Qt::WindowModal);
+        ImportChooser import(QStringLiteral("Importar datos"), TableOfLines({{"98,5"}}),
+                             main_.get());
+        QCOMPARE(import.windowModality(), Qt::WindowModal);
     }
 
     void quitAtTheEnd() {
