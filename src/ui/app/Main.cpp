@@ -409,7 +409,10 @@ void TMainForm::AddCapture(TFinforma* capture, std::shared_ptr<MethodDocument> d
         }
     }
     SetCapturePopupItems(capture->PopupItems());
-    AddChild(capture);
+    QMdiSubWindow* window = AddChild(capture);
+    // Its controls stand where its own size puts them: an area narrower at this moment, as the
+    // main window is before it is maximised, would cut them.
+    window->resize(window->size().expandedTo(window->sizeHint()));
 }
 
 const MethodDocument* TMainForm::ValidDocument() const {

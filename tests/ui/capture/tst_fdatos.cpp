@@ -132,6 +132,50 @@ private slots:
         QVERIFY(Grid()->geometry().right() < Find<QWidget>("pan")->width());
     }
 
+    // A method opened or begun while the main window is still at its first size, as a double
+    // click opens one before the window is maximised, shows its fields and the button whole: the
+    // window takes its own size, not the narrower room of the area at that moment.
+    void generalPageWholeInANarrowMainWindow_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("typed") << false;
+        QTest::newRow("opened") << true;
+    }
+    void generalPageWholeInANarrowMainWindow() {
+        QFETCH(bool, opened);
+        QVERIFY(main_->ClientArea()->currentSubWindow()->close());
+        // The size the program gives its main window before the window manager maximises it.
+        main_->resize(589, 419);
+        Settle();
+        if (opened) {
+            dialogs_->openAnswers = {
+                QStringLiteral(EVALHIST_FIXTURES "/w10/valoracion-9-lotes.w10")};
+            main_->findChild<QAction*>(QStringLiteral("FileOpenItem"))->trigger();
+        } else {
+            main_->FileNew();
+        }
+        Settle();
+        QVERIFY(Finforma != nullptr);
+        // The area is narrower than the window wants: what a double click meets.
+        QVERIFY(main_->ClientArea()->viewport()->width() < Finforma->sizeHint().width());
+        // Each control inside the page with the margin the page keeps on its left, so that no
+        // frame ends under the page's edge.
+        const QWidget* page = Find<QWidget>("general");
+        const int margin = Field("emetodo")->x();
+        const QRect inside = page->rect().adjusted(0, 0, -margin, -margin);
+        for (const char* name : {"emetodo", "eanalista", "efecha", "enumero", "btnsinumero"}) {
+            const QWidget* control = Find<QWidget>(name);
+            QVERIFY2(inside.contains(control->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2, %3 to %4, %5 in a page of %6 × %7")
+                                    .arg(QLatin1String(name))
+                                    .arg(control->geometry().left())
+                                    .arg(control->geometry().top())
+                                    .arg(control->geometry().right())
+                                    .arg(control->geometry().bottom())
+                                    .arg(page->width())
+                                    .arg(page->height())));
+        }
+    }
+
     void enterMovesOnFromAFilledField() {
         QLineEdit* method = Field("emetodo");
         QTest::keyClick(method, Qt::Key_Return);
