@@ -1505,7 +1505,7 @@ Without options, opens the program window with the given method.</translation>
     </message>
     <message>
         <source>Salir|Salir del módulo Ev. Hist. de Met. Analít./ Cartas de Control</source>
-        <translation>Exit|Exit the Hist. Eval. of Anal. Methods / Control Charts module</translation>
+        <translation>Exit|Exits the historical evaluation module</translation>
     </message>
     <message>
         <source>Mosaico|Arregla las ventanas en mosaico</source>
