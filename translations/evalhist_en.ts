@@ -35,11 +35,6 @@
         <translation>Cannot read the folder «%1»: %2</translation>
     </message>
     <message>
-        <source>Límites calculados con los </source>
-        <extracomment>The start of the line &quot;Límites calculados con los lotes 1 a 20&quot;, up to &quot;lotes&quot;.</extracomment>
-        <translation>Limits calculated with </translation>
-    </message>
-    <message>
         <source>etapa actual (%1 de %1): %2</source>
         <translation>current stage (%1 of %1): %2</translation>
     </message>
@@ -1205,12 +1200,17 @@ Without options, opens the program window with the given method.</translation>
         <translation>No moving range joins two lots in use: the limits cannot be calculated.</translation>
     </message>
     <message>
-        <source>Límites calculados con los lotes %1 a %2</source>
-        <translation>Limits calculated with lots %1 to %2</translation>
-    </message>
-    <message>
         <source>datos adicionales ilegibles: se calculan todos los lotes</source>
         <translation>extra data unreadable: all the lots are calculated</translation>
+    </message>
+    <message>
+        <source>Límites calculados con los %1</source>
+        <extracomment>%1: the lots, &quot;lotes 1 a 20; excluidos: 7, 12&quot;.</extracomment>
+        <translation>Limits calculated with %1</translation>
+    </message>
+    <message>
+        <source>lotes %1 a %2</source>
+        <translation>lots %1 to %2</translation>
     </message>
 </context>
 <context>

@@ -94,25 +94,24 @@ void ListFolder(const QString& root, const QString& relative, QStringList& files
 // The lots the limits come from, in the words of the line every output says first, without
 // what every row would repeat.
 QString LimitLots(const MethodRecord& record) {
-    // With stages the figures of the row are the current stage's, and the column says so. The
-    // prefix is the one the selection's line starts with in the language shown.
-    //: The start of the line "Límites calculados con los lotes 1 a 20", up to "lotes".
-    const QString prefix =
-        QCoreApplication::translate("ArchiveSummary", "Límites calculados con los ");
-    const auto lotsOf = [&prefix](const QString& line) {
-        return line.startsWith(prefix) ? line.mid(prefix.size()) : line;
-    };
+    const LotAnnotations all = record.annotations();
+    if (all.unreadable)
+        return UnreadableExtrasLine();
+    // With stages the figures of the row are the current stage's, and the column says so.
     if (StagesInForce(record)) {
         const int count = CheckedLotCount(record);
-        const std::size_t stages = StageBounds(record.annotations(), count).size();
+        const std::size_t stages = StageBounds(all, count).size();
+        const LotSelection current = CurrentStageSelection(record);
         return QCoreApplication::translate("ArchiveSummary", "etapa actual (%1 de %1): %2")
             .arg(stages)
-            .arg(lotsOf(SelectionSummary(CurrentStageSelection(record), count)));
+            .arg(SelectsAllLots(current, count) ? QString() : SelectedLots(current, count));
     }
-    const QStringList lines = SelectionLines(record);
-    if (lines.isEmpty())
-        return QCoreApplication::translate("ArchiveSummary", "todos");
-    return lotsOf(lines.constFirst());
+    const QString every = QCoreApplication::translate("ArchiveSummary", "todos");
+    if (all.SelectsAllLots())
+        return every;
+    const int count = CheckedLotCount(record);
+    const LotSelection selection = RecordSelection(record);
+    return SelectsAllLots(selection, count) ? every : SelectedLots(selection, count);
 }
 
 QString ExcludedLotText() {

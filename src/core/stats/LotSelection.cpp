@@ -106,11 +106,16 @@ void CalcSelectedLimits(const MethodRecord& record, const LotSelection& selectio
 QString SelectionSummary(const LotSelection& selection, int lotCount) {
     if (SelectsAllLots(selection, lotCount))
         return QString();
-    QString text =
-        QCoreApplication::translate("LotSelection", "Límites calculados con los lotes %1 a %2")
-            .arg(selection.first)
-            .arg(LastOf(selection, lotCount));
-    return text + ExcludedNote(Excluded(selection));
+    //: %1: the lots, "lotes 1 a 20; excluidos: 7, 12".
+    return QCoreApplication::translate("LotSelection", "Límites calculados con los %1")
+        .arg(SelectedLots(selection, lotCount));
+}
+
+QString SelectedLots(const LotSelection& selection, int lotCount) {
+    return QCoreApplication::translate("LotSelection", "lotes %1 a %2")
+               .arg(selection.first)
+               .arg(LastOf(selection, lotCount)) +
+           ExcludedNote(Excluded(selection));
 }
 
 LotSelection SelectionOf(const LotAnnotations& annotations) {

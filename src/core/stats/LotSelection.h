@@ -38,6 +38,8 @@ bool SelectsAllLots(const LotSelection& selection, int lotCount);
 // The line that says a selection is in force: "Límites calculados con los lotes 1 a 20;
 // excluidos: 7, 12". Empty when the selection is every lot.
 QString SelectionSummary(const LotSelection& selection, int lotCount);
+// The lots of that line, for a place that names them alone: "lotes 1 a 20; excluidos: 7, 12".
+QString SelectedLots(const LotSelection& selection, int lotCount);
 
 // The selection the record's annotations make.
 LotSelection SelectionOf(const LotAnnotations& annotations);

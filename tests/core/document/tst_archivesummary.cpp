@@ -432,8 +432,7 @@ private slots:
 
     // With stages the row's lots are the current stage's, its exclusions said; a signal on an
     // excluded lot, judged as the charts judge it, is named so.
-    // In English the lots the limits come from start as the stage's words do; the rest is the
-    // selection's own line.
+    // In English too the column names the lots alone.
     void stagesSayTheirExclusions_data() {
         QTest::addColumn<bool>("english");
         QTest::addColumn<int>("excluded");
@@ -448,7 +447,9 @@ private slots:
             << false << 7 << QStringLiteral("etapa actual (2 de 2): lotes 26 a 40")
             << QStringLiteral("lote 7 (excluido)")
             << QStringLiteral("señales en los lotes 7 (excluido) (1 lote)");
-        QTest::newRow("English") << true << 32 << QStringLiteral("current stage (2 of 2): ")
+        QTest::newRow("English") << true << 32
+                                 << QStringLiteral(
+                                        "current stage (2 of 2): lots 26 to 40; excluded: 32")
                                  << QStringLiteral("lot 32 (excluded)")
                                  << QStringLiteral("signals in lots 32 (excluded) (1 lot)");
     }
@@ -480,10 +481,7 @@ private slots:
         const SummaryRow row = SummarizeMethodFile(folder.path(), QStringLiteral("etapas.w10"),
                                                    {ClassicSignalRules()});
         QVERIFY2(row.error.isEmpty(), qPrintable(row.error));
-        if (english)
-            QVERIFY2(row.limitLots.startsWith(limitLots), qPrintable(row.limitLots));
-        else
-            QCOMPARE(row.limitLots, limitLots);
+        QCOMPARE(row.limitLots, limitLots);
         QCOMPARE(row.signalLots, signalLots);
         QCOMPARE(row.signalLotCount, QStringLiteral("1"));
         QCOMPARE(AttentionTexts(row).value(0), attention);
