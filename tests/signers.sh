@@ -5,18 +5,10 @@
 # and a save made while --firmar waits for its passphrase is never lost.
 set -uo pipefail
 
-program=$1
-fixtures=$2
 lab=$3
-out=$4
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
-
-fail() {
-    echo "signers: $*" >&2
-    failures=$((failures + 1))
-}
+test_name=signers
+source "$(dirname "${BASH_SOURCE[0]}")/support/commandline.sh" "$1" "$2" "$4"
+# Each account its own configuration folder: the one a run names, else ana's.
 run() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LANG=C.UTF-8 LC_ALL=C.UTF-8 \
         XDG_CONFIG_HOME="$out/${account:-ana}" "$program" "$@" >"$out/stdout" 2>"$out/stderr"
@@ -31,9 +23,6 @@ expect() { # status, then the arguments
 expect_text() { # file text
     grep -qF -- "$2" "$1" || fail "'$2' not in $(basename "$1"): $(cat "$1")"
 }
-
-export XDG_RUNTIME_DIR="$out/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The laboratory's folder is the build's own; this test leaves it as it found it.
 [ ! -e "$lab" ] || { echo "signers: $lab exists: not a test build's laboratory" >&2; exit 1; }
 trap 'rm -rf "$lab"' EXIT
